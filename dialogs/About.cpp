@@ -1,0 +1,7 @@
+#include "About.h"
+
+namespace qeva {
+
+About::About(QWidget* parent) : QDialog(parent) {}
+
+} // namespace qeva

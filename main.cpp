@@ -1,0 +1,11 @@
+#include <QApplication>
+
+#include "Main.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    qeva::prepareApplication();
+    qeva::SharedRecord record;
+    qeva::Main(record);
+    return 0;
+}

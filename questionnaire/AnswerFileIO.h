@@ -1,0 +1,20 @@
+#pragma once
+
+#include "SharedRecord.h"
+
+class QString;
+class QWidget;
+
+namespace qeva {
+
+// Stores CurrentQuestion and the 70 answers at `path`, replacing any file there. The old file
+// is replaced only once the new one is complete; on any failure a warning over `parent` names
+// the file and the reason, and false is returned.
+bool saveAnswerFile(const SharedRecord& record, const QString& path, QWidget* parent);
+
+// Loads CurrentQuestion and the 70 answers from `path`. The whole file is checked first: a
+// file that cannot be read or is not a valid answer file is refused with a warning over
+// `parent` naming the file and the first line at fault, and the record stays as it was.
+bool openAnswerFile(SharedRecord& record, const QString& path, QWidget* parent);
+
+} // namespace qeva

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QRadioButton>
+
+namespace qeva {
+
+// One of the questionnaire's two choices. It never selects itself: what it shows as selected
+// is set by the window from the recorded answer. It reports every mouse-button release and
+// every press of the space bar as a request to record this choice.
+class ChoiceButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit ChoiceButton(QWidget* parent = nullptr);
+
+    // The other choice of the pair, where the arrow keys move the focus.
+    void setPartner(ChoiceButton* partner) { m_partner = partner; }
+
+signals:
+    void chosen();
+
+protected:
+    void nextCheckState() override {}
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    ChoiceButton* m_partner = nullptr;
+};
+
+} // namespace qeva

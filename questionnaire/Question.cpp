@@ -1,0 +1,357 @@
+#include "Question.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "About.h"
+#include "AnswerFileIO.h"
+#include "Bells.h"
+#include "ChoiceButton.h"
+#include "ImageButton.h"
+#include "Instructions.h"
+#include "NumberReading.h"
+#include "Pictures.h"
+#include "Tabulate.h"
+#include "Whistles.h"
+#include "WindowStyle.h"
+
+namespace qeva {
+
+using style::bgr;
+using style::twips;
+
+namespace {
+constexpr int ClientWidth = 6690; // twips
+constexpr int ClientHeight = 1665;
+constexpr int ClientLeft = 1800;
+constexpr int ClientTop = 2430;
+
+QString fromText(const std::string& text) { return QString::fromLatin1(text); }
+} // namespace
+
+Question::Question(SharedRecord& record, QWidget* parent) : QDialog(parent), m_record(record) {
+    setObjectName("Question");
+    // Fixed border, title bar only: no window menu and no minimise, maximise or close button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowIcon(appIcon());
+    buildClientArea();
+    buildMenus();
+
+    // The window's stated size is its client area; the menu bar comes on top of it.
+    const int menuHeight = m_menuBar->sizeHint().height();
+    m_menuBar->setGeometry(0, 0, style::px(ClientWidth), menuHeight);
+    m_client->move(0, menuHeight);
+    style::setupWindow(this, QSize(style::px(ClientWidth), style::px(ClientHeight) + menuHeight),
+                       QPoint(style::px(ClientLeft), style::px(ClientTop) - menuHeight),
+                       style::bgr(style::White));
+
+    m_optChoiceA->setFocus();
+    DrawQuestion(); // the window's Load
+}
+
+void Question::buildClientArea() {
+    m_client = new QWidget(this);
+    m_client->setObjectName("clientArea");
+    m_client->setFixedSize(style::px(ClientWidth), style::px(ClientHeight));
+
+    auto* logo = new QLabel(m_client);
+    logo->setObjectName("imgQEVALogo");
+    logo->setGeometry(twips(120, 120, 1395, 1410));
+    logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    logo->setPixmap(picture("logo.bmp"));
+
+    m_cmdTabulate = new QPushButton("TABULATE RESULTS", m_client);
+    m_cmdTabulate->setObjectName("cmdTabulate");
+    m_cmdTabulate->setGeometry(twips(1680, 120, 2295, 495));
+    m_cmdTabulate->setFont(style::msSansSerif(8.25, true));
+    m_cmdTabulate->setAutoDefault(false);
+    connect(m_cmdTabulate, &QPushButton::clicked, this, &Question::tabulate);
+
+    struct Arrow {
+        const char* name;
+        int left;
+        const char* file;
+        const char* spoken;
+        void (Question::*command)();
+    };
+    const Arrow arrows[] = {
+        {"imgStart", 4080, "start.ico", "First question", &Question::goToFirst},
+        {"imgPrev", 4545, "prev.ico", "Back one question", &Question::goBackOne},
+        {"imgNext", 5520, "next.ico", "Forward one question", &Question::goForwardOne},
+        {"imgEnd", 6000, "end.ico", "Last question", &Question::goToLast},
+    };
+    for (const Arrow& a : arrows) {
+        auto* button = new ImageButton(m_client);
+        button->setObjectName(a.name);
+        button->setGeometry(twips(a.left, 120, 480, 480));
+        button->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        button->setPixmap(picture(a.file));
+        button->setAccessibleName(a.spoken);
+        connect(button, &ImageButton::clicked, this, a.command);
+    }
+
+    auto* counterBack = new QWidget(m_client);
+    counterBack->setObjectName("shpCounterBack");
+    counterBack->setGeometry(twips(5040, 120, 495, 495));
+    counterBack->setAutoFillBackground(true);
+    QPalette black = counterBack->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    counterBack->setPalette(black);
+
+    m_lblCurrent = new QLabel(m_client);
+    m_lblCurrent->setObjectName("lblCurrent");
+    m_lblCurrent->setGeometry(twips(5040, 240, 495, 375));
+    m_lblCurrent->setFont(style::msSansSerif(9.75, true));
+    m_lblCurrent->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette white = m_lblCurrent->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    m_lblCurrent->setPalette(white);
+    m_lblCurrent->raise(); // in front of the counter's black square
+
+    m_lblQuestion = new QLabel(m_client);
+    m_lblQuestion->setObjectName("lblQuestion");
+    m_lblQuestion->setGeometry(twips(1680, 720, 4935, 255));
+    m_lblQuestion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette navy = m_lblQuestion->palette();
+    navy.setColor(QPalette::WindowText, bgr(0x00800000));
+    m_lblQuestion->setPalette(navy);
+
+    m_optChoiceA = new ChoiceButton(m_client);
+    m_optChoiceA->setObjectName("optChoiceA");
+    m_optChoiceA->setGeometry(twips(1920, 960, 4695, 255));
+    m_optChoiceB = new ChoiceButton(m_client);
+    m_optChoiceB->setObjectName("optChoiceB");
+    m_optChoiceB->setGeometry(twips(1920, 1245, 4695, 255));
+    m_optChoiceA->setPartner(m_optChoiceB);
+    m_optChoiceB->setPartner(m_optChoiceA);
+    connect(m_optChoiceA, &ChoiceButton::chosen, this, &Question::answerFirstChoice);
+    connect(m_optChoiceB, &ChoiceButton::chosen, this, &Question::answerSecondChoice);
+
+    setTabOrder(m_optChoiceA, m_optChoiceB);
+    setTabOrder(m_optChoiceB, m_cmdTabulate);
+
+    m_getFile = new QFileDialog(this);
+    m_getFile->setObjectName("GetFile");
+    m_getFile->setNameFilter("QEVA Log Files (*.qev)");
+    m_getFile->setDefaultSuffix("qev");
+    m_getFile->setFileMode(QFileDialog::AnyFile);
+    // The save dialog replaces an existing file without asking.
+    m_getFile->setOption(QFileDialog::DontConfirmOverwrite);
+}
+
+void Question::buildMenus() {
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setObjectName("menuBar");
+    m_menuBar->setNativeMenuBar(false);
+
+    struct Item {
+        const char* name;
+        const char* caption;
+        QKeySequence shortcut;
+        void (Question::*command)();
+    };
+    struct Menu {
+        const char* name;
+        const char* caption;
+        std::initializer_list<Item> items;
+    };
+    const Menu menus[] = {
+        {"mnuFile",
+         "&File",
+         {{"mnuFileNew", "&New", {}, &Question::startNew},
+          {"mniFileOpen", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O), &Question::openSheet},
+          {"mniFileSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), &Question::saveSheet},
+          {"mniFileExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X), &Question::exitProgram}}},
+        {"mnuNavigate",
+         "&Navigate",
+         {{"lblFirst", "Firs&t Question", {}, &Question::goToFirst},
+          {"lblBack", "&Back One", QKeySequence(Qt::CTRL | Qt::Key_B), &Question::goBackOne},
+          {"lblJump", "&Jump To", QKeySequence(Qt::CTRL | Qt::Key_J), &Question::jumpTo},
+          {"lblForward", "&Forward One", QKeySequence(Qt::CTRL | Qt::Key_F),
+           &Question::goForwardOne},
+          {"lblLast", "&Last Question", {}, &Question::goToLast}}},
+        {"mnuStuff",
+         "&Stuff",
+         {{"mnuStuffBells", "&Bells", {}, &Question::showBells},
+          {"mnuStuffWhistles", "&Whistles", {}, &Question::showWhistles}}},
+        {"mnuHelp",
+         "&Help",
+         {{"mnuHelpInstructions", "&Instructions", QKeySequence(Qt::CTRL | Qt::Key_I),
+           &Question::showInstructions},
+          {"mnuHelpAbout", "&About", {}, &Question::showAbout}}},
+    };
+    for (const Menu& m : menus) {
+        QMenu* menu = m_menuBar->addMenu(QString::fromLatin1(m.caption));
+        menu->setObjectName(m.name);
+        menu->menuAction()->setObjectName(m.name);
+        for (const Item& i : m.items) {
+            QAction* action = menu->addAction(QString::fromLatin1(i.caption));
+            action->setObjectName(i.name);
+            action->setShortcut(i.shortcut);
+            connect(action, &QAction::triggered, this, i.command);
+        }
+    }
+}
+
+void Question::DrawQuestion() {
+    const int current = m_record.CurrentQuestion;
+    const QString number = QString::number(current);
+    setWindowTitle("QEVA : Question #" + number + " of 70");
+    m_lblQuestion->setText(fromText(m_record.QuestionText[current]));
+    m_optChoiceA->setText(fromText(m_record.ChoiceAText[current]));
+    m_optChoiceA->setAccessibleName(m_optChoiceA->text());
+    m_optChoiceB->setText(fromText(m_record.ChoiceBText[current]));
+    m_optChoiceB->setAccessibleName(m_optChoiceB->text());
+    m_lblCurrent->setText(number);
+    m_lblCurrent->setAccessibleName("Question " + number + " of 70");
+
+    m_record.AllAnswered = True;
+    for (int i = 1; i <= QuestionCount; ++i) {
+        if (m_record.Answers[i] == Unanswered) {
+            m_record.AllAnswered = False;
+            break;
+        }
+    }
+    m_cmdTabulate->setVisible(isTrue(m_record.AllAnswered));
+
+    const Int16 answer = m_record.Answers[current];
+    m_optChoiceA->setChecked(answer == AnswerA);
+    m_optChoiceB->setChecked(answer != Unanswered && answer != AnswerA);
+
+    m_record.InputReady = True;
+}
+
+void Question::keyPressEvent(QKeyEvent* event) {
+    // The window has no close button and no cancel button: Escape does not close it.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Question::goToFirst() {
+    m_record.InputReady = False;
+    m_record.CurrentQuestion = 1;
+    DrawQuestion();
+}
+
+void Question::goBackOne() {
+    m_record.InputReady = False;
+    if (m_record.CurrentQuestion > 1)
+        m_record.CurrentQuestion = Int16(m_record.CurrentQuestion - 1);
+    DrawQuestion();
+}
+
+void Question::goForwardOne() {
+    m_record.InputReady = False;
+    if (m_record.CurrentQuestion < QuestionCount)
+        m_record.CurrentQuestion = Int16(m_record.CurrentQuestion + 1);
+    DrawQuestion();
+}
+
+void Question::goToLast() {
+    m_record.InputReady = False;
+    m_record.CurrentQuestion = QuestionCount;
+    DrawQuestion();
+}
+
+void Question::jumpTo() {
+    m_record.InputReady = False;
+    const QString entry =
+        QInputDialog::getText(this, "Jump To", "Please enter desired question number :",
+                              QLineEdit::Normal, QString::number(m_record.CurrentQuestion));
+    if (const auto target = JumpTarget(entry.toStdString()))
+        m_record.CurrentQuestion = *target;
+    DrawQuestion();
+}
+
+void Question::answerFirstChoice() { recordAnswer(AnswerA); }
+void Question::answerSecondChoice() { recordAnswer(AnswerB); }
+
+void Question::recordAnswer(Int16 code) {
+    if (isTrue(m_record.InputReady)) {
+        m_record.Answers[m_record.CurrentQuestion] = code;
+        if (m_record.CurrentQuestion < QuestionCount)
+            m_record.CurrentQuestion = Int16(m_record.CurrentQuestion + 1);
+    }
+    m_record.InputReady = False;
+    DrawQuestion();
+}
+
+void Question::startNew() {
+    m_record.InputReady = False;
+    m_record.CurrentQuestion = 1;
+    for (int i = 1; i <= QuestionCount; ++i)
+        m_record.Answers[i] = Unanswered;
+    DrawQuestion();
+}
+
+void Question::exitProgram() { done(QDialog::Accepted); }
+
+void Question::saveSheet() {
+    m_getFile->setWindowTitle("Choose a save file");
+    m_record.InputReady = False;
+    m_getFile->setAcceptMode(QFileDialog::AcceptSave);
+    if (m_getFile->exec() == QDialog::Accepted && !m_getFile->selectedFiles().isEmpty()) {
+        const QString path = m_getFile->selectedFiles().constFirst();
+        if (!path.isEmpty())
+            saveAnswerFile(m_record, path, this);
+    }
+    DrawQuestion();
+}
+
+void Question::openSheet() {
+    m_record.InputReady = False;
+    m_getFile->setWindowTitle("Choose an file to open");
+    m_getFile->setAcceptMode(QFileDialog::AcceptOpen);
+    if (m_getFile->exec() == QDialog::Accepted && !m_getFile->selectedFiles().isEmpty()) {
+        const QString path = m_getFile->selectedFiles().constFirst();
+        if (!path.isEmpty())
+            openAnswerFile(m_record, path, this);
+    }
+    DrawQuestion();
+}
+
+void Question::tabulate() {
+    Tabulate(m_record, this);
+    DrawQuestion();
+}
+
+void Question::showBells() {
+    {
+        Bells bells(this);
+        bells.exec();
+    }
+    DrawQuestion();
+}
+
+void Question::showWhistles() {
+    {
+        Whistles whistles(this);
+        whistles.exec();
+    }
+    DrawQuestion();
+}
+
+void Question::showInstructions() {
+    {
+        Instructions instructions(this);
+        instructions.exec();
+    }
+    DrawQuestion();
+}
+
+void Question::showAbout() {
+    {
+        About about(this);
+        about.exec();
+    }
+    DrawQuestion();
+}
+
+} // namespace qeva

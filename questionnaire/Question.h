@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDialog>
+
+#include "SharedRecord.h"
+
+class QFileDialog;
+class QLabel;
+class QMenuBar;
+class QPushButton;
+
+namespace qeva {
+
+class ChoiceButton;
+class ImageButton;
+
+// The questionnaire window. It keeps no state of its own: DrawQuestion brings everything it
+// shows in line with the shared record, and every command ends by calling it (but Exit).
+class Question : public QDialog {
+    Q_OBJECT
+public:
+    explicit Question(SharedRecord& record, QWidget* parent = nullptr);
+
+    void DrawQuestion();
+
+    // The one file dialog that Save and Open share.
+    QFileDialog* fileDialog() const { return m_getFile; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildClientArea();
+    void buildMenus();
+
+    void goToFirst();
+    void goBackOne();
+    void goForwardOne();
+    void goToLast();
+    void jumpTo();
+    void answerFirstChoice();
+    void answerSecondChoice();
+    void recordAnswer(Int16 code);
+    void startNew();
+    void exitProgram();
+    void saveSheet();
+    void openSheet();
+    void tabulate();
+    void showBells();
+    void showWhistles();
+    void showInstructions();
+    void showAbout();
+
+    SharedRecord& m_record;
+    QMenuBar* m_menuBar = nullptr;
+    QWidget* m_client = nullptr;
+    QLabel* m_lblQuestion = nullptr;
+    QLabel* m_lblCurrent = nullptr;
+    ChoiceButton* m_optChoiceA = nullptr;
+    ChoiceButton* m_optChoiceB = nullptr;
+    QPushButton* m_cmdTabulate = nullptr;
+    QFileDialog* m_getFile = nullptr;
+};
+
+} // namespace qeva

@@ -1,0 +1,7 @@
+#include "Tabulate.h"
+
+namespace qeva {
+
+void Tabulate(SharedRecord& record, QWidget*) { record.InputReady = False; }
+
+} // namespace qeva
