@@ -21,9 +21,13 @@ inline constexpr Int16 AnswerB = 2; // the item's second completion
 using Flag = Int16;
 inline constexpr Flag False = 0;
 inline constexpr Flag True = -1;
-constexpr bool isTrue(Flag f) { return f != 0; }
+constexpr bool isTrue(Flag f) {
+    return f != 0;
+}
 
-constexpr bool isItemNumber(int n) { return n >= 1 && n <= QuestionCount; }
+constexpr bool isItemNumber(int n) {
+    return n >= 1 && n <= QuestionCount;
+}
 
 // A table indexed by item number: entries 1..70 exist, there is no entry 0 and no entry 71.
 template <typename T> class ItemTable {

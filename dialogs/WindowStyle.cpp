@@ -22,7 +22,9 @@ static QFont makeFont(const char* family, qreal points, bool bold, bool italic) 
     return f;
 }
 
-QFont msSansSerif(qreal points, bool bold) { return makeFont("MS Sans Serif", points, bold, false); }
+QFont msSansSerif(qreal points, bool bold) {
+    return makeFont("MS Sans Serif", points, bold, false);
+}
 QFont arial(qreal points, bool bold, bool italic) {
     return makeFont("Arial", points, bold, italic);
 }

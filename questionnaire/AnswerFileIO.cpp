@@ -2,7 +2,11 @@
 
 namespace qeva {
 
-bool saveAnswerFile(const SharedRecord&, const QString&, QWidget*) { return false; }
-bool openAnswerFile(SharedRecord&, const QString&, QWidget*) { return false; }
+bool saveAnswerFile(const SharedRecord&, const QString&, QWidget*) {
+    return false;
+}
+bool openAnswerFile(SharedRecord&, const QString&, QWidget*) {
+    return false;
+}
 
 } // namespace qeva

@@ -30,7 +30,9 @@ constexpr int ClientHeight = 1665;
 constexpr int ClientLeft = 1800;
 constexpr int ClientTop = 2430;
 
-QString fromText(const std::string& text) { return QString::fromLatin1(text); }
+QString fromText(const std::string& text) {
+    return QString::fromLatin1(text);
+}
 } // namespace
 
 Question::Question(SharedRecord& record, QWidget* parent) : QDialog(parent), m_record(record) {
@@ -187,6 +189,7 @@ void Question::buildMenus() {
     for (const Menu& m : menus) {
         QMenu* menu = m_menuBar->addMenu(QString::fromLatin1(m.caption));
         menu->setObjectName(m.name);
+        menu->setAttribute(Qt::WA_WindowPropagation); // the pop-up keeps the window's palette
         menu->menuAction()->setObjectName(m.name);
         for (const Item& i : m.items) {
             QAction* action = menu->addAction(QString::fromLatin1(i.caption));
@@ -262,16 +265,20 @@ void Question::goToLast() {
 
 void Question::jumpTo() {
     m_record.InputReady = False;
-    const QString entry =
-        QInputDialog::getText(this, "Jump To", "Please enter desired question number :",
-                              QLineEdit::Normal, QString::number(m_record.CurrentQuestion));
+    const QString entry = QInputDialog::getText(
+        this, "Jump To", "Please enter desired question number :", QLineEdit::Normal,
+        QString::number(m_record.CurrentQuestion));
     if (const auto target = JumpTarget(entry.toStdString()))
         m_record.CurrentQuestion = *target;
     DrawQuestion();
 }
 
-void Question::answerFirstChoice() { recordAnswer(AnswerA); }
-void Question::answerSecondChoice() { recordAnswer(AnswerB); }
+void Question::answerFirstChoice() {
+    recordAnswer(AnswerA);
+}
+void Question::answerSecondChoice() {
+    recordAnswer(AnswerB);
+}
 
 void Question::recordAnswer(Int16 code) {
     if (isTrue(m_record.InputReady)) {
@@ -291,7 +298,9 @@ void Question::startNew() {
     DrawQuestion();
 }
 
-void Question::exitProgram() { done(QDialog::Accepted); }
+void Question::exitProgram() {
+    done(QDialog::Accepted);
+}
 
 void Question::saveSheet() {
     m_getFile->setWindowTitle("Choose a save file");
