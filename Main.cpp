@@ -16,6 +16,8 @@ void prepareApplication() {
     style::installFontSubstitutions();
     QApplication::setFont(style::msSansSerif(8.25));
     QApplication::setWindowIcon(appIcon());
+    // Main runs one modal window after another; the gap between two is not the end.
+    QApplication::setQuitOnLastWindowClosed(false);
 }
 
 void Main(SharedRecord& record) {
