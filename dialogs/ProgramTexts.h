@@ -3,17 +3,22 @@
 // The program's own prose, shown by its windows.
 namespace qeva::texts {
 
-inline constexpr const char* DisclaimerTitle = "PLACEHOLDER (QEVA) CALCULATOR";
+inline constexpr const char* DisclaimerTitle = "QUICK EGO VALUE ANALYSIS (QEVA) CALCULATOR";
 
 inline constexpr const char* DisclaimerParagraph =
-    "Placeholder first sentence.  Placeholder second sentence.  "
+    "The Quick Ego Value Analysis (QEVA) is a popular personality profiling system.  This "
+    "test is taken from the book Sixteen Ways to Be You, by Marisa Kettlewell-Doane (Orvo).  "
     "The Author of this program does not imply any knowledge of the field of personality typing "
     "of any kind, and does not guarantee the accuracy of the results of the QEVA typing system.  "
     "This program is intended for personal entertainment only, and by clicking the \"OK\" button "
     "below, you disavow the author of this program from any liability which may ensue from its "
     "use.";
 
-inline constexpr const char* AboutParagraph = "Placeholder about text.";
+inline constexpr const char* AboutParagraph =
+    "QEVA was written by the QEVA team and published by Orvo in December 2026.  Please send "
+    "your questions, comments and suggestions by e-mail to qeva-team@example.org.  This is "
+    "likely to be the first and only version of the program, and the address above may no "
+    "longer be valid after December 2027.";
 
 inline constexpr const char* InstructionsParagraph =
     "Simply answer the questions with the first thing that comes to mind, by selecting the "
@@ -23,11 +28,13 @@ inline constexpr const char* InstructionsParagraph =
     "questionnaire, re-load saved questionairres, start over, quit, and access this help screen, "
     "among other things.  There are 70 questions.  When you've answered all of the questions, a "
     "button will appear allowing you to tabulate your results.  Descriptions of each type are "
-    "not included with this program.  Placeholder book sentence.  The results page also "
-    "mentions a WWW address where you can find additional type information.";
+    "not included with this program.  Anyone interested in a thorough analysis should read "
+    "The Sixteen Type Companion by A. Brody-Faircloth.  The results page also mentions a WWW "
+    "address where you can find additional type information.";
 
 inline constexpr const char* ResultsNote =
-    "NOTE: placeholder.  If your type includes one or more X values, read the types for each "
-    "combination of the remaining letters and blend the concepts therein.";
+    "NOTE: Besides The Sixteen Type Companion, descriptions of the sixteen personality types "
+    "can be found at www.example.org/types.  If your type includes one or more X values, read "
+    "the types for each combination of the remaining letters and blend the concepts therein.";
 
 } // namespace qeva::texts
