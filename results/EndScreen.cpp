@@ -1,0 +1,187 @@
+#include "EndScreen.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <optional>
+
+#include "Gauge.h"
+#include "Pictures.h"
+#include "ProgramTexts.h"
+#include "Tally.h"
+#include "WindowStyle.h"
+
+namespace qeva {
+
+using style::bgr;
+using style::twips;
+
+namespace {
+constexpr int ClientWidth = 5535; // twips
+constexpr int ClientHeight = 4560;
+constexpr int ClientLeft = 2190;
+constexpr int ClientTop = 1965;
+
+constexpr unsigned Blue = 0x00C00000;
+constexpr unsigned Green = 0x00008000;
+
+constexpr int RowHeight = 255;
+constexpr int BarWidth = 1335;
+
+void setTextColour(QWidget* widget, unsigned colour) {
+    QPalette p;
+    p.setColor(QPalette::WindowText, bgr(colour));
+    widget->setPalette(p);
+}
+
+QFont smallFont() {
+    return style::msSansSerif(8.25);
+}
+} // namespace
+
+EndScreen::EndScreen(SharedRecord& record, QWidget* parent) : QDialog(parent), m_record(record) {
+    setObjectName("EndScreen");
+    setWindowTitle("QEVA Results");
+    // Fixed border with window menu and close button; no minimise or maximise button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(appIcon());
+    setFont(style::msSansSerif(9.75, true));
+    buildControls();
+    style::setupWindow(this, ClientWidth, ClientHeight, ClientLeft, ClientTop, bgr(style::White));
+    m_cmdEXIT->setFocus();
+}
+
+void EndScreen::buildControls() {
+    struct Text {
+        const char* name;
+        QRect place;
+        const char* text;
+        std::optional<unsigned> colour; // none: the standard text colour
+        bool smallFont;                 // 8.25 regular instead of the window's font
+        Qt::Alignment alignment;
+        bool wrap;
+    };
+    const Text texts[] = {
+        {"lblTitle", twips(120, 120, 5055, 855),
+         "The following graph displays your tendency toward each end of the spectrum in each "
+         "of the four QEVA categories :",
+         Blue, false, Qt::AlignHCenter, true},
+        {"lblTemp1", twips(1320, 2640, 2055, 255), "Your QEVA type is :", Blue, false,
+         Qt::AlignRight, false},
+        // Its design text is always replaced before the window shows.
+        {"lblQEVAType", twips(3480, 2640, 855, 255), "0", Green, false, Qt::AlignLeft, false},
+        {"lblWebDirections", twips(120, 3000, 5055, 975), texts::ResultsNote, std::nullopt, true,
+         Qt::AlignHCenter, true},
+    };
+    for (const Text& t : texts) {
+        auto* label = new QLabel(QString::fromLatin1(t.text), this);
+        label->setObjectName(t.name);
+        label->setGeometry(t.place);
+        label->setAlignment(t.alignment | Qt::AlignTop);
+        label->setWordWrap(t.wrap);
+        if (t.colour)
+            setTextColour(label, *t.colour);
+        if (t.smallFont)
+            label->setFont(smallFont());
+    }
+    m_lblQEVAType = findChild<QLabel*>("lblQEVAType");
+
+    // The centre line, one pixel wide, from the top of the first row to the end of the last.
+    auto* line = new QWidget(this);
+    line->setObjectName("Line1");
+    line->setGeometry(style::px(2640), style::px(1080), 1, style::px(2400) - style::px(1080));
+    line->setAutoFillBackground(true);
+    QPalette black;
+    black.setColor(QPalette::Window, Qt::black);
+    line->setPalette(black);
+
+    struct Row {
+        int top;
+        const char* leftLabel;
+        const char* leftBar;
+        const char* rightBar;
+        const char* rightLabel;
+    };
+    // In the order of ScaleKeys.
+    const Row rows[] = {
+        {1080, "lblExtrovert", "guaEguage", "guaIguage", "lblIntrovert"},
+        {1440, "lblSensing", "guaSguage", "guaNguage", "lblIntuition"},
+        {1800, "lblThinking", "guaTguage", "guaFguage", "lblFeeling"},
+        {2160, "lblJudgement", "guaJguage", "guaPguage", "lblPerception"},
+    };
+    for (std::size_t i = 0; i < ScaleKeys.size(); ++i) {
+        const Row& row = rows[i];
+        const ScaleKey& key = ScaleKeys[i];
+        const struct {
+            const char* name;
+            int left;
+            const char* pole;
+            Qt::Alignment alignment;
+        } poles[] = {{row.leftLabel, 0, key.firstPole, Qt::AlignRight},
+                     {row.rightLabel, 4200, key.secondPole, Qt::AlignLeft}};
+        for (const auto& p : poles) {
+            auto* label = new QLabel(QString::fromLatin1(p.pole), this);
+            label->setObjectName(p.name);
+            label->setGeometry(twips(p.left, row.top, 1095, RowHeight));
+            label->setAlignment(p.alignment | Qt::AlignTop);
+            label->setFont(smallFont());
+        }
+
+        // The green part of either bar is the one next to the centre line: on the left the
+        // back colour, on the right the fill.
+        auto* left = new Gauge(this);
+        left->setObjectName(row.leftBar);
+        left->setGeometry(twips(1200, row.top, BarWidth, RowHeight));
+        left->setFillColour(bgr(style::White));
+        left->setBackColour(bgr(Green));
+        left->setValue(100);
+        left->setPole(QString::fromLatin1(key.firstPole), Gauge::Marked::Back);
+        m_leftBars[i] = left;
+
+        auto* right = new Gauge(this);
+        right->setObjectName(row.rightBar);
+        right->setGeometry(twips(2760, row.top, BarWidth, RowHeight));
+        right->setFillColour(bgr(Green));
+        right->setBackColour(bgr(style::White));
+        right->setValue(0);
+        right->setPole(QString::fromLatin1(key.secondPole), Gauge::Marked::Fill);
+        m_rightBars[i] = right;
+    }
+
+    // A bar left inside the sensing bar: only its top row lies within it and shows.
+    auto* gauge2 = new Gauge(m_leftBars[1]);
+    gauge2->setObjectName("Gauge2");
+    gauge2->setGeometry(twips(0, 240, BarWidth, RowHeight));
+    gauge2->setFillColour(bgr(style::White));
+    gauge2->setBackColour(bgr(Green));
+    gauge2->setValue(50);
+
+    m_cmdEXIT = new QPushButton("OK", this);
+    m_cmdEXIT->setObjectName("cmdEXIT");
+    m_cmdEXIT->setGeometry(twips(2160, 4080, 975, 375));
+    m_cmdEXIT->setFont(smallFont());
+    connect(m_cmdEXIT, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void EndScreen::DispResults() {
+    std::size_t row = 0;
+    DeriveTypeCode(m_record, [&](const ScaleKey& key, const ScaleReading& reading) {
+        Gauge* left = m_leftBars[row];
+        Gauge* right = m_rightBars[row];
+        ++row;
+        // Empty the other side first, so that only one side of a scale is ever green.
+        if (reading.letter == std::string(1, key.secondLetter)) {
+            left->setValue(100);
+            right->setValue(reading.right);
+        } else {
+            right->setValue(0);
+            left->setValue(reading.left);
+        }
+    });
+    const QString code = QString::fromStdString(m_record.TypeCode);
+    m_lblQEVAType->setText(code);
+    m_lblQEVAType->setAccessibleName("Your QEVA type is " + code);
+}
+
+} // namespace qeva

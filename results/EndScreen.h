@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+#include "SharedRecord.h"
+
+class QLabel;
+class QPushButton;
+
+namespace qeva {
+
+class Gauge;
+
+// The results window: each scale as two bars on either side of a centre line, the pole names
+// at the outer ends and the type code below. It shows what DispResults puts into it and
+// closes by OK, Escape or the title bar alike.
+class EndScreen : public QDialog {
+    Q_OBJECT
+public:
+    explicit EndScreen(SharedRecord& record, QWidget* parent = nullptr);
+
+    // Reads the four scores into the bars, spells TypeCode and shows it.
+    void DispResults();
+
+private:
+    void buildControls();
+
+    SharedRecord& m_record;
+    std::array<Gauge*, 4> m_leftBars{};
+    std::array<Gauge*, 4> m_rightBars{};
+    QLabel* m_lblQEVAType = nullptr;
+    QPushButton* m_cmdEXIT = nullptr;
+};
+
+} // namespace qeva

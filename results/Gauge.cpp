@@ -1,0 +1,60 @@
+#include "Gauge.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace qeva {
+
+Gauge::Gauge(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    // It paints every pixel itself; a child bar is clipped to it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+int Gauge::fillWidth(int width, int value) {
+    return (std::max(width, 0) * std::clamp(value, 0, 100) + 50) / 100;
+}
+
+void Gauge::setValue(int value) {
+    const int clamped = std::clamp(value, 0, 100);
+    if (clamped == m_value)
+        return;
+    m_value = clamped;
+    updateAccessibleName();
+    update();
+}
+
+void Gauge::setFillColour(const QColor& colour) {
+    m_fill = colour;
+    update();
+}
+
+void Gauge::setBackColour(const QColor& colour) {
+    m_back = colour;
+    update();
+}
+
+void Gauge::setPole(const QString& pole, Marked marked) {
+    m_pole = pole;
+    m_marked = marked;
+    updateAccessibleName();
+}
+
+int Gauge::markedShare() const {
+    return m_marked == Marked::Fill ? m_value : 100 - m_value;
+}
+
+void Gauge::updateAccessibleName() {
+    if (!m_pole.isEmpty())
+        setAccessibleName(m_pole + ' ' + QString::number(markedShare()));
+}
+
+void Gauge::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int filled = fillWidth(width(), m_value);
+    painter.fillRect(0, 0, filled, height(), m_fill);
+    painter.fillRect(filled, 0, width() - filled, height(), m_back);
+}
+
+} // namespace qeva
