@@ -1,0 +1,77 @@
+#include <QtTest>
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include "Main.h"
+#include "Question.h"
+
+using namespace qeva;
+
+namespace {
+
+// Room left around the widest text, so that a slightly wider face still shows every letter.
+constexpr int SpareWidth = 2;
+
+// Where a text would be cut in a control: what of it is wider or taller than the room.
+QString overflow(const QWidget* control, const QRect& room, const QString& text) {
+    const QFontMetrics metrics(control->font());
+    const int width = metrics.horizontalAdvance(text);
+    const int height = metrics.height();
+    if (width + SpareWidth <= room.width() && height <= room.height())
+        return {};
+    return QStringLiteral("%1: \"%2\" needs %3 x %4 px, has %5 x %6 px")
+        .arg(control->objectName(), text)
+        .arg(width + SpareWidth)
+        .arg(height)
+        .arg(room.width())
+        .arg(room.height());
+}
+
+// The part of an option button that its caption may take, beside the round indicator.
+QRect captionRoom(const QRadioButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+}
+
+} // namespace
+
+class ItemFitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { prepareApplication(); }
+    void everyItemFitsItsControls();
+};
+
+void ItemFitTest::everyItemFitsItsControls() {
+    SharedRecord record;
+    record.CurrentQuestion = 1;
+    LoadQuestions(record);
+    Question window(record);
+    const auto* stem = window.findChild<QLabel*>("lblQuestion");
+    const auto* choiceA = window.findChild<QRadioButton*>("optChoiceA");
+    const auto* choiceB = window.findChild<QRadioButton*>("optChoiceB");
+    QVERIFY(stem && choiceA && choiceB);
+
+    QStringList cut;
+    for (int item = 1; item <= QuestionCount; ++item) {
+        record.CurrentQuestion = Int16(item);
+        window.DrawQuestion();
+        const QString problems[] = {
+            overflow(stem, stem->contentsRect(), stem->text()),
+            overflow(choiceA, captionRoom(choiceA), choiceA->text()),
+            overflow(choiceB, captionRoom(choiceB), choiceB->text()),
+        };
+        for (const QString& problem : problems)
+            if (!problem.isEmpty())
+                cut << QStringLiteral("item %1, %2").arg(item).arg(problem);
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+}
+
+QTEST_MAIN(ItemFitTest)
+#include "test_item_fit.moc"
