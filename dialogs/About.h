@@ -2,17 +2,13 @@
 
 #include <QDialog>
 
-#include "SharedRecord.h"
-
 namespace qeva {
 
+// Who wrote the program and how to reach them; shown from the disclaimer and the Help menu.
 class About : public QDialog {
     Q_OBJECT
 public:
     explicit About(QWidget* parent = nullptr);
-
-private:
-
 };
 
 } // namespace qeva

@@ -1,7 +1,30 @@
 #include "Bells.h"
 
+#include <QIcon>
+
+#include "Pictures.h"
+#include "Placement.h"
+#include "WindowStyle.h"
+
 namespace qeva {
 
-Bells::Bells(QWidget* parent) : QDialog(parent) {}
+using style::twips;
+
+Bells::Bells(QWidget* parent)
+    // A tool window: title bar only, no window menu or close button, and no task-bar entry.
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName("Bells");
+    setWindowTitle("Bells");
+    setWindowIcon(QIcon()); // an icon of its own, an empty one, so the program's isn't taken
+    style::setupWindow(this, 1740, 2145, 3750, 1785);
+
+    Placement place(this);
+    place.picture("Image1", twips(120, 120, 1500, 1410), picture("bells.bmp"),
+                  "Two bells tied together with a ribbon");
+    auto* cmdYeah = place.button("cmdYeah", twips(120, 1680, 1500, 375), "Yeah, Yeah...");
+    cmdYeah->setFocus();
+
+    connect(cmdYeah, &QPushButton::clicked, this, &QDialog::accept);
+}
 
 } // namespace qeva

@@ -2,17 +2,13 @@
 
 #include <QDialog>
 
-#include "SharedRecord.h"
-
 namespace qeva {
 
+// A picture of two bells and a button that closes it; no bearing on the questionnaire.
 class Bells : public QDialog {
     Q_OBJECT
 public:
     explicit Bells(QWidget* parent = nullptr);
-
-private:
-
 };
 
 } // namespace qeva

@@ -1,7 +1,74 @@
 #include "Disclaimer.h"
 
+#include <QKeyEvent>
+
+#include "About.h"
+#include "Pictures.h"
+#include "Placement.h"
+#include "ProgramTexts.h"
+#include "WindowStyle.h"
+
 namespace qeva {
 
-Disclaimer::Disclaimer(SharedRecord& record, QWidget* parent) : QDialog(parent), m_record(record) {}
+using style::bgr;
+using style::twips;
+
+Disclaimer::Disclaimer(SharedRecord& record, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_record(record) {
+    setObjectName("Disclaimer");
+    setWindowTitle("QEVA Calculator Disclaimer");
+    setWindowIcon(appIcon());
+    style::setupWindow(this, 7095, 3735, 1530, 1515);
+
+    const QColor grey = bgr(0x00808080);
+    Placement place(this);
+    auto* cmdAbout = place.button("cmdAbout", twips(4800, 3240, 855, 375), "About");
+    auto* cmdCancel = place.button("cmdCancel", twips(3120, 3240, 855, 375), "Cancel");
+    auto* cmdOK = place.button("cmdOK", twips(1440, 3240, 855, 375), "OK");
+    place.picture("imgOrvoLogo", twips(5040, 120, 1965, 2730), picture("orvo.bmp"),
+                  "Orvo, the publisher's mark");
+    place.label(
+        "lblLegalese", twips(120, 840, 4815, 2055), QString::fromUtf8(texts::DisclaimerParagraph),
+        {style::timesNewRoman(9, false, true), grey, Qt::AlignHCenter | Qt::AlignTop, true});
+    place.label(
+        "lblTitle", twips(120, 120, 4815, 735), QString::fromUtf8(texts::DisclaimerTitle),
+        {style::arial(15.75, true), bgr(0x00800080), Qt::AlignHCenter | Qt::AlignTop, true});
+    setButtonColour(cmdCancel, grey);
+    setButtonColour(cmdAbout, grey);
+
+    // The labels take no focus, so the chain runs OK, Cancel, About.
+    setTabOrder(cmdOK, cmdCancel);
+    setTabOrder(cmdCancel, cmdAbout);
+    cmdOK->setFocus();
+
+    connect(cmdOK, &QPushButton::clicked, this, &Disclaimer::acceptTerms);
+    connect(cmdCancel, &QPushButton::clicked, this, &Disclaimer::refuseTerms);
+    connect(cmdAbout, &QPushButton::clicked, this, &Disclaimer::showAbout);
+}
+
+void Disclaimer::keyPressEvent(QKeyEvent* event) {
+    // There is no cancel button: Escape neither accepts nor refuses the terms.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Disclaimer::acceptTerms() {
+    accept();
+}
+
+void Disclaimer::refuseTerms() {
+    m_record.Cancelled = True;
+    reject();
+}
+
+void Disclaimer::showAbout() {
+    About about(this);
+    about.exec();
+}
 
 } // namespace qeva

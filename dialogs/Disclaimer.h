@@ -6,12 +6,20 @@
 
 namespace qeva {
 
+// The disclaimer the user accepts (OK, or closing it) or refuses (Cancel) before anything else.
 class Disclaimer : public QDialog {
     Q_OBJECT
 public:
     explicit Disclaimer(SharedRecord& record, QWidget* parent = nullptr);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void acceptTerms();
+    void refuseTerms();
+    void showAbout();
+
     SharedRecord& m_record;
 };
 

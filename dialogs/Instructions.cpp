@@ -1,7 +1,95 @@
 #include "Instructions.h"
 
+#include <QLabel>
+
+#include "Pictures.h"
+#include "Placement.h"
+#include "ProgramTexts.h"
+#include "WindowStyle.h"
+
 namespace qeva {
 
-Instructions::Instructions(QWidget* parent) : QDialog(parent) {}
+using style::bgr;
+using style::px;
+using style::twips;
+
+namespace {
+
+struct Callout {
+    const char* name;
+    const char* text;
+    int left, top, width, height; // twips
+};
+
+// Front to back.
+constexpr Callout Callouts[] = {
+    {"Label2", "Menus", 720, 3480, 855, 255},
+    {"Label8", "Tabulate", 2760, 2760, 855, 255},
+    {"Label7", "Jump to #1", 3720, 3000, 855, 255},
+    {"Label3", "Current Question", 4800, 2640, 1215, 255},
+    {"Label4", "Jump to #70", 6960, 2760, 1095, 255},
+    {"Label6", "Back One", 3720, 3840, 855, 255},
+    {"Label5", "Forward One", 6600, 3840, 1455, 255},
+    {"Label1", "Choice Buttons", 5640, 4200, 1095, 255},
+};
+
+struct Connector {
+    const char* name;
+    int x1, y1, x2, y2; // twips, in the window
+};
+
+constexpr Connector Connectors[] = {
+    {"Line1", 5160, 4080, 5400, 4080},  {"Line2", 5400, 4560, 5400, 4080},
+    {"Line3", 5160, 4560, 5400, 4560},  {"Line4", 5400, 4320, 5520, 4320},
+    {"Line5", 2280, 3120, 2280, 3240},  {"Line6", 240, 3240, 2280, 3240},
+    {"Line7", 240, 3120, 240, 3240},    {"Line8", 960, 3480, 960, 3240},
+    {"Line9", 4080, 3240, 4080, 3480},  {"Line10", 5400, 3120, 5400, 2880},
+    {"Line11", 6720, 3480, 7320, 3000}, {"Line12", 6000, 3840, 6000, 3960},
+    {"Line13", 6480, 3960, 6000, 3960}, {"Line14", 4920, 3840, 4920, 3960},
+    {"Line15", 4560, 3960, 4920, 3960}, {"Line16", 4200, 3480, 4080, 3480},
+    {"Line17", 3000, 3240, 3000, 3000},
+};
+
+} // namespace
+
+Instructions::Instructions(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    // No close button; a close from the keyboard or the window manager closes it like OK.
+    setObjectName("Instructions");
+    setWindowTitle("QEVA: Instructions");
+    setWindowIcon(appIcon());
+    style::setupWindow(this, 8430, 4950, 570, 1440);
+
+    const QColor red = bgr(0x000000FF);
+    Placement place(this);
+    auto* cmdOK = place.button("cmdOK", twips(7080, 4440, 1215, 375), "OK");
+    QWidget* previous = cmdOK;
+    QLabel* callouts[std::size(Callouts)] = {};
+    for (const Callout& c : Callouts) {
+        const bool wraps = QByteArrayView(c.name) == "Label1";
+        QLabel* label = place.label(c.name, twips(c.left, c.top, c.width, c.height),
+                                    QString::fromLatin1(c.text),
+                                    {std::nullopt, red, Qt::AlignLeft | Qt::AlignTop, wraps});
+        callouts[QByteArrayView(c.name).back() - '1'] = label;
+    }
+    for (const Connector& l : Connectors)
+        place.line(l.name, QPoint(px(l.x1), px(l.y1)), QPoint(px(l.x2), px(l.y2)), red);
+    place.picture("Image1", twips(120, 2520, 6780, 2325), picture("screenshot.bmp"),
+                  "Picture of the questionnaire window with its parts named");
+    place.label("lblInstructions", twips(120, 840, 8175, 1575),
+                QString::fromUtf8(texts::InstructionsParagraph),
+                {std::nullopt, bgr(0x00008000), Qt::AlignLeft | Qt::AlignTop, true});
+    place.label(
+        "lblTitle", twips(120, 0, 8175, 735), "INSTRUCTIONS",
+        {style::arial(36, true, true), bgr(0x00C00000), Qt::AlignHCenter | Qt::AlignTop, false});
+
+    for (QLabel* label : callouts) {
+        setTabOrder(previous, label);
+        previous = label;
+    }
+    cmdOK->setFocus();
+
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+}
 
 } // namespace qeva

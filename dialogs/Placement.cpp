@@ -1,0 +1,104 @@
+#include "Placement.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+
+namespace qeva {
+
+CommandButton::CommandButton(const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent) {
+    setAutoDefault(false);
+    setDefault(false);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !event->isAutoRepeat() &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+ConnectorLine::ConnectorLine(QPoint from, QPoint to, const QColor& colour, QWidget* parent)
+    : QWidget(parent), m_from(from), m_to(to), m_colour(colour) {
+    // Both end points belong to the line, so the box is one pixel wider than their distance.
+    setGeometry(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                      QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ConnectorLine::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(m_colour, 0); // cosmetic: one device pixel wide
+    pen.setCapStyle(Qt::SquareCap);
+    painter.setPen(pen);
+    const QPoint origin = geometry().topLeft();
+    const QPoint a = m_from - origin;
+    const QPoint b = m_to - origin;
+    if (a == b)
+        painter.drawPoint(a);
+    else
+        painter.drawLine(a, b);
+}
+
+void Placement::place(QWidget* control, const char* name, const QRect& rect) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(rect);
+    control->lower();
+}
+
+CommandButton* Placement::button(const char* name, const QRect& rect, const QString& caption) {
+    auto* button = new CommandButton(caption, m_window);
+    place(button, name, rect);
+    button->setAccessibleName(caption);
+    return button;
+}
+
+QLabel* Placement::label(const char* name, const QRect& rect, const QString& text,
+                         const LabelLook& look) {
+    auto* label = new QLabel(m_window);
+    place(label, name, rect);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    if (look.font)
+        label->setFont(*look.font);
+    label->setAlignment(look.alignment);
+    label->setWordWrap(look.wordWrap);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, look.colour);
+    label->setPalette(palette);
+    return label;
+}
+
+QLabel* Placement::picture(const char* name, const QRect& rect, const QPixmap& pixmap,
+                           const QString& spoken) {
+    auto* picture = new QLabel(m_window);
+    place(picture, name, rect);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setScaledContents(false);
+    picture->setPixmap(pixmap);
+    picture->setAccessibleName(spoken);
+    return picture;
+}
+
+ConnectorLine* Placement::line(const char* name, QPoint from, QPoint to, const QColor& colour) {
+    auto* line = new ConnectorLine(from, to, colour, m_window);
+    line->setObjectName(QString::fromLatin1(name));
+    line->lower();
+    return line;
+}
+
+void setButtonColour(QPushButton* button, const QColor& colour) {
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, colour);
+    button->setPalette(palette);
+}
+
+} // namespace qeva
