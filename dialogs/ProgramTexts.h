@@ -16,7 +16,7 @@ inline constexpr const char* DisclaimerParagraph =
 
 inline constexpr const char* AboutParagraph =
     "QEVA was written by the QEVA team and published by Orvo in December 2026.  Please send "
-    "your questions, comments and suggestions by e-mail to qeva-team@example.org.  This is "
+    "your questions, comments and suggestions by e-mail to qeva@example.org.  This is "
     "likely to be the first and only version of the program, and the address above may no "
     "longer be valid after December 2027.";
 
