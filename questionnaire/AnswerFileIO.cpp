@@ -1,12 +1,134 @@
 #include "AnswerFileIO.h"
 
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QString>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "AnswerFile.h"
+#include "Pictures.h"
+
 namespace qeva {
 
-bool saveAnswerFile(const SharedRecord&, const QString&, QWidget*) {
-    return false;
+namespace {
+
+void warn(QWidget* parent, const char* name, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box.setObjectName(QString::fromLatin1(name));
+    box.setWindowIcon(appIcon());
+    box.exec();
 }
-bool openAnswerFile(SharedRecord&, const QString&, QWidget*) {
-    return false;
+
+void saveFailed(QWidget* parent, const QString& path, const QString& reason) {
+    warn(parent, "msgSaveFailed", "QEVA: Save",
+         QString("The answers could not be saved to \"%1\":\n%2\n\nNo file was changed.")
+             .arg(QDir::toNativeSeparators(path), reason));
+}
+
+void openRefused(QWidget* parent, const QString& path, const QString& reason) {
+    warn(parent, "msgOpenRefused", "QEVA: Open",
+         QString("\"%1\" could not be opened as an answer file:\n%2\n\nNothing was loaded.")
+             .arg(QDir::toNativeSeparators(path), reason));
+}
+
+QString systemError(int error) {
+    return QString::fromLocal8Bit(std::strerror(error)) + ".";
+}
+
+// Reads at most `limit` bytes of a regular file. Opening without blocking and checking the
+// opened file, not the name, means a pipe or device can neither stall the program nor be
+// swapped in after the check.
+bool readBounded(const QString& path, std::size_t limit, std::string& bytes, QString& reason) {
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        reason = systemError(errno);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        reason = systemError(errno);
+        ::close(fd);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        reason = S_ISDIR(info.st_mode) ? QString("It is a folder, not a file.")
+                                       : QString("It is not a regular file.");
+        ::close(fd);
+        return false;
+    }
+    bytes.resize(limit);
+    std::size_t got = 0;
+    while (got < limit) {
+        const ssize_t n = ::read(fd, bytes.data() + got, limit - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            reason = systemError(errno);
+            ::close(fd);
+            return false;
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
+    return true;
+}
+
+} // namespace
+
+bool saveAnswerFile(const SharedRecord& record, const QString& path, QWidget* parent) {
+    const std::string bytes = WriteAnswerFile(record.CurrentQuestion, record.Answers);
+    QSaveFile file(path);
+    const auto fail = [&] {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        saveFailed(parent, path, reason.isEmpty() ? QString("Unknown error.") : reason);
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fail();
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.write(bytes.data(), size) != size)
+        return fail();
+    // commit() can rename over the old file although its own final flush failed (a full
+    // disk), so the data must be out before it is called.
+    if (!file.flush())
+        return fail();
+    if (!file.commit()) {
+        saveFailed(parent, path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool openAnswerFile(SharedRecord& record, const QString& path, QWidget* parent) {
+    // One byte over the limit tells the reader that the file goes on beyond it.
+    std::string bytes;
+    QString reason;
+    if (!readBounded(path, AnswerFileReadLimit + 1, bytes, reason)) {
+        openRefused(parent, path, reason);
+        return false;
+    }
+    const AnswerFileReading reading = ReadAnswerFile(bytes);
+    if (!reading.sheet) {
+        openRefused(parent, path, QString::fromStdString(reading.fault));
+        return false;
+    }
+    record.CurrentQuestion = reading.sheet->current;
+    record.Answers = reading.sheet->answers;
+    return true;
 }
 
 } // namespace qeva
