@@ -1,11 +1,34 @@
 #include "Placement.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 
 namespace qeva {
+
+namespace {
+
+// The faces installed in place of the classic ones run a little wider than those the windows
+// were laid out with. A label with room for only one line is condensed just enough to show
+// its caption whole, rather than having the caption's end cut off or wrapped out of sight.
+void condenseToFit(QLabel* label) {
+    QFont font = label->font();
+    if (label->height() >= 2 * QFontMetrics(font).lineSpacing())
+        return;
+    const int room = label->contentsRect().width();
+    if (QFontMetrics(font).horizontalAdvance(label->text()) <= room)
+        return;
+    for (int stretch = 99; stretch >= 85; --stretch) {
+        font.setStretch(stretch);
+        if (QFontMetrics(font).horizontalAdvance(label->text()) <= room)
+            break;
+    }
+    label->setFont(font);
+}
+
+} // namespace
 
 CommandButton::CommandButton(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent) {
@@ -74,6 +97,7 @@ QLabel* Placement::label(const char* name, const QRect& rect, const QString& tex
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, look.colour);
     label->setPalette(palette);
+    condenseToFit(label);
     return label;
 }
 
