@@ -1,0 +1,70 @@
+#include "Screenshot.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QPainter>
+
+#include "Question.h"
+#include "WindowStyle.h"
+
+namespace artwork {
+
+namespace {
+
+// A raised window frame with a title bar, the way a desktop of the questionnaire's era drew
+// a fixed-border window without a control menu: no icon and no buttons.
+void drawFrame(QPainter& p, const QRect& outer, int titleBottom, const QString& title) {
+    const QColor face(192, 192, 192);
+    p.fillRect(outer, face);
+    p.setPen(face);
+    p.drawLine(outer.topLeft(), outer.topRight());
+    p.drawLine(outer.topLeft(), outer.bottomLeft());
+    p.setPen(Qt::white);
+    p.drawLine(outer.left() + 1, outer.top() + 1, outer.right() - 1, outer.top() + 1);
+    p.drawLine(outer.left() + 1, outer.top() + 1, outer.left() + 1, outer.bottom() - 1);
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(outer.left() + 1, outer.bottom() - 1, outer.right() - 1, outer.bottom() - 1);
+    p.drawLine(outer.right() - 1, outer.top() + 1, outer.right() - 1, outer.bottom() - 1);
+    p.setPen(Qt::black);
+    p.drawLine(outer.bottomLeft(), outer.bottomRight());
+    p.drawLine(outer.topRight(), outer.bottomRight());
+
+    const QRect bar(outer.left() + 3, outer.top() + 3, outer.width() - 6,
+                    titleBottom - outer.top() - 3);
+    p.fillRect(bar, QColor(0, 0, 128));
+    p.setPen(Qt::white);
+    p.setFont(qeva::style::msSansSerif(8.25, true));
+    p.drawText(bar.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, title);
+}
+
+} // namespace
+
+QImage questionnaireScreenshot() {
+    qeva::SharedRecord record;
+    record.CurrentQuestion = 1;
+    qeva::LoadQuestions(record);
+    // Every item answered, the last one with its second choice, and the last item showing.
+    for (int i = 1; i <= qeva::QuestionCount; ++i)
+        record.Answers[i] = (i * 7) % 3 == 0 ? qeva::AnswerA : qeva::AnswerB;
+    record.Answers[qeva::QuestionCount] = qeva::AnswerB;
+    record.CurrentQuestion = qeva::QuestionCount;
+
+    qeva::Question window(record);
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.show();
+    window.DrawQuestion();
+    QApplication::processEvents();
+    const QImage widget = window.grab().toImage();
+    const int menuHeight = window.findChild<QMenuBar*>("menuBar")->height();
+    window.hide();
+
+    QImage shot(ScreenshotSize, QImage::Format_RGB32);
+    QPainter p(&shot);
+    const int titleBottom = ScreenshotClientOrigin.y() - menuHeight;
+    drawFrame(p, shot.rect(), titleBottom, window.windowTitle());
+    p.drawImage(ScreenshotClientOrigin - QPoint(0, menuHeight), widget);
+    p.end();
+    return shot;
+}
+
+} // namespace artwork

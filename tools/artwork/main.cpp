@@ -1,0 +1,189 @@
+// Makes every picture the program ships from its source: the SVG drawings in assets/src, the
+// button routine in Arrows.cpp and, for the instructions window, the questionnaire window
+// itself. Usage: qeva_artwork [output folder]; without one it rewrites the files in assets/.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cstdio>
+
+#include "Arrows.h"
+#include "ImageFiles.h"
+#include "Main.h"
+#include "Screenshot.h"
+
+using namespace artwork;
+
+namespace {
+
+QString sourceDir() {
+    return QStringLiteral(QEVA_SOURCE_DIR "/assets/src/");
+}
+
+bool save(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+bool savePng(const QString& path, const QImage& image) {
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+// The drawing at `scale` times its pixel size, on `ground` (transparent if none).
+QImage render(const QString& svg, QSize size, int scale = 1, QColor ground = Qt::transparent) {
+    QSvgRenderer renderer(sourceDir() + svg);
+    if (!renderer.isValid())
+        qFatal("cannot read %s", qPrintable(svg));
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.fill(ground);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size * scale)));
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QVector<QRgb> padded(QVector<QRgb> palette, int entries) {
+    while (palette.size() < entries)
+        palette.append(qRgb(0, 0, 0));
+    return palette;
+}
+
+// An 8-bit picture: its own colours where it has no more than 256, else the best 256.
+QByteArray colourBitmap(const QImage& drawing, int colours = 256) {
+    const QImage indexed = mapToColours(drawing, padded(medianCut(drawing, colours), 256));
+    return bmpFile(indexed, 8, 256);
+}
+
+// Grey tones only: each pixel's brightness, reduced to `levels` tones, on a grey ramp.
+QByteArray greyBitmap(const QImage& drawing, int levels) {
+    QImage grey(drawing.size(), QImage::Format_RGB32);
+    for (int y = 0; y < drawing.height(); ++y)
+        for (int x = 0; x < drawing.width(); ++x) {
+            const int v = qGray(drawing.pixel(x, y));
+            grey.setPixel(x, y, qRgb(v, v, v));
+        }
+    const QVector<QRgb> tones = medianCut(grey, levels);
+    QImage indexed(drawing.size(), QImage::Format_Indexed8);
+    QVector<QRgb> ramp;
+    for (int i = 0; i < 256; ++i)
+        ramp.append(qRgb(i, i, i));
+    indexed.setColorTable(ramp);
+    const QImage nearest = mapToColours(grey, tones);
+    for (int y = 0; y < drawing.height(); ++y)
+        for (int x = 0; x < drawing.width(); ++x)
+            indexed.scanLine(y)[x] = uchar(qRed(tones[nearest.constScanLine(y)[x]]));
+    return bmpFile(indexed, 8, 256);
+}
+
+// Two colours: ink where the drawing is darker than half, paper elsewhere.
+QByteArray twoColourBitmap(const QImage& drawing, QRgb ink, QRgb paper) {
+    QImage indexed(drawing.size(), QImage::Format_Indexed8);
+    indexed.setColorTable({ink, paper});
+    for (int y = 0; y < drawing.height(); ++y)
+        for (int x = 0; x < drawing.width(); ++x)
+            indexed.scanLine(y)[x] = qGray(drawing.pixel(x, y)) < 160 ? 0 : 1;
+    return bmpFile(indexed, 1, 2);
+}
+
+// An icon image on the 16-colour palette, using only the given entries of it.
+IconImage iconImage(const QImage& drawing, const QVector<int>& entries) {
+    const QVector<QRgb> vga = vgaPalette();
+    QVector<QRgb> allowed;
+    for (int i : entries)
+        allowed.append(vga[i]);
+    const QImage nearest = mapToColours(drawing, allowed);
+    QImage indexed(drawing.size(), QImage::Format_Indexed8);
+    indexed.setColorTable(vga);
+    for (int y = 0; y < drawing.height(); ++y)
+        for (int x = 0; x < drawing.width(); ++x)
+            indexed.scanLine(y)[x] = uchar(entries[nearest.constScanLine(y)[x]]);
+    return {indexed, drawing};
+}
+
+struct Drawing {
+    const char* source; // in assets/src
+    const char* shipped;
+    QSize size;
+    QColor ground;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // The screenshot must not depend on the desktop it is made on.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("QT_SCALE_FACTOR");
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QApplication app(argc, argv);
+    qeva::prepareApplication();
+
+    const QString out =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(QEVA_SOURCE_DIR "/assets");
+    QDir().mkpath(out + "/hidpi");
+    QDir().mkpath(out + "/desktop");
+    bool ok = true;
+
+    // The program's icon: teal, yellow and black only, so it stays crisp at 16 colours.
+    const QImage icon = render("icon.svg", {32, 32});
+    ok &= save(out + "/icon.ico", icoFile({iconImage(icon, {6, 11, 0})}));
+    ok &= savePng(out + "/hidpi/icon@2x.png", render("icon.svg", {32, 32}, 2));
+    ok &= savePng(out + "/desktop/qeva.png", render("icon.svg", {32, 32}, 8));
+
+    const QVector<int> buttonColours = {0, 7, 8, 15};
+    const struct {
+        Arrow arrow;
+        const char* name;
+        bool small;
+    } arrows[] = {{Arrow::Start, "start", false},
+                  {Arrow::Prev, "prev", true},
+                  {Arrow::Next, "next", true},
+                  {Arrow::End, "end", false}};
+    for (const auto& a : arrows) {
+        QList<IconImage> images{iconImage(drawArrow(a.arrow, 32), buttonColours)};
+        if (a.small)
+            images.append(iconImage(drawArrow(a.arrow, 16), buttonColours));
+        ok &= save(out + "/" + a.name + ".ico", icoFile(images));
+        ok &= savePng(out + "/hidpi/" + a.name + "@2x.png", drawArrow(a.arrow, 32, 2));
+    }
+
+    const Drawing drawings[] = {
+        {"logo.svg", "logo.bmp", {93, 94}, Qt::white},
+        {"portrait.svg", "portrait.bmp", {93, 93}, Qt::white},
+        {"orvo.svg", "orvo.bmp", {131, 182}, Qt::white},
+        {"bells.svg", "bells.bmp", {100, 94}, QColor(255, 214, 160)},
+        {"whistles.svg", "whistles.bmp", {100, 99}, Qt::white},
+    };
+    for (const Drawing& d : drawings) {
+        const QImage image = render(d.source, d.size, 1, d.ground);
+        const QString name = QString::fromLatin1(d.shipped);
+        QByteArray bytes;
+        if (name == "portrait.bmp")
+            bytes = greyBitmap(image, 48);
+        else if (name == "orvo.bmp")
+            bytes = twoColourBitmap(image, qRgb(0, 130, 103), qRgb(255, 255, 255));
+        else
+            bytes = colourBitmap(image);
+        ok &= save(out + "/" + name, bytes);
+        ok &= savePng(out + "/hidpi/" + QString(name).replace(".bmp", "@2x.png"),
+                      render(d.source, d.size, 2, d.ground));
+    }
+
+    if (argc <= 2 || QString::fromLatin1(argv[2]) != "--no-screenshot") {
+        const QImage shot = questionnaireScreenshot();
+        ok &= save(out + "/instructions.bmp", colourBitmap(shot));
+    }
+    return ok ? 0 : 1;
+}
