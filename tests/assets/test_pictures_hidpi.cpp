@@ -1,0 +1,35 @@
+#include <QtTest>
+
+#include "Pictures.h"
+
+// Runs on a screen of twice the usual density (QT_SCALE_FACTOR=2).
+class TestPicturesHiDpi : public QObject {
+    Q_OBJECT
+private slots:
+    void sharpAtTheirSize_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("logo") << "logo.bmp" << QSize(93, 94);
+        QTest::newRow("start") << "start.ico" << QSize(32, 32);
+        QTest::newRow("portrait") << "portrait.bmp" << QSize(93, 93);
+        QTest::newRow("mark") << "orvo.bmp" << QSize(131, 182);
+        QTest::newRow("bird") << "whistles.bmp" << QSize(100, 99);
+    }
+    void sharpAtTheirSize() {
+        QFETCH(QString, file);
+        QFETCH(QSize, size);
+        QCOMPARE(qApp->devicePixelRatio(), 2.0);
+        const QPixmap pixmap = qeva::picture(file);
+        QCOMPARE(pixmap.devicePixelRatio(), 2.0);
+        QCOMPARE(pixmap.deviceIndependentSize().toSize(), size);
+        QCOMPARE(pixmap.size(), size * 2);
+    }
+    void iconOffersLargerImages() {
+        const QIcon icon = qeva::appIcon();
+        QVERIFY(icon.availableSizes().contains(QSize(64, 64)));
+        QCOMPARE(icon.pixmap(QSize(32, 32)).size(), QSize(64, 64));
+    }
+};
+
+QTEST_MAIN(TestPicturesHiDpi)
+#include "test_pictures_hidpi.moc"
