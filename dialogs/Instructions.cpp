@@ -74,7 +74,7 @@ Instructions::Instructions(QWidget* parent)
     }
     for (const Connector& l : Connectors)
         place.line(l.name, QPoint(px(l.x1), px(l.y1)), QPoint(px(l.x2), px(l.y2)), red);
-    place.picture("Image1", twips(120, 2520, 6780, 2325), picture("screenshot.bmp"),
+    place.picture("Image1", twips(120, 2520, 6780, 2325), picture("instructions.bmp"),
                   "Picture of the questionnaire window with its parts named");
     place.label("lblInstructions", twips(120, 840, 8175, 1575),
                 QString::fromUtf8(texts::InstructionsParagraph),

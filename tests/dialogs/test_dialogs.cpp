@@ -651,7 +651,7 @@ void DialogsTest::pictures_data() {
                               << "portrait.bmp";
     QTest::newRow("screenshot") << "Instructions"
                                 << "Image1"
-                                << "screenshot.bmp";
+                                << "instructions.bmp";
     QTest::newRow("bells") << "Bells"
                            << "Image1"
                            << "bells.bmp";
