@@ -32,17 +32,17 @@ struct Window {
     SharedRecord record;
     std::unique_ptr<QDialog> dialog;
 
-    explicit Window(const QString& name) {
+    explicit Window(const QString& name, QWidget* parent = nullptr) {
         if (name == "Disclaimer")
-            dialog = std::make_unique<Disclaimer>(record);
+            dialog = std::make_unique<Disclaimer>(record, parent);
         else if (name == "About")
-            dialog = std::make_unique<About>();
+            dialog = std::make_unique<About>(parent);
         else if (name == "Instructions")
-            dialog = std::make_unique<Instructions>();
+            dialog = std::make_unique<Instructions>(parent);
         else if (name == "Bells")
-            dialog = std::make_unique<Bells>();
+            dialog = std::make_unique<Bells>(parent);
         else if (name == "Whistles")
-            dialog = std::make_unique<Whistles>();
+            dialog = std::make_unique<Whistles>(parent);
         else
             qFatal("no window %s", qPrintable(name));
     }
@@ -245,10 +245,23 @@ void DialogsTest::frame() {
 
     if (programIcon) {
         const QImage program = appIcon().pixmap(32, 32).toImage();
+        QVERIFY(!program.isNull());
         QCOMPARE(d->windowIcon().pixmap(32, 32).toImage(), program);
     } else {
         QVERIFY(d->windowIcon().isNull());
     }
+
+    // Opened over another window (the disclaimer, the questionnaire), it is neither centred
+    // over it nor given that window's icon.
+    QWidget owner;
+    owner.setWindowIcon(QIcon(solid(QSize(32, 32), Qt::cyan)));
+    owner.setGeometry(300, 250, 200, 100);
+    owner.show();
+    Window over(window, &owner);
+    over.dialog->show();
+    QCOMPARE(over.dialog->geometry(), wanted);
+    QCOMPARE(over.dialog->windowType(), type);
+    QCOMPARE(over.dialog->windowIcon().isNull(), !programIcon);
 }
 
 void DialogsTest::controlGeometry_data() {
@@ -511,6 +524,8 @@ void DialogsTest::coloursUnderDarkTheme_data() {
                                              << "lblInstructions" << bgr(0x00008000);
     QTest::newRow("Whistles caption black") << "Whistles"
                                             << "Label1" << QColor(Qt::black);
+    QTest::newRow("Bells") << "Bells"
+                           << "" << QColor(); // background and button only
 }
 
 void DialogsTest::coloursUnderDarkTheme() {
@@ -526,8 +541,9 @@ void DialogsTest::coloursUnderDarkTheme() {
     QCOMPARE(image.pixelColor(image.width() - 3, image.height() - 3), QColor(Qt::white));
 
     QString why;
-    QVERIFY2(inkOnPaper(image, w.child(control)->geometry(), ink, Qt::white, &why),
-             qPrintable(why));
+    if (!control.isEmpty())
+        QVERIFY2(inkOnPaper(image, w.child(control)->geometry(), ink, Qt::white, &why),
+                 qPrintable(why));
 
     // The buttons keep light faces (grey where stated) with dark captions.
     for (QPushButton* b : w.dialog->findChildren<QPushButton*>()) {
@@ -613,6 +629,7 @@ void DialogsTest::connectorLinesInFrontOfPicture() {
 }
 
 void DialogsTest::calloutsInFrontOfPicture() {
+    QApplication::setPalette(darkPalette());
     Window w("Instructions");
     auto* image1 = w.child<QLabel>("Image1");
     image1->setPixmap(solid(image1->size(), Qt::blue));
@@ -758,15 +775,17 @@ void DialogsTest::closeCommand() {
 
     Window w(window);
     QDialog* d = w.dialog.get();
-    int result = -1;
+    QWidget* closed = nullptr;
+    bool accepted = false;
     qeva::test::whenModal([&](QWidget* modal) {
-        QCOMPARE(modal, d);
-        QVERIFY(modal->close());
+        closed = modal;
+        accepted = modal->close();
     });
-    result = d->exec();
+    d->exec();
+    QCOMPARE(closed, d);
+    QVERIFY(accepted);
     QVERIFY(!d->isVisible());
     QVERIFY(!isTrue(w.record.Cancelled));
-    Q_UNUSED(result);
 }
 
 void DialogsTest::aboutFromDisclaimer() {
