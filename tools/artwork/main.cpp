@@ -181,9 +181,17 @@ int main(int argc, char* argv[]) {
                       render(d.source, d.size, 2, d.ground));
     }
 
-    if (argc <= 2 || QString::fromLatin1(argv[2]) != "--no-screenshot") {
-        const QImage shot = questionnaireScreenshot();
-        ok &= save(out + "/instructions.bmp", colourBitmap(shot));
+    // The screenshot shows the questionnaire window with the pictures built into this tool.
+    ok &= save(out + "/instructions.bmp", colourBitmap(questionnaireScreenshot()));
+    for (const char* name : {"logo.bmp", "start.ico", "prev.ico", "next.ico", "end.ico"}) {
+        QFile made(out + "/" + name);
+        QFile built(QStringLiteral(":/qeva/") + name);
+        if (made.open(QIODevice::ReadOnly) && built.open(QIODevice::ReadOnly) &&
+            made.readAll() != built.readAll())
+            std::fprintf(stderr,
+                         "%s changed: rebuild qeva_artwork and run it again, so that "
+                         "instructions.bmp shows it\n",
+                         name);
     }
     return ok ? 0 : 1;
 }
