@@ -59,7 +59,7 @@ ConnectorLine::ConnectorLine(QPoint from, QPoint to, const QColor& colour, QWidg
 void ConnectorLine::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(m_colour, 0); // cosmetic: one device pixel wide
+    QPen pen(m_colour, 1); // one pixel at the design resolution, thicker on a dense screen
     pen.setCapStyle(Qt::SquareCap);
     painter.setPen(pen);
     const QPoint origin = geometry().topLeft();
