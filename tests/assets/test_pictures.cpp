@@ -262,8 +262,9 @@ void TestPictures::screenshotAnchors() {
 
 void TestPictures::renditionsForDenseScreens_data() {
     QTest::addColumn<QString>("file");
-    for (const char* name : {"logo.bmp", "orvo.bmp", "portrait.bmp", "bells.bmp", "whistles.bmp",
-                             "start.ico", "prev.ico", "next.ico", "end.ico", "icon.ico"})
+    for (const char* name :
+         {"logo.bmp", "orvo.bmp", "portrait.bmp", "bells.bmp", "whistles.bmp", "instructions.bmp",
+          "start.ico", "prev.ico", "next.ico", "end.ico", "icon.ico"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

@@ -14,6 +14,7 @@ private slots:
         QTest::newRow("portrait") << "portrait.bmp" << QSize(93, 93);
         QTest::newRow("mark") << "orvo.bmp" << QSize(131, 182);
         QTest::newRow("bird") << "whistles.bmp" << QSize(100, 99);
+        QTest::newRow("screenshot") << "instructions.bmp" << QSize(452, 155);
     }
     void sharpAtTheirSize() {
         QFETCH(QString, file);

@@ -40,6 +40,7 @@ void drawFrame(QPainter& p, const QRect& outer, int titleBottom, const QString& 
 } // namespace
 
 QImage questionnaireScreenshot() {
+    const qreal ratio = qApp->devicePixelRatio();
     qeva::SharedRecord record;
     record.CurrentQuestion = 1;
     qeva::LoadQuestions(record);
@@ -58,10 +59,11 @@ QImage questionnaireScreenshot() {
     const int menuHeight = window.findChild<QMenuBar*>("menuBar")->height();
     window.hide();
 
-    QImage shot(ScreenshotSize, QImage::Format_RGB32);
+    QImage shot(ScreenshotSize * ratio, QImage::Format_RGB32);
+    shot.setDevicePixelRatio(ratio);
     QPainter p(&shot);
     const int titleBottom = ScreenshotClientOrigin.y() - menuHeight;
-    drawFrame(p, shot.rect(), titleBottom, window.windowTitle());
+    drawFrame(p, QRect(QPoint(0, 0), ScreenshotSize), titleBottom, window.windowTitle());
     p.drawImage(ScreenshotClientOrigin - QPoint(0, menuHeight), widget);
     p.end();
     return shot;

@@ -13,6 +13,7 @@ inline constexpr QSize ScreenshotSize{452, 155};
 // instructions window's callout lines reach the parts they name.
 inline constexpr QPoint ScreenshotClientOrigin{3, 40};
 
+// At the application's device pixel ratio: twice the size on a screen of double density.
 QImage questionnaireScreenshot();
 
 } // namespace artwork

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QProcess>
 #include <QSvgRenderer>
 
 #include <cstdio>
@@ -123,12 +124,16 @@ struct Drawing {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // The screenshot must not depend on the desktop it is made on.
+    // The screenshot must not depend on the desktop it is made on. Its larger rendition is
+    // made by a second run of this tool on a screen of twice the density, so that the window
+    // lays itself out and picks its own pictures as it would there.
+    const bool dense = argc > 2 && QByteArray(argv[1]) == "--dense-screenshot";
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qunsetenv("QT_SCALE_FACTOR");
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qputenv("QT_SCALE_FACTOR", dense ? "2" : "1");
     QApplication app(argc, argv);
     qeva::prepareApplication();
+    if (dense)
+        return savePng(QString::fromLocal8Bit(argv[2]), questionnaireScreenshot()) ? 0 : 1;
 
     const QString out =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(QEVA_SOURCE_DIR "/assets");
@@ -183,6 +188,8 @@ int main(int argc, char* argv[]) {
 
     // The screenshot shows the questionnaire window with the pictures built into this tool.
     ok &= save(out + "/instructions.bmp", colourBitmap(questionnaireScreenshot()));
+    ok &= QProcess::execute(QCoreApplication::applicationFilePath(),
+                            {"--dense-screenshot", out + "/hidpi/instructions@2x.png"}) == 0;
     for (const char* name : {"logo.bmp", "start.ico", "prev.ico", "next.ico", "end.ico"}) {
         QFile made(out + "/" + name);
         QFile built(QStringLiteral(":/qeva/") + name);
