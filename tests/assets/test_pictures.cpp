@@ -81,6 +81,7 @@ private slots:
     void bitmaps();
     void icons_data();
     void icons();
+    void logoFrame();
     void screenshotShowsTheWindowWhereTheCalloutsPoint_data();
     void screenshotShowsTheWindowWhereTheCalloutsPoint();
     void screenshotAnchors();
@@ -185,6 +186,26 @@ void TestPictures::icons() {
         // The face's centre is opaque, whatever the picture.
         QCOMPARE(qAlpha(image.pixel(sizes[i] / 2, 2)), 255);
     }
+}
+
+// The green field sits in a one-pixel black frame inside a one-pixel white margin.
+void TestPictures::logoFrame() {
+    QImage logo;
+    QVERIFY(logo.load(assetsDir() + "logo.bmp"));
+    const QRect margin = logo.rect();
+    const QRect frame = margin.adjusted(1, 1, -1, -1);
+    for (int y = 0; y < logo.height(); ++y) {
+        for (int x = 0; x < logo.width(); ++x) {
+            const QPoint p(x, y);
+            const bool onMargin = !frame.contains(p);
+            const bool onFrame = frame.contains(p) && !frame.adjusted(1, 1, -1, -1).contains(p);
+            if (onMargin)
+                QCOMPARE(logo.pixel(p), qRgb(255, 255, 255));
+            else if (onFrame)
+                QCOMPARE(logo.pixel(p), qRgb(0, 0, 0));
+        }
+    }
+    QCOMPARE(logo.pixel(10, 10), qRgb(51, 153, 102)); // the field, clear of the letters
 }
 
 // Each callout line's end meets the part of the window its label names.
