@@ -1,0 +1,220 @@
+"""A throw-away X desktop (Xvfb + openbox) and the means to use a program on it as a person
+would: finding its windows by their titles, clicking at places within them, typing, and
+taking screenshots. Every process started here is ended again in every exit path."""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+TWIPS_PER_PIXEL = 15
+
+
+def px(twips):
+    """Design units to pixels, rounded as the program rounds them."""
+    return (twips + TWIPS_PER_PIXEL // 2) // TWIPS_PER_PIXEL
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, probe, timeout=10.0, interval=0.05):
+    """Polls `probe` until it returns something truthy, which is returned."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out after {timeout:g} s waiting for {what}")
+        time.sleep(interval)
+
+
+class Image:
+    """An RGB picture read from a binary PPM."""
+
+    def __init__(self, ppm):
+        m = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", ppm)
+        if not m or m.group(3) != b"255":
+            raise Failure("unreadable screenshot")
+        self.width, self.height = int(m.group(1)), int(m.group(2))
+        self.data = ppm[m.end():]
+
+    def pixel(self, x, y):
+        if not (0 <= x < self.width and 0 <= y < self.height):
+            raise Failure(f"pixel {x},{y} lies outside the {self.width}x{self.height} window")
+        i = 3 * (y * self.width + x)
+        return tuple(self.data[i:i + 3])
+
+    def pixels(self, left, top, width, height):
+        for y in range(top, top + height):
+            for x in range(left, left + width):
+                yield self.pixel(x, y)
+
+
+class Window:
+    def __init__(self, desktop, wid):
+        self.desktop = desktop
+        self.id = wid
+
+    def title(self):
+        return self.desktop.run("xdotool", "getwindowname", str(self.id), check=False).strip()
+
+    def client(self):
+        """The client area on the screen: (left, top, width, height). xwininfo's absolute
+        position is the client area's own, without the window manager's frame."""
+        info = self.desktop.run("xwininfo", "-id", str(self.id))
+        field = {k: int(v) for k, v in re.findall(r"(Absolute upper-left [XY]|Width|Height):\s+(-?\d+)", info)}
+        return (field["Absolute upper-left X"], field["Absolute upper-left Y"],
+                field["Width"], field["Height"])
+
+    def click(self, x, y, button=1):
+        """Clicks at (x, y) pixels from the client area's top-left corner."""
+        left, top, width, height = self.client()
+        if not (0 <= x < width and 0 <= y < height):
+            raise Failure(f"{x},{y} lies outside the {width}x{height} window {self.title()!r}")
+        self.desktop.point(left + x, top + y)
+        self.desktop.run("xdotool", "click", str(button))
+
+    def click_twips(self, left, top, width, height, dy=0):
+        """Clicks the middle of a control given by its design place; `dy` pixels are added
+        for what the window puts above its stated client area (a menu bar)."""
+        self.click(px(left) + px(width) // 2, dy + px(top) + px(height) // 2)
+
+    def grab(self):
+        return Image(self.desktop.run_bytes("import", "-window", str(self.id), "-depth", "8", "ppm:-"))
+
+    def screenshot(self, path, frame=False):
+        args = ["import"] + (["-frame"] if frame else []) + ["-window", str(self.id), f"png:{path}"]
+        self.desktop.run(*args)
+
+    def activate(self):
+        """Waits until the window has the keyboard, asking the window manager once if needed."""
+        if self.desktop.active() == self.id:
+            return
+        self.desktop.run("xdotool", "windowactivate", "--sync", str(self.id), check=False)
+        wait_for(f"{self.title()!r} to take the keyboard", lambda: self.desktop.active() == self.id)
+
+
+class Desktop:
+    def __init__(self, width=1280, height=1024):
+        self.size = f"{width}x{height}x24"
+        self.processes = []
+        self.home = tempfile.mkdtemp(prefix="qeva-e2e-home-")
+        os.chmod(self.home, 0o700)
+        self.env = dict(os.environ)
+        for k in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "SESSION_MANAGER"):
+            self.env.pop(k, None)
+        self.env.update(HOME=self.home, XDG_RUNTIME_DIR=self.home, XDG_CONFIG_HOME=f"{self.home}/.config",
+                        LANG="C.UTF-8", LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb")
+
+    def __enter__(self):
+        try:
+            self.start()
+        except BaseException:
+            self.stop()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+        return False
+
+    def start(self):
+        for tool in ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import"):
+            if not shutil.which(tool):
+                raise Failure(f"{tool} is not installed (./dev test installs it)")
+        # Xvfb picks a free display itself and tells us which.
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size,
+                                 "-nolisten", "tcp", "-noreset"],
+                                pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL, env=self.env, start_new_session=True)
+        self.processes.append(xvfb)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + 20
+        while not number.endswith(b"\n"):
+            if time.monotonic() > deadline or xvfb.poll() is not None:
+                raise Failure("Xvfb did not start")
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                raise Failure("Xvfb did not report its display")
+            number += chunk
+        os.close(read_end)
+        self.env["DISPLAY"] = ":" + number.decode().strip()
+
+        wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL, env=self.env, start_new_session=True)
+        self.processes.append(wm)
+        wait_for("openbox to manage the screen", lambda: re.search(
+            r"window id # 0x", self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)))
+
+    def launch(self, argv):
+        p = subprocess.Popen(argv, env=self.env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                             start_new_session=True)
+        self.processes.append(p)
+        return p
+
+    def stop(self):
+        for p in reversed(self.processes):
+            if p.poll() is None:
+                try:
+                    os.killpg(p.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+                try:
+                    p.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    os.killpg(p.pid, signal.SIGKILL)
+                    p.wait()
+        self.processes.clear()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    def run(self, *argv, check=True):
+        r = subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=30)
+        if check and r.returncode != 0:
+            raise Failure(f"{' '.join(argv)} failed: {r.stderr.strip()}")
+        return r.stdout
+
+    def run_bytes(self, *argv):
+        r = subprocess.run(argv, env=self.env, capture_output=True, timeout=30)
+        if r.returncode != 0:
+            raise Failure(f"{' '.join(argv)} failed: {r.stderr.decode(errors='replace').strip()}")
+        return r.stdout
+
+    def window_ids(self, pid):
+        """Every visible top-level window of a process, pop-up menus included."""
+        return [int(i) for i in self.run("xdotool", "search", "--onlyvisible", "--pid", str(pid),
+                                         check=False).split()]
+
+    def windows(self, pid):
+        """The visible titled windows of a process, as {id: title}."""
+        found = {}
+        for i in map(str, self.window_ids(pid)):
+            title = self.run("xdotool", "getwindowname", i, check=False).strip()
+            # Qt's helper windows are 1x1 and unnamed or named after the program.
+            if title:
+                found[int(i)] = title
+        return found
+
+    def active(self):
+        out = self.run("xdotool", "getactivewindow", check=False).strip()
+        return int(out) if out.isdigit() else None
+
+    def point(self, x, y):
+        # (mousemove --sync waits for a motion event, which never comes when the pointer is
+        # there already.)
+        self.run("xdotool", "mousemove", str(x), str(y))
+        wait_for(f"the pointer to reach {x},{y}", lambda: self.run(
+            "xdotool", "getmouselocation").startswith(f"x:{x} y:{y} "))
+
+    def key(self, *keys):
+        self.run("xdotool", "key", "--clearmodifiers", *keys)
+
+    def type(self, text):
+        self.run("xdotool", "type", "--delay", "15", "--", text)

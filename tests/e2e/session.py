@@ -1,0 +1,367 @@
+#!/usr/bin/env python3
+"""Uses the built qeva in a real X server the way a person does: with clicks at the places of
+its controls and with keystrokes, reading only what the screen shows (window titles, pixels).
+
+    session.py QEVA OUTDIR [--scenario full|cancel] [--docs DOCSDIR]
+
+OUTDIR receives a screenshot of every window met on the way and the files the session saves;
+--docs also writes the framed screenshots that the README shows."""
+
+import argparse
+import os
+import sys
+import time
+
+from desktop import Desktop, Failure, Window, px, wait_for
+
+QUESTION_COUNT = 70
+WHITE = (255, 255, 255)
+GREEN = (0, 128, 0)
+
+
+def answer_for(item):
+    """The answers the session gives: every E/I item the second choice, every S/N item the
+    first, half of the T/F items the second, and 15 of the 20 J/P items the second. That
+    reads I, S, X and P, with bars full, full, empty and half."""
+    r = item % 7
+    if r == 1:
+        return 2
+    if r in (2, 3):
+        return 1
+    if r == 4:
+        return 2
+    if r == 5:
+        return 1
+    if r == 6:
+        return 2
+    return 2 if item <= 35 else 1
+
+
+def question_title(n):
+    return f"QEVA : Question #{n} of 70"
+
+
+class Session:
+    def __init__(self, desktop, qeva, outdir, docs, pending):
+        self.pending = pending
+        self.desktop = desktop
+        self.outdir = outdir
+        self.docs = docs
+        self.shots = 0
+        self.process = desktop.launch([qeva])
+        self.seen = set()
+
+    # What is on the screen -------------------------------------------------------------
+
+    def windows(self):
+        if self.process.poll() is not None:
+            raise Failure(f"qeva ended early with code {self.process.returncode}:\n{self.output()}")
+        found = self.desktop.windows(self.process.pid)
+        self.seen.update(found.values())
+        return found
+
+    def output(self):
+        try:
+            out, _ = self.process.communicate(timeout=5)
+            return out.decode(errors="replace")
+        except Exception:
+            return ""
+
+    def window(self, title, timeout=10.0):
+        """Waits for the window with exactly this title; it must also take the keyboard,
+        as a newly opened window does."""
+        def find():
+            for wid, t in self.windows().items():
+                if t == title:
+                    return wid
+            return None
+        w = Window(self.desktop, wait_for(f"the window {title!r} (open: {list(self.windows().values())})",
+                                          find, timeout))
+        w.activate()
+        return w
+
+    def gone(self, window, timeout=10.0):
+        wait_for(f"the window {window.title()!r} to close", lambda: window.id not in self.windows(), timeout)
+
+    def retitled(self, window, title, timeout=10.0):
+        wait_for(f"the title {title!r} (it reads {window.title()!r})", lambda: window.title() == title, timeout)
+
+    def shoot(self, window, name, doc=None):
+        self.shots += 1
+        log(f"window {window.title()!r}")
+        # Let the window finish painting what it was just told to show.
+        last = [None]
+
+        def settled():
+            now, last[0] = last[0], window.grab().data
+            return now == last[0]
+        wait_for(f"{window.title()!r} to finish painting", settled, interval=0.1)
+        window.screenshot(os.path.join(self.outdir, f"{self.shots:02d}-{name}.png"))
+        if doc and self.docs:
+            window.screenshot(os.path.join(self.docs, f"{doc}.png"), frame=True)
+
+    # The program's windows -------------------------------------------------------------
+
+    def menu_offset(self, question):
+        """The questionnaire window's menu bar sits above its stated client area of
+        6690 x 1665 twips."""
+        _, _, _, height = question.client()
+        offset = height - px(1665)
+        if not 10 <= offset <= 40:
+            raise Failure(f"the questionnaire window is {height} pixels high; no menu bar above its client area?")
+        return offset
+
+    def tabulate_area(self, question, dy):
+        img = question.grab()
+        return list(img.pixels(px(1680), dy + px(120), px(2295), px(495)))
+
+    def run_full(self):
+        disclaimer = self.window("QEVA Calculator Disclaimer")
+        self.shoot(disclaimer, "disclaimer", doc="disclaimer")
+
+        # About and back: the disclaimer is still there and takes input again.
+        disclaimer.click_twips(4800, 3240, 855, 375)
+        about = self.window("About QEVA")
+        self.shoot(about, "about")
+        about.click_twips(480, 1680, 975, 375)
+        self.gone(about)
+        disclaimer.activate()
+
+        disclaimer.click_twips(1440, 3240, 855, 375)  # OK
+        self.gone(disclaimer)
+        instructions = self.window("QEVA: Instructions")
+        self.shoot(instructions, "instructions", doc="instructions")
+        instructions.click_twips(7080, 4440, 1215, 375)
+        self.gone(instructions)
+
+        question = self.window(question_title(1))
+        dy = self.menu_offset(question)
+        self.shoot(question, "question-1")
+        if any(p != WHITE for p in self.tabulate_area(question, dy)):
+            raise Failure("something shows where TABULATE RESULTS belongs before any answer")
+
+        # Seventy answers by mouse; each moves on to the next item, the last one stays.
+        for item in range(1, QUESTION_COUNT + 1):
+            code = answer_for(item)
+            top = 960 if code == 1 else 1245
+            if item == QUESTION_COUNT:
+                if any(p != WHITE for p in self.tabulate_area(question, dy)):
+                    raise Failure("TABULATE RESULTS shows with one item still unanswered")
+            question.click_twips(1920, top, 4695, 255, dy=dy)
+            if item < QUESTION_COUNT:
+                self.retitled(question, question_title(item + 1))
+
+        def tabulate_shown():
+            dark = sum(1 for p in self.tabulate_area(question, dy) if max(p) < 96)
+            return dark > 40  # the caption's letters
+        wait_for("TABULATE RESULTS to appear", tabulate_shown)
+        if question.title() != question_title(70):
+            raise Failure(f"after the last answer the title reads {question.title()!r}")
+        self.shoot(question, "question-70-answered", doc="questionnaire")
+
+        # Save through the file dialog, typing a full path; the file holds exactly these.
+        if self.step("files"):
+            self.save_sheet(question)
+
+        # Tabulate: the results window with the bars of these answers.
+        question.activate()
+        question.click_twips(1680, 120, 2295, 495, dy=dy)
+        results = self.window("QEVA Results")
+        self.shoot(results, "results", doc="results")
+        self.check_bars(results)
+        results.click_twips(2160, 4080, 975, 375)  # OK
+        self.gone(results)
+        question.activate()
+        self.retitled(question, question_title(70))
+
+        # Jump to item 12 through the input box.
+        self.desktop.key("ctrl+j")
+        jump = self.window("Jump To")
+        self.shoot(jump, "jump")
+        self.desktop.key("ctrl+a")
+        self.desktop.type("12")
+        self.desktop.key("Return")
+        self.gone(jump)
+        self.retitled(question, question_title(12))
+        self.check_recorded_choice(question, dy, answer_for(12))
+
+        # The novelty windows leave the item alone.
+        for title, menu_key, button in (("Bells", "b", (120, 1680, 1500, 375)),
+                                        ("Whistles", "w", (120, 2040, 1575, 375))):
+            question.activate()
+            before = set(self.desktop.window_ids(self.process.pid))
+            self.desktop.key("alt+s")
+            wait_for("the Stuff menu to drop down",
+                     lambda: set(self.desktop.window_ids(self.process.pid)) - before)
+            self.desktop.key(menu_key)
+            novelty = self.window(title)
+            self.shoot(novelty, title.lower())
+            novelty.click_twips(*button)
+            self.gone(novelty)
+            self.retitled(question, question_title(12))
+
+        # A file that is no answer file: a message box, and the item stays as it was.
+        if self.step("files"):
+            self.open_bad_file(question, dy)
+
+        # Exit: the program ends by itself, successfully, leaving no window behind.
+        question.activate()
+        self.desktop.key("ctrl+x")
+        self.expect_exit()
+
+    def save_sheet(self, question):
+        sheet = os.path.join(self.outdir, "sheet.qev")
+        if os.path.exists(sheet):
+            os.remove(sheet)
+        self.desktop.key("ctrl+s")
+        dialog = self.window("Choose a save file")
+        self.shoot(dialog, "save-dialog")
+        self.enter_path(dialog, sheet)
+        self.retitled(question, question_title(70))
+        expected = b"70\r\n" + b"".join(b"%d\r\n" % answer_for(i) for i in range(1, QUESTION_COUNT + 1))
+        got = wait_for("the answer file to be written", lambda: os.path.exists(sheet) and read(sheet))
+        if got != expected:
+            raise Failure(f"the saved file differs:\nexpected {expected!r}\ngot      {got!r}")
+
+    def open_bad_file(self, question, dy):
+        bad = os.path.join(self.outdir, "not-an-answer-file.qev")
+        with open(bad, "wb") as f:
+            f.write(b"Dear diary,\r\ntoday I answered seventy questions.\r\n")
+        question.activate()
+        self.desktop.key("ctrl+o")
+        dialog = self.window("Choose an file to open")
+        self.shoot(dialog, "open-dialog")
+        self.enter_path(dialog, bad)
+        known = {question.id}
+        box = wait_for("a message about the bad file", lambda: next(
+            (w for w in self.windows() if w not in known and w != dialog.id), None))
+        box = Window(self.desktop, box)
+        box.activate()
+        self.shoot(box, "message-box")
+        self.desktop.key("Return")
+        self.gone(box)
+        self.retitled(question, question_title(12))
+        self.check_recorded_choice(question, dy, answer_for(12))
+
+    def step(self, feature):
+        if feature in self.pending:
+            log(f"PENDING: the steps that need {feature!r} are not run")
+            return False
+        return True
+
+    def run_cancel(self):
+        disclaimer = self.window("QEVA Calculator Disclaimer")
+        disclaimer.click_twips(3120, 3240, 855, 375)  # Cancel
+        self.expect_exit()
+        later = self.seen - {"QEVA Calculator Disclaimer"}
+        if later:
+            raise Failure(f"Cancel on the disclaimer still opened {sorted(later)}")
+
+    # Checks -----------------------------------------------------------------------------
+
+    def enter_path(self, dialog, path):
+        """Types a full path into the file dialog's name field, which has the keyboard when
+        the dialog opens, and presses Enter; a completion list that the typing opened takes
+        the first Enter, so a person presses it again."""
+        self.desktop.type(path)
+        time.sleep(0.2)
+        self.desktop.key("Return")
+        try:
+            self.gone(dialog, timeout=1.5)
+        except Failure:
+            self.desktop.key("Return")
+            self.gone(dialog)
+
+    def check_bars(self, results):
+        img = results.grab()
+        # Middle of each scale row; left bars span x 1200..2535, right bars 2760..4095.
+        rows = {"E/I": 1080, "S/N": 1440, "T/F": 1800, "J/P": 2160}
+        left, right, width = px(1200), px(2760), px(1335)
+        expect = {
+            # scale: (left bar at 25 % and 75 % of its width, right bar at 25 % and 75 %)
+            "E/I": ((WHITE, WHITE), (GREEN, GREEN)),
+            "S/N": ((GREEN, GREEN), (WHITE, WHITE)),
+            "T/F": ((WHITE, WHITE), (WHITE, WHITE)),
+            "J/P": ((WHITE, WHITE), (GREEN, WHITE)),
+        }
+        faults = []
+        for scale, top in rows.items():
+            y = px(top) + px(255) // 2 - 2  # clear of the strip along the sensing bar's foot
+            for name, x0, colours in (("left", left, expect[scale][0]), ("right", right, expect[scale][1])):
+                for share, colour in zip((0.25, 0.75), colours):
+                    x = x0 + int(width * share)
+                    got = img.pixel(x, y)
+                    if got != colour:
+                        faults.append(f"{scale} {name} bar at {share:.0%}: {got}, expected {colour}")
+        if faults:
+            raise Failure("the results window's bars are wrong:\n  " + "\n  ".join(faults))
+
+    def check_recorded_choice(self, question, dy, code):
+        """The option button of the recorded answer shows its dot: its indicator, at the
+        left end of the control, is darker than the other one's."""
+        img = question.grab()
+
+        def ink(top):
+            return sum(765 - sum(p) for p in img.pixels(px(1920), dy + px(top), 16, px(255)))
+        a, b = ink(960), ink(1245)
+        chosen, other = (a, b) if code == 1 else (b, a)
+        if not chosen > other * 1.2:
+            raise Failure(f"the recorded choice does not show as selected (ink A {a}, B {b})")
+
+    def expect_exit(self):
+        try:
+            code = self.process.wait(timeout=10)
+        except Exception:
+            raise Failure(f"qeva is still running; open windows: {list(self.desktop.windows(self.process.pid).values())}")
+        if code != 0:
+            raise Failure(f"qeva ended with code {code}:\n{self.output()}")
+
+
+def log(text):
+    print(f"[{time.monotonic() - START:6.2f}] {text}", flush=True)
+
+
+START = time.monotonic()
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("qeva")
+    parser.add_argument("outdir")
+    parser.add_argument("--scenario", choices=("full", "cancel"), default="full")
+    parser.add_argument("--docs")
+    # Steps whose feature the program does not have yet; the output names each one left out.
+    parser.add_argument("--pending", action="append", default=[], choices=("files",))
+    args = parser.parse_args()
+    os.makedirs(args.outdir, exist_ok=True)
+    if args.docs:
+        os.makedirs(args.docs, exist_ok=True)
+
+    # ctest ends a test that runs too long with SIGTERM: the desktop still goes down.
+    import signal
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(3))
+
+    with Desktop() as desktop:
+        session = Session(desktop, os.path.abspath(args.qeva), os.path.abspath(args.outdir),
+                          args.docs and os.path.abspath(args.docs), set(args.pending))
+        try:
+            getattr(session, "run_" + args.scenario)()
+        except Failure as failure:
+            # The screen as it was when things went wrong.
+            try:
+                desktop.run("import", "-window", "root", os.path.join(args.outdir, "failure.png"))
+            except Failure:
+                pass
+            print(f"FAILED: {failure}", file=sys.stderr)
+            return 1
+    print(f"{args.scenario}: passed; screenshots in {args.outdir}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
