@@ -9,6 +9,7 @@
 #include <QSvgRenderer>
 
 #include <cstdio>
+#include <map>
 
 #include "Arrows.h"
 #include "ImageFiles.h"
@@ -114,6 +115,38 @@ IconImage iconImage(const QImage& drawing, const QVector<int>& entries) {
     return {indexed, drawing};
 }
 
+// A lone pixel of the ground caught between a letter and its edge reads as a hole in the
+// letter: it takes the colour most of its neighbours have (the darker one on a tie).
+void fillSpecks(IconImage& icon, uchar ground) {
+    QImage& image = icon.indexed;
+    const QImage before = image.copy();
+    const QVector<QRgb> vga = vgaPalette();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (before.pixelIndex(x, y) != ground)
+                continue;
+            std::map<int, int> around;
+            bool alone = true;
+            for (QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QPoint n(x + d.x(), y + d.y());
+                if (!before.rect().contains(n))
+                    continue;
+                const int index = before.pixelIndex(n);
+                alone &= index != ground;
+                ++around[index];
+            }
+            if (!alone || around.empty())
+                continue;
+            int best = -1;
+            for (const auto& [index, count] : around)
+                if (best < 0 || count > around[best] ||
+                    (count == around[best] && qGray(vga[index]) < qGray(vga[best])))
+                    best = index;
+            image.scanLine(y)[x] = uchar(best);
+        }
+    }
+}
+
 struct Drawing {
     const char* source; // in assets/src
     const char* shipped;
@@ -143,7 +176,9 @@ int main(int argc, char* argv[]) {
 
     // The program's icon: teal, yellow and black only, so it stays crisp at 16 colours.
     const QImage icon = render("icon.svg", {32, 32});
-    ok &= save(out + "/icon.ico", icoFile({iconImage(icon, {6, 11, 0})}));
+    IconImage programIcon = iconImage(icon, {6, 11, 0});
+    fillSpecks(programIcon, 6);
+    ok &= save(out + "/icon.ico", icoFile({programIcon}));
     ok &= savePng(out + "/hidpi/icon@2x.png", render("icon.svg", {32, 32}, 2));
     ok &= savePng(out + "/desktop/qeva.png", render("icon.svg", {32, 32}, 8));
 
