@@ -12,6 +12,7 @@ import os
 import sys
 import time
 
+sys.dont_write_bytecode = True  # nothing is written into the source tree
 from desktop import Desktop, Failure, Window, px, wait_for
 
 QUESTION_COUNT = 70
