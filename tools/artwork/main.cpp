@@ -90,13 +90,14 @@ QByteArray greyBitmap(const QImage& drawing, int levels) {
     return bmpFile(indexed, 8, 256);
 }
 
-// Two colours: ink where the drawing is darker than half, paper elsewhere.
+// Two colours: ink where the drawing is nearer the ink's brightness, paper elsewhere.
 QByteArray twoColourBitmap(const QImage& drawing, QRgb ink, QRgb paper) {
     QImage indexed(drawing.size(), QImage::Format_Indexed8);
     indexed.setColorTable({ink, paper});
+    const int half = (qGray(ink) + qGray(paper)) / 2;
     for (int y = 0; y < drawing.height(); ++y)
         for (int x = 0; x < drawing.width(); ++x)
-            indexed.scanLine(y)[x] = qGray(drawing.pixel(x, y)) < 160 ? 0 : 1;
+            indexed.scanLine(y)[x] = qGray(drawing.pixel(x, y)) < half ? 0 : 1;
     return bmpFile(indexed, 1, 2);
 }
 
