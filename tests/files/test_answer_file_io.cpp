@@ -1,0 +1,554 @@
+#include <QtTest>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "AnswerFile.h"
+#include "AnswerFileIO.h"
+#include "Main.h"
+#include "ModalHelper.h"
+#include "Question.h"
+
+using namespace qeva;
+
+namespace {
+
+QByteArray bytesOf(const std::string& s) {
+    return QByteArray(s.data(), qsizetype(s.size()));
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return file.readAll();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// Answers every message box that opens while it lives, and remembers what it said.
+class MessageWatcher {
+public:
+    MessageWatcher() {
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { poll(); });
+        m_timer.start(5);
+    }
+    QStringList names;
+    QStringList texts;
+    QList<QWidget*> parents;
+
+private:
+    void poll() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        names << box->objectName();
+        texts << box->text();
+        parents << box->parentWidget();
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->close();
+    }
+    QTimer m_timer;
+};
+
+// A small tmpfs of its own, so that a full or read-only file system can be had even as root.
+class TmpfsMount {
+public:
+    TmpfsMount() {
+        if (::geteuid() != 0 || !m_dir.isValid())
+            return;
+        m_mounted = QProcess::execute(
+                        "mount", {"-t", "tmpfs", "-o", "size=16k", "tmpfs", m_dir.path()}) == 0;
+    }
+    ~TmpfsMount() {
+        if (m_mounted)
+            QProcess::execute("umount", {m_dir.path()});
+    }
+    bool mounted() const { return m_mounted; }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    QString dir() const { return m_dir.path(); }
+    bool remountReadOnly() const {
+        return QProcess::execute("mount", {"-o", "remount,ro", m_dir.path()}) == 0;
+    }
+    // Writes until the file system refuses another byte.
+    bool fill() const {
+        const int fd = ::open(QFile::encodeName(path("filler")).constData(),
+                              O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0)
+            return false;
+        char block[512] = {};
+        while (::write(fd, block, sizeof block) > 0) {
+        }
+        while (::write(fd, block, 1) > 0) {
+        }
+        ::close(fd);
+        return true;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+};
+
+struct Fixture {
+    SharedRecord record;
+    std::unique_ptr<Question> window;
+
+    explicit Fixture(int current = 1) {
+        record.CurrentQuestion = Int16(current);
+        LoadQuestions(record);
+        window = std::make_unique<Question>(record);
+        window->fileDialog()->setOption(QFileDialog::DontUseNativeDialog);
+        window->show();
+    }
+    template <typename T> T* child(const char* name) const {
+        T* w = window->findChild<T*>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no child %s", name);
+        return w;
+    }
+    QString selected() const {
+        const bool a = child<QRadioButton>("optChoiceA")->isChecked();
+        const bool b = child<QRadioButton>("optChoiceB")->isChecked();
+        return a && b ? "both" : a ? "A" : b ? "B" : "none";
+    }
+    bool tabulateShown() const { return child<QPushButton>("cmdTabulate")->isVisible(); }
+    // What the window shows, for checking that a command left it as it was.
+    QStringList shown() const {
+        return {window->windowTitle(), child<QLabel>("lblCurrent")->text(),
+                child<QLabel>("lblQuestion")->text(), selected(),
+                tabulateShown() ? "tabulate" : "-"};
+    }
+    void answerSome() {
+        for (int i = 1; i <= QuestionCount; ++i)
+            record.Answers[i] = Int16(i % 5 == 0 ? Unanswered : i % 2 ? AnswerA : AnswerB);
+        window->DrawQuestion();
+    }
+
+    struct Seen {
+        bool appeared = false;
+        QString title;
+        QString objectName;
+        QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+        Flag inputReady = True;
+    };
+    // Runs Save or Open through the menu (or its shortcut), choosing `path` in the file
+    // dialog, or cancelling it when `path` is empty.
+    Seen fileCommand(const char* actionName, const QString& path, bool byShortcut = false) {
+        Seen seen;
+        test::whenModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            if (!dialog) {
+                w->close();
+                return;
+            }
+            seen.appeared = true;
+            seen.title = dialog->windowTitle();
+            seen.objectName = dialog->objectName();
+            seen.mode = dialog->acceptMode();
+            seen.inputReady = record.InputReady;
+            if (path.isEmpty()) {
+                dialog->reject();
+            } else {
+                // selectFile() leaves the name box alone while it has the focus, so type
+                // the name in as a user would.
+                const QFileInfo chosen(path);
+                dialog->setDirectory(chosen.absolutePath());
+                if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
+                    name->setText(chosen.fileName());
+                static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept checks the name
+            }
+        });
+        if (byShortcut) {
+            window->activateWindow();
+            if (!QTest::qWaitForWindowActive(window.get()))
+                qWarning("window not active");
+            const bool save = QByteArray(actionName) == "mniFileSave";
+            QTest::keyClick(window.get(), save ? Qt::Key_S : Qt::Key_O, Qt::ControlModifier);
+        } else {
+            child<QAction>(actionName)->trigger();
+        }
+        return seen;
+    }
+};
+
+} // namespace
+
+class AnswerFileIOTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { prepareApplication(); }
+
+    void dialogSettings();
+    void saveThenOpen_data();
+    void saveThenOpen();
+    void saveReplacesWithoutAsking();
+    void saveAddsDefaultSuffix();
+    void cancelTouchesNothing_data();
+    void cancelTouchesNothing();
+    void openAllAnsweredShowsTabulate();
+    void openHandEditedFile_data();
+    void openHandEditedFile();
+    void refusedFileLeavesEverything_data();
+    void refusedFileLeavesEverything();
+    void notRegularFilesRefused_data();
+    void notRegularFilesRefused();
+    void saveFaultsOnFileSystem_data();
+    void saveFaultsOnFileSystem();
+    void saveFaultsOnPath_data();
+    void saveFaultsOnPath();
+};
+
+void AnswerFileIOTest::dialogSettings() {
+    Fixture f;
+    QFileDialog* dialog = f.window->fileDialog();
+    QCOMPARE(dialog->objectName(), QString("GetFile"));
+    QCOMPARE(dialog->parentWidget(), f.window.get());
+    QCOMPARE(dialog->nameFilters(), QStringList{"QEVA Log Files (*.qev)"});
+    QCOMPARE(dialog->defaultSuffix(), QString("qev"));
+    QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile); // Open does not insist on an existing file
+}
+
+void AnswerFileIOTest::saveThenOpen_data() {
+    QTest::addColumn<bool>("byShortcut");
+    QTest::newRow("menu") << false;
+    QTest::newRow("shortcut") << true;
+}
+
+void AnswerFileIOTest::saveThenOpen() {
+    QFETCH(bool, byShortcut);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sheet.qev");
+    Fixture f(37);
+    f.answerSome();
+    const ItemTable<Int16> answers = f.record.Answers;
+
+    MessageWatcher messages;
+    const Fixture::Seen save = f.fileCommand("mniFileSave", path, byShortcut);
+    QVERIFY(save.appeared);
+    QCOMPARE(save.title, QString("Choose a save file"));
+    QCOMPARE(save.objectName, QString("GetFile"));
+    QCOMPARE(save.mode, QFileDialog::AcceptSave);
+    QCOMPARE(save.inputReady, False);
+    QCOMPARE(f.record.InputReady, True);
+    QCOMPARE(readAll(path), bytesOf(WriteAnswerFile(37, answers)));
+
+    // Start over, then load the file back.
+    f.child<QAction>("mnuFileNew")->trigger();
+    QCOMPARE(f.record.CurrentQuestion, 1);
+    const Fixture::Seen open = f.fileCommand("mniFileOpen", path, byShortcut);
+    QVERIFY(open.appeared);
+    QCOMPARE(open.title, QString("Choose an file to open"));
+    QCOMPARE(open.mode, QFileDialog::AcceptOpen);
+    QCOMPARE(open.inputReady, False);
+    QCOMPARE(f.record.CurrentQuestion, 37);
+    QVERIFY(f.record.Answers == answers);
+    QCOMPARE(f.window->windowTitle(), QString("QEVA : Question #37 of 70"));
+    QCOMPARE(f.child<QLabel>("lblCurrent")->text(), QString("37"));
+    QCOMPARE(f.selected(), QString("A"));
+    QVERIFY(!f.tabulateShown());
+    QCOMPARE(f.record.InputReady, True);
+    QVERIFY2(messages.names.isEmpty(), qPrintable(messages.texts.join('\n')));
+}
+
+void AnswerFileIOTest::saveReplacesWithoutAsking() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("old.qev");
+    QVERIFY(writeFile(path, QByteArray(500, 'x')));
+    Fixture f(4);
+    MessageWatcher messages;
+    QVERIFY(f.fileCommand("mniFileSave", path).appeared);
+    QCOMPARE(readAll(path), bytesOf(WriteAnswerFile(4, f.record.Answers)));
+    QVERIFY(messages.names.isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.qev"});
+}
+
+void AnswerFileIOTest::saveAddsDefaultSuffix() {
+    QTemporaryDir dir;
+    Fixture f(9);
+    QVERIFY(f.fileCommand("mniFileSave", dir.filePath("typed")).appeared);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"typed.qev"});
+    QCOMPARE(readAll(dir.filePath("typed.qev")).size(), 213);
+}
+
+void AnswerFileIOTest::cancelTouchesNothing_data() {
+    QTest::addColumn<QByteArray>("action");
+    QTest::newRow("save") << QByteArray("mniFileSave");
+    QTest::newRow("open") << QByteArray("mniFileOpen");
+}
+
+void AnswerFileIOTest::cancelTouchesNothing() {
+    QFETCH(QByteArray, action);
+    QTemporaryDir dir;
+    QVERIFY(QDir::setCurrent(dir.path())); // where a careless save would land
+    Fixture f(52);
+    f.answerSome();
+    const ItemTable<Int16> answers = f.record.Answers;
+    const QStringList shown = f.shown();
+    MessageWatcher messages;
+    const Fixture::Seen seen = f.fileCommand(action.constData(), QString());
+    QVERIFY(seen.appeared);
+    QCOMPARE(seen.inputReady, False);
+    QCOMPARE(f.record.CurrentQuestion, 52);
+    QVERIFY(f.record.Answers == answers);
+    QCOMPARE(f.shown(), shown);
+    QCOMPARE(f.record.InputReady, True);
+    QVERIFY(messages.names.isEmpty());
+    QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    QVERIFY(QDir::setCurrent(QDir::tempPath()));
+}
+
+void AnswerFileIOTest::openAllAnsweredShowsTabulate() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("done.qev");
+    ItemTable<Int16> answers;
+    for (int i = 1; i <= QuestionCount; ++i)
+        answers[i] = Int16(i % 3 == 0 ? AnswerA : AnswerB);
+    QVERIFY(writeFile(path, bytesOf(WriteAnswerFile(5, answers))));
+    Fixture f(60);
+    QVERIFY(!f.tabulateShown());
+    QVERIFY(f.fileCommand("mniFileOpen", path).appeared);
+    QVERIFY(f.tabulateShown());
+    QCOMPARE(f.child<QPushButton>("cmdTabulate")->text(), QString("TABULATE RESULTS"));
+    QCOMPARE(f.record.AllAnswered, True);
+    QCOMPARE(f.record.CurrentQuestion, 5);
+    QCOMPARE(f.selected(), QString("B"));
+}
+
+void AnswerFileIOTest::openHandEditedFile_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("item1");
+    QTest::addColumn<int>("item2");
+    QTest::addColumn<int>("item3");
+    const auto file = [](const QByteArray& first, const QByteArray& end) {
+        QByteArray bytes = first + end;
+        for (int i = 1; i <= QuestionCount; ++i)
+            bytes += (i == 1 ? " 2 " : i == 2 ? "1.5" : i == 3 ? "abc" : "0") + end;
+        return bytes;
+    };
+    QTest::newRow("CR LF, blanks, fraction, letters") << file("12", "\r\n") << 12 << 2 << 2 << 0;
+    QTest::newRow("CR only") << file("\t7", "\r") << 7 << 2 << 2 << 0;
+    QTest::newRow("LF only") << file("&H10", "\n") << 16 << 2 << 2 << 0;
+    QTest::newRow("more lines after 71") << file("3", "\r\n") + "9\r\nwhatever\r\n"
+                                         << 3 << 2 << 2 << 0;
+}
+
+void AnswerFileIOTest::openHandEditedFile() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, current);
+    QFETCH(int, item1);
+    QFETCH(int, item2);
+    QFETCH(int, item3);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("edited.qev");
+    QVERIFY(writeFile(path, bytes));
+    Fixture f(44);
+    f.answerSome();
+    MessageWatcher messages;
+    QVERIFY(f.fileCommand("mniFileOpen", path).appeared);
+    QVERIFY(messages.names.isEmpty());
+    QCOMPARE(f.record.CurrentQuestion, current);
+    QCOMPARE(f.record.Answers[1], item1);
+    QCOMPARE(f.record.Answers[2], item2);
+    QCOMPARE(f.record.Answers[3], item3);
+    for (int i = 4; i <= QuestionCount; ++i)
+        QCOMPARE(f.record.Answers[i], Unanswered);
+    QCOMPARE(f.window->windowTitle(), QString("QEVA : Question #%1 of 70").arg(current));
+    QCOMPARE(f.record.InputReady, True);
+}
+
+void AnswerFileIOTest::refusedFileLeavesEverything_data() {
+    QTest::addColumn<QByteArray>("bytes"); // "missing": no file at all
+    QTest::addColumn<QString>("reason");
+    const auto lines = [](int line, const QByteArray& text) {
+        QByteArray bytes;
+        for (int i = 1; i <= 71; ++i)
+            bytes += (i == line ? text : i == 1 ? "1" : "0") + "\r\n";
+        return bytes;
+    };
+    QByteArray shortFile = lines(0, "");
+    shortFile.chop(3);
+    QTest::newRow("missing") << QByteArray("missing") << "No such file";
+    QTest::newRow("empty") << QByteArray() << "Line 1 ";
+    QTest::newRow("short") << shortFile << "Line 71 ";
+    QTest::newRow("line 1 = 0") << lines(1, "0") << "Line 1 ";
+    QTest::newRow("line 1 = 71") << lines(1, "71") << "Line 1 ";
+    QTest::newRow("line 1 = 1e9") << lines(1, "1e9") << "Line 1 ";
+    QTest::newRow("code 3") << lines(20, "3") << "Line 20 ";
+    QTest::newRow("code -1") << lines(71, "-1") << "Line 71 ";
+    QTest::newRow("40000") << lines(2, "40000") << "Line 2 ";
+    QByteArray binary(2000, '\0');
+    for (int i = 0; i < binary.size(); ++i)
+        binary[i] = char(i * 7 % 256);
+    QTest::newRow("binary") << binary << "Line 1 ";
+    QTest::newRow("a gigabyte without line ends") << QByteArray("huge") << "Line 1 ";
+}
+
+void AnswerFileIOTest::refusedFileLeavesEverything() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bad.qev");
+    if (bytes == "huge") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(QByteArray(4096, '7')) == 4096);
+        QVERIFY(file.resize(qint64(1) << 30)); // sparse
+    } else if (bytes != "missing") {
+        QVERIFY(writeFile(path, bytes));
+    }
+    Fixture f(23);
+    f.answerSome();
+    const ItemTable<Int16> answers = f.record.Answers;
+    const QStringList shown = f.shown();
+
+    MessageWatcher messages;
+    QVERIFY(f.fileCommand("mniFileOpen", path).appeared);
+    QCOMPARE(messages.names, QStringList{"msgOpenRefused"});
+    QVERIFY2(messages.texts[0].contains(QDir::toNativeSeparators(path)),
+             qPrintable(messages.texts[0]));
+    QVERIFY2(messages.texts[0].contains(reason), qPrintable(messages.texts[0]));
+    QCOMPARE(messages.parents[0], f.window.get());
+    QCOMPARE(f.record.CurrentQuestion, 23);
+    QVERIFY(f.record.Answers == answers);
+    QCOMPARE(f.shown(), shown);
+    QCOMPARE(f.record.InputReady, True);
+}
+
+void AnswerFileIOTest::notRegularFilesRefused_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("/dev/zero") << "zero";
+    QTest::newRow("folder") << "folder";
+}
+
+void AnswerFileIOTest::notRegularFilesRefused() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QString path = "/dev/zero";
+    if (kind == "fifo") {
+        path = dir.filePath("pipe.qev");
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else if (kind == "folder") {
+        path = dir.filePath("folder.qev");
+        QVERIFY(QDir().mkdir(path));
+    }
+    {
+        SharedRecord record;
+        record.CurrentQuestion = 8;
+        record.Answers[8] = AnswerB;
+        const SharedRecord before = record;
+        QWidget parent;
+        MessageWatcher messages;
+        // Opening a FIFO for reading would wait for a writer; reading /dev/zero never ends.
+        QVERIFY(!openAnswerFile(record, path, &parent));
+        QCOMPARE(messages.names, QStringList{"msgOpenRefused"});
+        QVERIFY(messages.texts[0].contains(QDir::toNativeSeparators(path)));
+        QCOMPARE(record.CurrentQuestion, before.CurrentQuestion);
+        QVERIFY(record.Answers == before.Answers);
+    }
+    if (kind == "fifo") { // and through the window's dialog
+        Fixture f(30);
+        MessageWatcher again;
+        QVERIFY(f.fileCommand("mniFileOpen", path).appeared);
+        QCOMPARE(again.names, QStringList{"msgOpenRefused"});
+        QCOMPARE(f.record.CurrentQuestion, 30);
+        QCOMPARE(f.record.InputReady, True);
+    }
+}
+
+void AnswerFileIOTest::saveFaultsOnFileSystem_data() {
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("full") << false;
+    QTest::newRow("read-only") << true;
+}
+
+void AnswerFileIOTest::saveFaultsOnFileSystem() {
+    QFETCH(bool, readOnly);
+    TmpfsMount mount;
+    if (!mount.mounted())
+        QSKIP("needs root and a tmpfs mount");
+    const QString path = mount.path("old.qev");
+    ItemTable<Int16> oldAnswers;
+    oldAnswers[1] = AnswerB;
+    const QByteArray old = bytesOf(WriteAnswerFile(64, oldAnswers));
+    QVERIFY(writeFile(path, old));
+    if (readOnly)
+        QVERIFY(mount.remountReadOnly());
+    else
+        QVERIFY(mount.fill());
+    const QStringList entries = QDir(mount.dir()).entryList(QDir::Files);
+
+    Fixture f(15);
+    f.answerSome();
+    const ItemTable<Int16> answers = f.record.Answers;
+    const QStringList shown = f.shown();
+    MessageWatcher messages;
+    QVERIFY(f.fileCommand("mniFileSave", path).appeared);
+    QCOMPARE(messages.names, QStringList{"msgSaveFailed"});
+    QVERIFY2(messages.texts[0].contains(QDir::toNativeSeparators(path)),
+             qPrintable(messages.texts[0]));
+    // Qt finds a read-only file system either when it checks the old file or when it makes
+    // the new one.
+    const QRegularExpression reason(readOnly ? "Read-only file system|is not writable"
+                                             : "No space left on device");
+    QVERIFY2(messages.texts[0].contains(reason), qPrintable(messages.texts[0]));
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(QDir(mount.dir()).entryList(QDir::Files), entries); // no temporary file left
+    QCOMPARE(f.record.CurrentQuestion, 15);
+    QVERIFY(f.record.Answers == answers);
+    QCOMPARE(f.shown(), shown);
+    QCOMPARE(f.record.InputReady, True);
+}
+
+void AnswerFileIOTest::saveFaultsOnPath_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder missing") << "missing";
+    QTest::newRow("target is a folder") << "folder";
+}
+
+void AnswerFileIOTest::saveFaultsOnPath() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QString path = dir.filePath("no/such/folder/sheet.qev");
+    if (kind == "folder") {
+        path = dir.filePath("taken.qev");
+        QVERIFY(QDir().mkdir(path));
+    }
+    SharedRecord record;
+    record.CurrentQuestion = 3;
+    QWidget parent;
+    MessageWatcher messages;
+    QVERIFY(!saveAnswerFile(record, path, &parent));
+    QCOMPARE(messages.names, QStringList{"msgSaveFailed"});
+    QVERIFY(messages.texts[0].contains(QDir::toNativeSeparators(path)));
+    QCOMPARE(messages.parents[0], &parent);
+    QCOMPARE(QFileInfo(path).isDir(), kind == "folder");
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             kind == "folder" ? QStringList{"taken.qev"} : QStringList{});
+}
+
+QTEST_MAIN(AnswerFileIOTest)
+#include "test_answer_file_io.moc"
