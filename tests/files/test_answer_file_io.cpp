@@ -155,13 +155,21 @@ struct Fixture {
     // Runs Save or Open through the menu (or its shortcut), choosing `path` in the file
     // dialog, or cancelling it when `path` is empty.
     Seen fileCommand(const char* actionName, const QString& path, bool byShortcut = false) {
-        Seen seen;
-        test::whenModal([&](QWidget* w) {
+        // The handler outlives this call when no dialog came; it must then do nothing.
+        struct Shared {
+            Seen seen;
+            bool over = false;
+        };
+        auto shared = std::make_shared<Shared>();
+        test::whenModal([shared, path, this](QWidget* w) {
+            if (shared->over)
+                return;
             auto* dialog = qobject_cast<QFileDialog*>(w);
             if (!dialog) {
                 w->close();
                 return;
             }
+            Seen& seen = shared->seen;
             seen.appeared = true;
             seen.title = dialog->windowTitle();
             seen.objectName = dialog->objectName();
@@ -180,15 +188,20 @@ struct Fixture {
             }
         });
         if (byShortcut) {
+            // Shortcuts reach only the active window, which a closed dialog hands back late.
             window->activateWindow();
-            if (!QTest::qWaitForWindowActive(window.get()))
-                qWarning("window not active");
+            if (!QTest::qWaitFor([this] {
+                    return QApplication::activeWindow() == window.get() &&
+                           !QApplication::activeModalWidget();
+                }))
+                qWarning("the window did not become active");
             const bool save = QByteArray(actionName) == "mniFileSave";
             QTest::keyClick(window.get(), save ? Qt::Key_S : Qt::Key_O, Qt::ControlModifier);
         } else {
             child<QAction>(actionName)->trigger();
         }
-        return seen;
+        shared->over = true;
+        return shared->seen;
     }
 };
 
