@@ -1,0 +1,42 @@
+// Starts exactly as qeva does, through the same start-up sequence up to its first window, and
+// ends the moment the disclaimer has been painted for the first time, by its own Cancel
+// button, so that the whole process can be timed and measured from the outside.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
+
+#include "Main.h"
+
+namespace {
+
+class FirstPaint : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!m_seen && event->type() == QEvent::Paint &&
+            watched->objectName() == QLatin1String("Disclaimer")) {
+            m_seen = true;
+            auto* disclaimer = static_cast<QWidget*>(watched);
+            // After the paint has reached the screen, as a person's click would.
+            QTimer::singleShot(0, disclaimer, [disclaimer] {
+                if (auto* cancel = disclaimer->findChild<QAbstractButton*>("cmdCancel"))
+                    cancel->click();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_seen = false;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    FirstPaint probe;
+    app.installEventFilter(&probe);
+    qeva::prepareApplication();
+    qeva::SharedRecord record;
+    qeva::Main(record);
+    return qeva::isTrue(record.Cancelled) ? 0 : 1;
+}
