@@ -5,9 +5,14 @@
 
 namespace qeva {
 
-ChoiceButton::ChoiceButton(QWidget* parent) : QRadioButton(parent) {
-    // Exclusivity comes from the window, which sets both buttons from the recorded answer.
+ChoiceButton::ChoiceButton(QWidget* parent) : QRadioButton(parent) {}
+
+void ChoiceButton::showSelected(bool selected) {
+    // An exclusive button refuses to be cleared while it is the checked one. It stays
+    // exclusive otherwise, so that screen readers announce the pair as radio buttons.
     setAutoExclusive(false);
+    setChecked(selected);
+    setAutoExclusive(true);
 }
 
 void ChoiceButton::mouseReleaseEvent(QMouseEvent* event) {

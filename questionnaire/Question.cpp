@@ -65,6 +65,7 @@ void Question::buildClientArea() {
     logo->setGeometry(twips(120, 120, 1395, 1410));
     logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     logo->setPixmap(picture("logo.bmp"));
+    logo->setAccessibleName("QEVA! logo");
 
     m_cmdTabulate = new QPushButton("TABULATE RESULTS", m_client);
     m_cmdTabulate->setObjectName("cmdTabulate");
@@ -222,8 +223,8 @@ void Question::DrawQuestion() {
     m_cmdTabulate->setVisible(isTrue(m_record.AllAnswered));
 
     const Int16 answer = m_record.Answers[current];
-    m_optChoiceA->setChecked(answer == AnswerA);
-    m_optChoiceB->setChecked(answer != Unanswered && answer != AnswerA);
+    m_optChoiceA->showSelected(answer == AnswerA);
+    m_optChoiceB->showSelected(answer != Unanswered && answer != AnswerA);
 
     m_record.InputReady = True;
 }

@@ -139,8 +139,6 @@ private slots:
         Questionnaire q;
         const Node n = q.node(qPrintable(control));
         QCOMPARE(n.name, spoken);
-        QEXPECT_FAIL("", "the picture buttons present themselves as text, not as buttons",
-                     Continue);
         QCOMPARE(n.role, QAccessible::Button);
     }
 
@@ -166,11 +164,7 @@ private slots:
         const Node b = q.node("optChoiceB");
         QCOMPARE(a.name, QString::fromStdString(q.record.ChoiceAText[item]));
         QCOMPARE(b.name, QString::fromStdString(q.record.ChoiceBText[item]));
-        QEXPECT_FAIL("", "the choices are not auto-exclusive, so they are spoken as check boxes",
-                     Continue);
         QCOMPARE(a.role, QAccessible::RadioButton);
-        QEXPECT_FAIL("", "the choices are not auto-exclusive, so they are spoken as check boxes",
-                     Continue);
         QCOMPARE(b.role, QAccessible::RadioButton);
         // The reader also tells which choice is the recorded one.
         QCOMPARE(bool(a.state.checked), answer == AnswerA);
@@ -214,7 +208,6 @@ private slots:
 
     void questionnaireLogoIsNamed() {
         Questionnaire q;
-        QEXPECT_FAIL("", "the questionnaire's logo carries no accessible name", Continue);
         QVERIFY(!q.node("imgQEVALogo").name.isEmpty());
     }
 
