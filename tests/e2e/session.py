@@ -340,6 +340,9 @@ def main():
     parser.add_argument("--pending", action="append", default=[], choices=("files",))
     args = parser.parse_args()
     os.makedirs(args.outdir, exist_ok=True)
+    for old in os.listdir(args.outdir):
+        if old.endswith(".png"):
+            os.remove(os.path.join(args.outdir, old))
     if args.docs:
         os.makedirs(args.docs, exist_ok=True)
 
