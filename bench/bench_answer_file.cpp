@@ -5,7 +5,11 @@
 #include <fstream>
 #include <iterator>
 
+#include <QDir>
+#include <QFile>
+
 #include "AnswerFile.h"
+#include "AnswerFileIO.h"
 
 namespace {
 
@@ -47,5 +51,23 @@ void BM_AnswerFileOnDisk(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_AnswerFileOnDisk)->Unit(benchmark::kMicrosecond);
+
+// What Save and Open do once the file dialog has given a path: the record written through a
+// file that replaces the old one only when complete, then read back into the record.
+void BM_SaveAndOpenCommands(benchmark::State& state) {
+    SharedRecord record;
+    record.CurrentQuestion = 35;
+    for (int i = 1; i <= 35; ++i)
+        record.Answers[i] = i % 2 ? AnswerA : AnswerB;
+    const QString path = QDir::temp().filePath("qeva-bench-commands.qev");
+    for (auto _ : state) {
+        if (!saveAnswerFile(record, path, nullptr) || !openAnswerFile(record, path, nullptr)) {
+            state.SkipWithError("the answer file could not be saved and opened");
+            break;
+        }
+    }
+    QFile::remove(path);
+}
+BENCHMARK(BM_SaveAndOpenCommands)->Unit(benchmark::kMicrosecond);
 
 } // namespace
