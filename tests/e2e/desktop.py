@@ -23,14 +23,15 @@ class Failure(Exception):
 
 
 def wait_for(what, probe, timeout=10.0, interval=0.05):
-    """Polls `probe` until it returns something truthy, which is returned."""
+    """Polls `probe` until it returns something truthy, which is returned. `what` describes
+    the wait; a callable is asked only on time-out, to tell how things stood then."""
     deadline = time.monotonic() + timeout
     while True:
         value = probe()
         if value:
             return value
         if time.monotonic() > deadline:
-            raise Failure(f"timed out after {timeout:g} s waiting for {what}")
+            raise Failure(f"timed out after {timeout:g} s waiting for {what() if callable(what) else what}")
         time.sleep(interval)
 
 

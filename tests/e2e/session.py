@@ -9,6 +9,7 @@ OUTDIR receives a screenshot of every window met on the way and the files the se
 
 import argparse
 import os
+import signal
 import sys
 import time
 
@@ -43,8 +44,7 @@ def question_title(n):
 
 
 class Session:
-    def __init__(self, desktop, qeva, outdir, docs, pending):
-        self.pending = pending
+    def __init__(self, desktop, qeva, outdir, docs):
         self.desktop = desktop
         self.outdir = outdir
         self.docs = docs
@@ -76,8 +76,8 @@ class Session:
                 if t == title:
                     return wid
             return None
-        w = Window(self.desktop, wait_for(f"the window {title!r} (open: {list(self.windows().values())})",
-                                          find, timeout))
+        w = Window(self.desktop, wait_for(
+            lambda: f"the window {title!r} (open: {list(self.windows().values())})", find, timeout))
         w.activate()
         return w
 
@@ -85,7 +85,8 @@ class Session:
         wait_for(f"the window {window.title()!r} to close", lambda: window.id not in self.windows(), timeout)
 
     def retitled(self, window, title, timeout=10.0):
-        wait_for(f"the title {title!r} (it reads {window.title()!r})", lambda: window.title() == title, timeout)
+        wait_for(lambda: f"the title {title!r} (it reads {window.title()!r})",
+                 lambda: window.title() == title, timeout)
 
     def shoot(self, window, name, doc=None):
         self.shots += 1
@@ -161,8 +162,7 @@ class Session:
         self.shoot(question, "question-70-answered", doc="questionnaire")
 
         # Save through the file dialog, typing a full path; the file holds exactly these.
-        if self.step("files"):
-            self.save_sheet(question)
+        self.save_sheet(question)
 
         # Tabulate: the results window with the bars of these answers.
         question.activate()
@@ -202,8 +202,7 @@ class Session:
             self.retitled(question, question_title(12))
 
         # A file that is no answer file: a message box, and the item stays as it was.
-        if self.step("files"):
-            self.open_bad_file(question, dy)
+        self.open_bad_file(question, dy)
 
         # Exit: the program ends by itself, successfully, leaving no window behind.
         question.activate()
@@ -243,12 +242,6 @@ class Session:
         self.gone(box)
         self.retitled(question, question_title(12))
         self.check_recorded_choice(question, dy, answer_for(12))
-
-    def step(self, feature):
-        if feature in self.pending:
-            log(f"PENDING: the steps that need {feature!r} are not run")
-            return False
-        return True
 
     def run_cancel(self):
         disclaimer = self.window("QEVA Calculator Disclaimer")
@@ -336,8 +329,6 @@ def main():
     parser.add_argument("outdir")
     parser.add_argument("--scenario", choices=("full", "cancel"), default="full")
     parser.add_argument("--docs")
-    # Steps whose feature the program does not have yet; the output names each one left out.
-    parser.add_argument("--pending", action="append", default=[], choices=("files",))
     args = parser.parse_args()
     os.makedirs(args.outdir, exist_ok=True)
     for old in os.listdir(args.outdir):
@@ -347,12 +338,11 @@ def main():
         os.makedirs(args.docs, exist_ok=True)
 
     # ctest ends a test that runs too long with SIGTERM: the desktop still goes down.
-    import signal
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(3))
 
     with Desktop() as desktop:
         session = Session(desktop, os.path.abspath(args.qeva), os.path.abspath(args.outdir),
-                          args.docs and os.path.abspath(args.docs), set(args.pending))
+                          args.docs and os.path.abspath(args.docs))
         try:
             getattr(session, "run_" + args.scenario)()
         except Failure as failure:
