@@ -76,12 +76,12 @@ bool actedOn(QAccessible::Role role) {
 }
 
 // Every visible control that takes input, and every picture, has a name; an access-key
-// marker would be spoken as an ampersand. `known` lists faults tracked by a test of their own.
-void verifyEveryControlNamed(QWidget* window, const QStringList& known = {}) {
+// marker would be spoken as an ampersand.
+void verifyEveryControlNamed(QWidget* window) {
     const auto nodes = tree(window);
     QVERIFY2(!nodes.isEmpty(), "the window has no accessibility tree");
     for (auto it = nodes.cbegin(); it != nodes.cend(); ++it) {
-        if (it->state.invisible || known.contains(it.key()))
+        if (it->state.invisible)
             continue;
         auto* label = qobject_cast<QLabel*>(window->findChild<QWidget*>(it.key()));
         const bool picture = label && !label->pixmap().isNull();
@@ -206,11 +206,6 @@ private slots:
         QCOMPARE(n.name, spoken);
     }
 
-    void questionnaireLogoIsNamed() {
-        Questionnaire q;
-        QVERIFY(!q.node("imgQEVALogo").name.isEmpty());
-    }
-
     void jumpBoxEntryCarriesItsPrompt() {
         Questionnaire q(12);
         QString entryName;
@@ -317,9 +312,7 @@ private slots:
         else
             w = std::make_unique<Question>(record);
         w->show();
-        // The questionnaire's logo: questionnaireLogoIsNamed.
-        verifyEveryControlNamed(w.get(),
-                                window == "Question" ? QStringList{"imgQEVALogo"} : QStringList{});
+        verifyEveryControlNamed(w.get());
         const auto nodes = tree(w.get());
         for (const QString& p : pictures) {
             QVERIFY2(nodes.contains(p), qPrintable(p + " is not in the tree"));
