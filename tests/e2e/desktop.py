@@ -81,10 +81,10 @@ class Window:
         self.desktop.point(left + x, top + y)
         self.desktop.run("xdotool", "click", str(button))
 
-    def click_twips(self, left, top, width, height, dy=0):
+    def click_twips(self, left, top, width, height, dy=0, button=1):
         """Clicks the middle of a control given by its design place; `dy` pixels are added
         for what the window puts above its stated client area (a menu bar)."""
-        self.click(px(left) + px(width) // 2, dy + px(top) + px(height) // 2)
+        self.click(px(left) + px(width) // 2, dy + px(top) + px(height) // 2, button)
 
     def grab(self):
         return Image(self.desktop.run_bytes("import", "-window", str(self.id), "-depth", "8", "ppm:-"))

@@ -2,7 +2,7 @@
 """Uses the built qeva in a real X server the way a person does: with clicks at the places of
 its controls and with keystrokes, reading only what the screen shows (window titles, pixels).
 
-    session.py QEVA OUTDIR [--scenario full|cancel] [--docs DOCSDIR]
+    session.py QEVA OUTDIR [--scenario full|cancel|close] [--docs DOCSDIR]
 
 OUTDIR receives a screenshot of every window met on the way and the files the session saves;
 --docs also writes the framed screenshots that the README shows."""
@@ -142,14 +142,15 @@ class Session:
         if any(p != WHITE for p in self.tabulate_area(question, dy)):
             raise Failure("something shows where TABULATE RESULTS belongs before any answer")
 
-        # Seventy answers by mouse; each moves on to the next item, the last one stays.
+        # Seventy answers by mouse; each moves on to the next item, the last one stays. Any
+        # button's release answers, so one item gets the right button.
         for item in range(1, QUESTION_COUNT + 1):
             code = answer_for(item)
             top = 960 if code == 1 else 1245
             if item == QUESTION_COUNT:
                 if any(p != WHITE for p in self.tabulate_area(question, dy)):
                     raise Failure("TABULATE RESULTS shows with one item still unanswered")
-            question.click_twips(1920, top, 4695, 255, dy=dy)
+            question.click_twips(1920, top, 4695, 255, dy=dy, button=3 if item == 30 else 1)
             if item < QUESTION_COUNT:
                 self.retitled(question, question_title(item + 1))
 
@@ -174,6 +175,12 @@ class Session:
         self.gone(results)
         question.activate()
         self.retitled(question, question_title(70))
+
+        # The four picture buttons: first, last, forward one at the last item (which stays;
+        # the back one after it shows that it did), back one, forward one.
+        for left, item in ((4080, 1), (6000, 70), (5520, 70), (4545, 69), (5520, 70)):
+            question.click_twips(left, 120, 480, 480, dy=dy)
+            self.retitled(question, question_title(item))
 
         # Jump to item 12 through the input box.
         self.desktop.key("ctrl+j")
@@ -242,6 +249,22 @@ class Session:
         self.gone(box)
         self.retitled(question, question_title(12))
         self.check_recorded_choice(question, dy, answer_for(12))
+
+    def run_close(self):
+        """The window manager's close command (Alt+F4) on the disclaimer goes on as OK does,
+        and on the instructions window, which has no close button, as its OK does."""
+        disclaimer = self.window("QEVA Calculator Disclaimer")
+        self.desktop.key("alt+F4")
+        self.gone(disclaimer)
+        instructions = self.window("QEVA: Instructions")
+        self.desktop.key("alt+F4")
+        self.gone(instructions)
+        question = self.window(question_title(1))
+        question.activate()
+        self.desktop.key("ctrl+x")
+        self.expect_exit()
+        if any(t.startswith("About") for t in self.seen):
+            raise Failure("closing the disclaimer opened the about box")
 
     def run_cancel(self):
         disclaimer = self.window("QEVA Calculator Disclaimer")
@@ -327,7 +350,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("qeva")
     parser.add_argument("outdir")
-    parser.add_argument("--scenario", choices=("full", "cancel"), default="full")
+    parser.add_argument("--scenario", choices=("full", "cancel", "close"), default="full")
     parser.add_argument("--docs")
     args = parser.parse_args()
     os.makedirs(args.outdir, exist_ok=True)
