@@ -21,9 +21,13 @@ QPixmap picture(const QString& fileName) {
 }
 
 QIcon appIcon() {
-    QIcon icon(QStringLiteral(":/qeva/icon.ico"));
-    icon.addFile(QStringLiteral(":/qeva/hidpi/icon@2x.png"));
-    icon.addFile(QStringLiteral(":/qeva/desktop/qeva.png"));
+    // Loaded once for all the windows. The 256-pixel rendition is left to the desktop entry's
+    // installed icon: handing it to every window as its X11 icon costs start-up time and memory.
+    static const QIcon icon = [] {
+        QIcon i(QStringLiteral(":/qeva/icon.ico"));
+        i.addFile(QStringLiteral(":/qeva/hidpi/icon@2x.png"));
+        return i;
+    }();
     return icon;
 }
 

@@ -1,6 +1,8 @@
 #include "WindowStyle.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
@@ -14,8 +16,35 @@ void installFontSubstitutions() {
     QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
 }
 
+// The installed face that the substitution table gives for a classic family, looked up once.
+// Asking for the face itself spares Qt an alias and fallback search for a name that no
+// installed font carries, which would cost several milliseconds at start-up for each family.
+static QString installedFace(const QString& family) {
+    static QHash<QString, QString> faces;
+    const auto known = faces.constFind(family);
+    if (known != faces.constEnd())
+        return *known;
+    // The list of installed families, not hasFamily(), which itself runs the alias search.
+    static const QStringList installed = QFontDatabase::families();
+    // Substitutes come back in lower case; the face keeps the installed spelling.
+    const auto installedSpelling = [](const QString& name) {
+        for (const QString& f : installed)
+            if (f.compare(name, Qt::CaseInsensitive) == 0)
+                return f;
+        return QString();
+    };
+    QString face = installedSpelling(family);
+    const QStringList substitutes = QFont::substitutes(family);
+    for (auto s = substitutes.cbegin(); face.isEmpty() && s != substitutes.cend(); ++s)
+        face = installedSpelling(*s);
+    if (face.isEmpty())
+        face = family; // nothing better installed: let Qt find its own fallback
+    faces.insert(family, face);
+    return face;
+}
+
 static QFont makeFont(const char* family, qreal points, bool bold, bool italic) {
-    QFont f(QString::fromLatin1(family));
+    QFont f(installedFace(QString::fromLatin1(family)));
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setItalic(italic);

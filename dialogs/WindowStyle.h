@@ -29,6 +29,8 @@ inline constexpr unsigned White = 0x00FFFFFF;
 // Must run before the first window is made.
 void installFontSubstitutions();
 
+// The classic families, each as the installed face the substitutions map it to.
+
 QFont msSansSerif(qreal points, bool bold = false);
 QFont arial(qreal points, bool bold = false, bool italic = false);
 QFont timesNewRoman(qreal points, bool bold = false, bool italic = false);

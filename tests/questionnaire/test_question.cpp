@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 #include "Main.h"
 #include "ModalHelper.h"
 #include "Question.h"
+#include "WindowStyle.h"
 
 using namespace qeva;
 
@@ -72,6 +74,8 @@ class QuestionTest : public QObject {
 private slots:
     void initTestCase() { prepareApplication(); }
 
+    void classicFontsMapToInstalledFaces_data();
+    void classicFontsMapToInstalledFaces();
     void firstDisplay();
     void drawShowsRecordedAnswer_data();
     void drawShowsRecordedAnswer();
@@ -107,6 +111,30 @@ private slots:
     void otherCtrlLettersDoNothing();
     void escapeDoesNotClose();
 };
+
+void QuestionTest::classicFontsMapToInstalledFaces_data() {
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QString>("classic");
+    QTest::newRow("MS Sans Serif") << style::msSansSerif(8.25) << "MS Sans Serif";
+    QTest::newRow("Arial") << style::arial(15.75, true) << "Arial";
+    QTest::newRow("Times New Roman") << style::timesNewRoman(9, false, true) << "Times New Roman";
+}
+
+void QuestionTest::classicFontsMapToInstalledFaces() {
+    QFETCH(QFont, font);
+    QFETCH(QString, classic);
+    // The face is the first installed one that the substitution table names for the family.
+    const QStringList installed = QFontDatabase::families();
+    QString expected;
+    for (const QString& face : QFont::substitutes(classic))
+        for (const QString& name : installed)
+            if (expected.isEmpty() && name.compare(face, Qt::CaseInsensitive) == 0)
+                expected = name;
+    QVERIFY2(!expected.isEmpty(), "no substitute of the family is installed");
+    QCOMPARE(font.family(), expected);
+    QCOMPARE(QFontInfo(font).family(), expected); // matched exactly, not by a fallback
+    QCOMPARE(QApplication::font().family(), style::msSansSerif(8.25).family());
+}
 
 void QuestionTest::firstDisplay() {
     Fixture f;

@@ -13,6 +13,8 @@
 #include "ProgramTexts.h"
 #include "Tally.h"
 
+#include "WindowStyle.h"
+
 using namespace qeva;
 
 namespace {
@@ -351,7 +353,7 @@ void EndScreenTest::windowFrameAndFonts() {
         QCOMPARE(f.window->geometry().topLeft(), QPoint(146, 131));
 
     const QFont font = f.window->font();
-    QCOMPARE(font.family(), QString("MS Sans Serif"));
+    QCOMPARE(font.family(), style::msSansSerif(9.75).family());
     QCOMPARE(font.pointSizeF(), 9.75);
     QVERIFY(font.bold());
     for (const char* name : {"lblTitle", "lblTemp1", "lblQEVAType"})
@@ -360,7 +362,7 @@ void EndScreenTest::windowFrameAndFonts() {
          {"lblWebDirections", "cmdEXIT", "lblExtrovert", "lblIntrovert", "lblSensing",
           "lblIntuition", "lblThinking", "lblFeeling", "lblJudgement", "lblPerception"}) {
         const QFont own = f.child<QWidget>(name)->font();
-        QCOMPARE(own.family(), QString("MS Sans Serif"));
+        QCOMPARE(own.family(), style::msSansSerif(8.25).family());
         QCOMPARE(own.pointSizeF(), 8.25);
         QVERIFY2(!own.bold(), name);
     }
