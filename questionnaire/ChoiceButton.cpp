@@ -1,18 +1,50 @@
 #include "ChoiceButton.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace qeva {
 
-ChoiceButton::ChoiceButton(QWidget* parent) : QRadioButton(parent) {}
+namespace {
 
-void ChoiceButton::showSelected(bool selected) {
-    // An exclusive button refuses to be cleared while it is the checked one. It stays
-    // exclusive otherwise, so that screen readers announce the pair as radio buttons.
+// Qt would announce a radio button that is not auto-exclusive as a check box; to a screen
+// reader the two choices are the radio buttons they look like, and pressing one records it.
+class ChoiceButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ChoiceButtonAccessible(ChoiceButton* button)
+        : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = choice()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name == pressAction())
+            emit choice()->chosen();
+    }
+
+private:
+    ChoiceButton* choice() const { return static_cast<ChoiceButton*>(widget()); }
+};
+
+QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("qeva::ChoiceButton") && object->isWidgetType())
+        return new ChoiceButtonAccessible(static_cast<ChoiceButton*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+ChoiceButton::ChoiceButton(QWidget* parent) : QRadioButton(parent) {
+    static const bool factoryInstalled = (QAccessible::installFactory(accessibleFactory), true);
+    Q_UNUSED(factoryInstalled);
+    // Exclusivity comes from the window, which sets both buttons from the recorded answer;
+    // an auto-exclusive pair could not show both cleared, and would be a single tab stop.
     setAutoExclusive(false);
-    setChecked(selected);
-    setAutoExclusive(true);
 }
 
 void ChoiceButton::mouseReleaseEvent(QMouseEvent* event) {

@@ -15,9 +15,6 @@ public:
     // The other choice of the pair, where the arrow keys move the focus.
     void setPartner(ChoiceButton* partner) { m_partner = partner; }
 
-    // Shows the choice selected or not; unlike setChecked, this can also clear both choices.
-    void showSelected(bool selected);
-
 signals:
     void chosen();
 

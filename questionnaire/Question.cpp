@@ -223,8 +223,8 @@ void Question::DrawQuestion() {
     m_cmdTabulate->setVisible(isTrue(m_record.AllAnswered));
 
     const Int16 answer = m_record.Answers[current];
-    m_optChoiceA->showSelected(answer == AnswerA);
-    m_optChoiceB->showSelected(answer != Unanswered && answer != AnswerA);
+    m_optChoiceA->setChecked(answer == AnswerA);
+    m_optChoiceB->setChecked(answer != Unanswered && answer != AnswerA);
 
     m_record.InputReady = True;
 }

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
@@ -110,6 +111,9 @@ private slots:
     void shortcutsReachTheirCommands();
     void otherCtrlLettersDoNothing();
     void escapeDoesNotClose();
+    void screenReaderPressesLikeAClick();
+    void tabOrder_data();
+    void tabOrder();
 };
 
 void QuestionTest::classicFontsMapToInstalledFaces_data() {
@@ -699,6 +703,56 @@ void QuestionTest::escapeDoesNotClose() {
     QTest::keyClick(f.window.get(), Qt::Key_Escape);
     QVERIFY(f.window->isVisible());
     QCOMPARE(f.record.CurrentQuestion, 2);
+}
+
+void QuestionTest::screenReaderPressesLikeAClick() {
+    // A screen reader's "press" on a choice records it like a release; on a picture button it
+    // runs the button's command.
+    Fixture f(15);
+    f.window->show();
+    const auto press = [](QWidget* w) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(a && a->actionInterface());
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+    press(f.choiceB());
+    QCOMPARE(f.record.Answers[15], AnswerB);
+    QCOMPARE(f.record.CurrentQuestion, 16);
+    press(f.child<QWidget>("imgPrev"));
+    QCOMPARE(f.record.CurrentQuestion, 15);
+    QCOMPARE(f.selected(), QString("B"));
+    QVERIFY(QAccessible::queryAccessibleInterface(f.choiceB())->state().checked);
+    QVERIFY(!QAccessible::queryAccessibleInterface(f.choiceA())->state().checked);
+}
+
+void QuestionTest::tabOrder_data() {
+    QTest::addColumn<bool>("allAnswered");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("unanswered") << false << int(Unanswered);
+    QTest::newRow("first chosen") << false << int(AnswerA);
+    QTest::newRow("second chosen, tabulate shown") << true << int(AnswerB);
+}
+
+void QuestionTest::tabOrder() {
+    // Focus goes optChoiceA, optChoiceB, then cmdTabulate while it is shown, whichever choice
+    // holds the recorded answer.
+    QFETCH(bool, allAnswered);
+    QFETCH(int, answer);
+    Fixture f(10);
+    if (allAnswered)
+        f.answerAll(AnswerA);
+    f.record.Answers[10] = Int16(answer);
+    f.window->DrawQuestion();
+    f.showActive();
+    f.choiceA()->setFocus();
+    QWidget* expected[] = {f.choiceB(), allAnswered ? static_cast<QWidget*>(f.tabulate())
+                                                    : static_cast<QWidget*>(f.choiceA())};
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    QCOMPARE(f.record.Answers[10], Int16(answer));
+    QCOMPARE(f.record.CurrentQuestion, 10);
 }
 
 QTEST_MAIN(QuestionTest)
