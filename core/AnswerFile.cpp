@@ -57,7 +57,10 @@ AnswerFileReading ReadAnswerFile(std::string_view bytes) {
     const bool cutShort = bytes.size() > AnswerFileReadLimit;
     const std::size_t window = cutShort ? AnswerFileReadLimit : bytes.size();
     AnswerSheet sheet;
-    std::size_t pos = 0;
+    // Editors that mark a file as UTF-8 put three bytes in front of it; they are no part of
+    // the first line.
+    constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+    std::size_t pos = bytes.substr(0, window).starts_with(Utf8Mark) ? Utf8Mark.size() : 0;
     for (int line = 1; line <= LineCount; ++line) {
         // A line ends at CR, CR LF or a lone LF; the last one may also end with the file.
         pos = std::min(pos, window); // past a CR LF whose LF lies just beyond the window

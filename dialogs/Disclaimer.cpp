@@ -14,7 +14,9 @@ using style::bgr;
 using style::twips;
 
 Disclaimer::Disclaimer(SharedRecord& record, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A window of its own rather than a dialog of an owner: it is the one window of the program
+    // while it is open, so it has its own task-bar entry.
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_record(record) {
     setObjectName("Disclaimer");

@@ -53,7 +53,9 @@ constexpr Connector Connectors[] = {
 } // namespace
 
 Instructions::Instructions(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    // At start-up it is the program's one window, so it has its own task-bar entry; opened
+    // from the questionnaire it belongs to that window.
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     // No close button; a close from the keyboard or the window manager closes it like OK.
     setObjectName("Instructions");
     setWindowTitle("QEVA: Instructions");

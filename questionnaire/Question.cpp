@@ -15,6 +15,7 @@
 #include "Instructions.h"
 #include "NumberReading.h"
 #include "Pictures.h"
+#include "Placement.h"
 #include "Tabulate.h"
 #include "Whistles.h"
 #include "WindowStyle.h"
@@ -38,7 +39,8 @@ QString fromText(const std::string& text) {
 Question::Question(SharedRecord& record, QWidget* parent) : QDialog(parent), m_record(record) {
     setObjectName("Question");
     // Fixed border, title bar only: no window menu and no minimise, maximise or close button.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // The program's main window, with a task-bar entry of its own, not a dialog of nobody.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowIcon(appIcon());
     buildClientArea();
     buildMenus();
@@ -67,11 +69,11 @@ void Question::buildClientArea() {
     logo->setPixmap(picture("logo.bmp"));
     logo->setAccessibleName("QEVA! logo");
 
-    m_cmdTabulate = new QPushButton("TABULATE RESULTS", m_client);
+    // Like every button of the program: never the default, but Enter presses it when focused.
+    m_cmdTabulate = new CommandButton("TABULATE RESULTS", m_client);
     m_cmdTabulate->setObjectName("cmdTabulate");
     m_cmdTabulate->setGeometry(twips(1680, 120, 2295, 495));
     m_cmdTabulate->setFont(style::msSansSerif(8.25, true));
-    m_cmdTabulate->setAutoDefault(false);
     connect(m_cmdTabulate, &QPushButton::clicked, this, &Question::tabulate);
 
     struct Arrow {

@@ -87,10 +87,11 @@ void EndScreen::buildControls() {
     }
     m_lblQEVAType = findChild<QLabel*>("lblQEVAType");
 
-    // The centre line, one pixel wide, from the top of the first row to the end of the last.
+    // The centre line, one pixel wide; both its end points belong to it, like every line of the
+    // program, so it reaches the bottom row of the last pair of bars.
     auto* line = new QWidget(this);
     line->setObjectName("Line1");
-    line->setGeometry(style::px(2640), style::px(1080), 1, style::px(2400) - style::px(1080));
+    line->setGeometry(style::px(2640), style::px(1080), 1, style::px(2400) - style::px(1080) + 1);
     line->setAutoFillBackground(true);
     QPalette black;
     black.setColor(QPalette::Window, Qt::black);

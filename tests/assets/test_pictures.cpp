@@ -277,7 +277,8 @@ void TestPictures::screenshotAnchors() {
     QVERIFY(countPixels(shot, indicatorB, isDark) >= 4);
 
     // The title bar and the menu bar above the client area.
-    QVERIFY(countPixels(shot, QRect(4, 4, 150, 14), isWhite) > 80);
+    QVERIFY(countPixels(shot, QRect(4, 4, 150, 14), isDark) > 80);
+    QCOMPARE(shot.pixelColor(300, 10), QColor(212, 212, 212)); // an inactive, light title bar
     QVERIFY(countPixels(shot, QRect(4, o.y() - 18, 150, 17), isDark) > 60);
 }
 

@@ -186,13 +186,13 @@ void DialogsTest::frame_data() {
 
     QTest::newRow("Disclaimer") << "Disclaimer"
                                 << "QEVA Calculator Disclaimer" << QRect(1530, 1515, 7095, 3735)
-                                << true << true << false;
+                                << true << true << true;
     QTest::newRow("About") << "About"
                            << "About QEVA" << QRect(1260, 2520, 5055, 2175) << true << true
                            << false;
     QTest::newRow("Instructions") << "Instructions"
                                   << "QEVA: Instructions" << QRect(570, 1440, 8430, 4950) << false
-                                  << true << false;
+                                  << true << true;
     QTest::newRow("Bells") << "Bells"
                            << "Bells" << QRect(3750, 1785, 1740, 2145) << false << false << false;
     QTest::newRow("Whistles") << "Whistles"

@@ -191,6 +191,7 @@ void AnswerFileTest::lineEnds_data() {
     std::string unterminated = join(lines);
     unterminated.resize(unterminated.size() - 2);
     QTest::newRow("last line without its end") << bytesOf(unterminated);
+    QTest::newRow("UTF-8 mark in front") << bytesOf("\xEF\xBB\xBF" + join(lines, "\r\n"));
 }
 
 void AnswerFileTest::lineEnds() {

@@ -112,6 +112,7 @@ private slots:
     void otherCtrlLettersDoNothing();
     void escapeDoesNotClose();
     void screenReaderPressesLikeAClick();
+    void enterPressesFocusedTabulate();
     void tabOrder_data();
     void tabOrder();
 };
@@ -259,6 +260,7 @@ void QuestionTest::geometry() {
 void QuestionTest::windowFrame() {
     Fixture f;
     const Qt::WindowFlags flags = f.window->windowFlags();
+    QCOMPARE(f.window->windowType(), Qt::Window); // a task-bar entry of its own
     QVERIFY(flags & Qt::WindowTitleHint);
     QVERIFY(!(flags & Qt::WindowSystemMenuHint));
     QVERIFY(!(flags & Qt::WindowCloseButtonHint));
@@ -723,6 +725,25 @@ void QuestionTest::screenReaderPressesLikeAClick() {
     QCOMPARE(f.selected(), QString("B"));
     QVERIFY(QAccessible::queryAccessibleInterface(f.choiceB())->state().checked);
     QVERIFY(!QAccessible::queryAccessibleInterface(f.choiceA())->state().checked);
+}
+
+void QuestionTest::enterPressesFocusedTabulate() {
+    Fixture f(4);
+    f.answerAll(AnswerA);
+    f.window->DrawQuestion();
+    f.showActive();
+    f.tabulate()->setFocus();
+    QString opened;
+    test::whenModal(
+        [&](QWidget* w) {
+            opened = QString::fromLatin1(w->metaObject()->className());
+            w->close();
+        },
+        f.window.get());
+    QTest::keyClick(f.tabulate(), Qt::Key_Return);
+    QCOMPARE(opened, QString("qeva::EndScreen"));
+    QCOMPARE(f.record.TypeCode, std::string("ESTJ"));
+    QCOMPARE(f.record.CurrentQuestion, 4);
 }
 
 void QuestionTest::tabOrder_data() {

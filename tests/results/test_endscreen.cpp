@@ -322,16 +322,16 @@ void EndScreenTest::centreLine() {
     f.fill();
     f.show();
     const QWidget* line = f.child<QWidget>("Line1");
-    QCOMPARE(line->geometry(), QRect(176, 72, 1, 88));
+    QCOMPARE(line->geometry(), QRect(176, 72, 1, 89));
     const QImage image = f.image();
-    for (int y = 72; y < 160; ++y) {
+    for (int y = 72; y <= 160; ++y) {
         QCOMPARE(image.pixelColor(176, y), QColor(Qt::black));
         // Between the bars' inner ends and the line the window stays white.
         QCOMPARE(image.pixelColor(175, y), White);
         QCOMPARE(image.pixelColor(177, y), White);
     }
     QCOMPARE(image.pixelColor(176, 71), White);
-    QCOMPARE(image.pixelColor(176, 160), White);
+    QCOMPARE(image.pixelColor(176, 161), White);
 }
 
 void EndScreenTest::windowFrameAndFonts() {

@@ -31,8 +31,10 @@ void drawFrame(QPainter& p, const QRect& outer, int titleBottom, const QString& 
 
     const QRect bar(outer.left() + 3, outer.top() + 3, outer.width() - 6,
                     titleBottom - outer.top() - 3);
-    p.fillRect(bar, QColor(0, 0, 128));
-    p.setPen(Qt::white);
+    // Drawn as an inactive title bar, as it is while the instructions window has the focus; a
+    // light one also keeps the red callouts that stand over it readable.
+    p.fillRect(bar, QColor(212, 212, 212));
+    p.setPen(QColor(64, 64, 64));
     p.setFont(qeva::style::msSansSerif(8.25, true));
     p.drawText(bar.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, title);
 }
