@@ -1,5 +1,7 @@
 #include "Question.h"
 
+#include <algorithm>
+
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -204,6 +206,11 @@ void Question::buildMenus() {
 }
 
 void Question::DrawQuestion() {
+    // No command leaves the current item outside 1..70; should one ever do so, the window
+    // shows the nearest item rather than read past the tables.
+    if (!isItemNumber(m_record.CurrentQuestion))
+        m_record.CurrentQuestion =
+            Int16(std::clamp<int>(m_record.CurrentQuestion, 1, QuestionCount));
     const int current = m_record.CurrentQuestion;
     const QString number = QString::number(current);
     setWindowTitle("QEVA : Question #" + number + " of 70");

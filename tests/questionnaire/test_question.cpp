@@ -82,6 +82,8 @@ private slots:
     void drawShowsRecordedAnswer();
     void tabulateOnlyWhenAllAnswered_data();
     void tabulateOnlyWhenAllAnswered();
+    void outOfRangeItemShowsNearest_data();
+    void outOfRangeItemShowsNearest();
     void numbersInTitleAndCounter_data();
     void numbersInTitleAndCounter();
     void geometry_data();
@@ -203,6 +205,25 @@ void QuestionTest::tabulateOnlyWhenAllAnswered() {
     QVERIFY(f.tabulate()->isVisible());
     QCOMPARE(f.record.AllAnswered, True);
     QCOMPARE(f.record.CurrentQuestion, current);
+}
+
+void QuestionTest::outOfRangeItemShowsNearest_data() {
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("0") << 0 << 1;
+    QTest::newRow("-32768") << -32768 << 1;
+    QTest::newRow("71") << 71 << 70;
+    QTest::newRow("32767") << 32767 << 70;
+}
+
+void QuestionTest::outOfRangeItemShowsNearest() {
+    QFETCH(int, current);
+    QFETCH(int, shown);
+    Fixture f;
+    f.record.CurrentQuestion = Int16(current);
+    f.window->DrawQuestion();
+    QCOMPARE(f.record.CurrentQuestion, shown);
+    QCOMPARE(f.window->windowTitle(), QString("QEVA : Question #%1 of 70").arg(shown));
 }
 
 void QuestionTest::numbersInTitleAndCounter_data() {
