@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include "About.h"
@@ -55,6 +56,7 @@ Question::Question(SharedRecord& record, QWidget* parent) : QDialog(parent), m_r
                        QPoint(style::px(ClientLeft), style::px(ClientTop) - menuHeight),
                        style::bgr(style::White));
 
+    m_keptAnswers = m_record.Answers;
     m_optChoiceA->setFocus();
     DrawQuestion(); // the window's Load
 }
@@ -302,37 +304,78 @@ void Question::recordAnswer(Int16 code) {
 
 void Question::startNew() {
     m_record.InputReady = False;
-    m_record.CurrentQuestion = 1;
-    for (int i = 1; i <= QuestionCount; ++i)
-        m_record.Answers[i] = Unanswered;
+    if (mayDiscardAnswers()) {
+        m_record.CurrentQuestion = 1;
+        for (int i = 1; i <= QuestionCount; ++i)
+            m_record.Answers[i] = Unanswered;
+        m_keptAnswers = m_record.Answers;
+    }
     DrawQuestion();
 }
 
 void Question::exitProgram() {
-    done(QDialog::Accepted);
+    if (mayDiscardAnswers())
+        done(QDialog::Accepted);
+}
+
+void Question::closeEvent(QCloseEvent* event) {
+    // The window manager may offer a close of its own; it ends the program as Exit does.
+    if (!mayDiscardAnswers()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+// Answers that were never saved are not thrown away without a word: the user may save them
+// first, discard them, or go back.
+bool Question::mayDiscardAnswers() {
+    if (m_record.Answers == m_keptAnswers)
+        return true;
+    QMessageBox box(QMessageBox::Question, "QEVA",
+                    "Some answers have not been saved. Save them before they are lost?",
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName("msgUnsavedAnswers");
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return saveChosenFile();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Shows the shared file dialog; an empty path when it was cancelled.
+QString Question::chooseFile(const char* title, int acceptMode) {
+    m_getFile->setWindowTitle(title);
+    m_getFile->setAcceptMode(QFileDialog::AcceptMode(acceptMode));
+    if (m_getFile->exec() != QDialog::Accepted || m_getFile->selectedFiles().isEmpty())
+        return {};
+    return m_getFile->selectedFiles().constFirst();
+}
+
+bool Question::saveChosenFile() {
+    const QString path = chooseFile("Choose a save file", QFileDialog::AcceptSave);
+    if (path.isEmpty() || !saveAnswerFile(m_record, path, this))
+        return false;
+    m_keptAnswers = m_record.Answers;
+    return true;
 }
 
 void Question::saveSheet() {
-    m_getFile->setWindowTitle("Choose a save file");
     m_record.InputReady = False;
-    m_getFile->setAcceptMode(QFileDialog::AcceptSave);
-    if (m_getFile->exec() == QDialog::Accepted && !m_getFile->selectedFiles().isEmpty()) {
-        const QString path = m_getFile->selectedFiles().constFirst();
-        if (!path.isEmpty())
-            saveAnswerFile(m_record, path, this);
-    }
+    saveChosenFile();
     DrawQuestion();
 }
 
 void Question::openSheet() {
     m_record.InputReady = False;
-    m_getFile->setWindowTitle("Choose an file to open");
-    m_getFile->setAcceptMode(QFileDialog::AcceptOpen);
-    if (m_getFile->exec() == QDialog::Accepted && !m_getFile->selectedFiles().isEmpty()) {
-        const QString path = m_getFile->selectedFiles().constFirst();
-        if (!path.isEmpty())
-            openAnswerFile(m_record, path, this);
-    }
+    const QString path = chooseFile("Choose an file to open", QFileDialog::AcceptOpen);
+    if (!path.isEmpty() && openAnswerFile(m_record, path, this))
+        m_keptAnswers = m_record.Answers;
     DrawQuestion();
 }
 

@@ -28,6 +28,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildClientArea();
@@ -45,6 +46,9 @@ private:
     void exitProgram();
     void saveSheet();
     void openSheet();
+    QString chooseFile(const char* title, int acceptMode);
+    bool saveChosenFile();
+    bool mayDiscardAnswers();
     void tabulate();
     void showBells();
     void showWhistles();
@@ -60,6 +64,9 @@ private:
     ChoiceButton* m_optChoiceB = nullptr;
     QPushButton* m_cmdTabulate = nullptr;
     QFileDialog* m_getFile = nullptr;
+    // The answers as they were last started afresh, saved or opened: anything else would be
+    // lost by New or Exit, which therefore ask first.
+    ItemTable<Int16> m_keptAnswers;
 };
 
 } // namespace qeva

@@ -7,9 +7,12 @@
 #include <QFontDatabase>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -107,6 +110,9 @@ private slots:
     void jump_data();
     void jump();
     void newClearsEverything();
+    void unsavedAnswersAreNotLostSilently_data();
+    void unsavedAnswersAreNotLostSilently();
+    void nothingToLoseAsksNothing();
     void exitEndsTheWindow_data();
     void exitEndsTheWindow();
     void shortcutsReachTheirCommands_data();
@@ -627,7 +633,18 @@ void QuestionTest::newClearsEverything() {
     f.window->DrawQuestion();
     QVERIFY(f.tabulate()->isVisible());
     f.record.TypeCode = "INFP";
+    QString asked;
+    test::whenModal(
+        [&](QWidget* w) {
+            asked = w->objectName();
+            if (auto* box = qobject_cast<QMessageBox*>(w))
+                box->button(QMessageBox::Discard)->click();
+            else
+                w->close();
+        },
+        f.window.get());
     f.action("mnuFileNew")->trigger();
+    QCOMPARE(asked, QString("msgUnsavedAnswers")); // the answers were never saved
     QCOMPARE(f.record.CurrentQuestion, 1);
     for (int i = 1; i <= QuestionCount; ++i)
         QCOMPARE(f.record.Answers[i], Unanswered);
@@ -635,6 +652,110 @@ void QuestionTest::newClearsEverything() {
     QVERIFY(!f.tabulate()->isVisible());
     QCOMPARE(f.record.TypeCode, std::string("INFP")); // the last tabulation stays
     QCOMPARE(f.record.InputReady, True);
+}
+
+void QuestionTest::unsavedAnswersAreNotLostSilently_data() {
+    QTest::addColumn<QString>("command"); // "new", "exit" or "close" (the window manager's)
+    QTest::addColumn<int>("reply");
+    QTest::addColumn<bool>("goesOn");
+    for (const char* command : {"new", "exit", "close"}) {
+        QTest::addRow("%s, cancel", command) << command << int(QMessageBox::Cancel) << false;
+        QTest::addRow("%s, discard", command) << command << int(QMessageBox::Discard) << true;
+        QTest::addRow("%s, save", command) << command << int(QMessageBox::Save) << true;
+        QTest::addRow("%s, save but cancel the dialog", command)
+            << command << int(QMessageBox::Save) << false;
+    }
+}
+
+void QuestionTest::unsavedAnswersAreNotLostSilently() {
+    QFETCH(QString, command);
+    QFETCH(int, reply);
+    QFETCH(bool, goesOn);
+    const bool cancelDialog = QString(QTest::currentDataTag()).endsWith("cancel the dialog");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kept.qev");
+    Fixture f(8);
+    f.window->fileDialog()->setOption(QFileDialog::DontUseNativeDialog);
+    f.window->show();
+    QTest::mouseClick(f.choiceB(), Qt::LeftButton); // item 8 answered, never saved
+    QStringList seen;
+    std::function<void(QWidget*)> answer = [&](QWidget* w) {
+        seen << w->objectName();
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            box->button(QMessageBox::StandardButton(reply))->click();
+            if (reply == QMessageBox::Save)
+                test::whenModal(answer, f.window.get());
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+            if (cancelDialog) {
+                dialog->reject();
+                return;
+            }
+            dialog->setDirectory(dir.path());
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText("kept.qev");
+            static_cast<QDialog*>(dialog)->accept();
+        } else {
+            w->close();
+        }
+    };
+    test::whenModal(answer, f.window.get());
+    bool ended = false;
+    if (command == "new") {
+        f.action("mnuFileNew")->trigger();
+        ended = f.record.Answers[8] == Unanswered;
+    } else {
+        QTimer::singleShot(0, f.window.get(), [&] {
+            command == "exit" ? f.action("mniFileExit")->trigger() : void(f.window->close());
+            ended = !f.window->isVisible();
+            if (!ended)
+                f.window->done(-7); // still open: end this test's exec() by hand
+        });
+        f.window->exec();
+    }
+    QCOMPARE(seen.value(0), QString("msgUnsavedAnswers"));
+    QCOMPARE(ended, goesOn);
+    QCOMPARE(QFile::exists(path), reply == QMessageBox::Save && !cancelDialog);
+    if (!goesOn) {
+        QCOMPARE(f.record.Answers[8], AnswerB); // nothing was lost
+        QCOMPARE(f.record.CurrentQuestion, 9);
+    }
+}
+
+void QuestionTest::nothingToLoseAsksNothing() {
+    // A fresh sheet, and one just saved, go without a question.
+    QTemporaryDir dir;
+    Fixture f(3);
+    f.window->fileDialog()->setOption(QFileDialog::DontUseNativeDialog);
+    f.window->show();
+    QStringList seen;
+    const auto watch = [&] {
+        test::whenModal(
+            [&](QWidget* w) {
+                seen << w->objectName();
+                if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+                    dialog->setDirectory(dir.path());
+                    dialog->findChild<QLineEdit*>("fileNameEdit")->setText("s.qev");
+                    static_cast<QDialog*>(dialog)->accept();
+                } else {
+                    w->close();
+                }
+            },
+            f.window.get(), 300);
+    };
+    // Any question would be answered by the watcher (closed, so New would do nothing) and seen.
+    watch();
+    f.action("mnuFileNew")->trigger();
+    QTest::qWait(350); // the watcher gives up
+    QCOMPARE(seen, QStringList());
+    QTest::mouseClick(f.choiceA(), Qt::LeftButton);
+    watch();
+    f.action("mniFileSave")->trigger();
+    QCOMPARE(seen, QStringList{"GetFile"});
+    QTest::qWait(350);
+    watch();
+    f.action("mnuFileNew")->trigger();
+    QCOMPARE(f.record.Answers[1], Unanswered);
+    QTest::qWait(350);
+    QCOMPARE(seen, QStringList{"GetFile"});
 }
 
 void QuestionTest::exitEndsTheWindow_data() {
