@@ -113,7 +113,8 @@ bool saveAnswerFile(const SharedRecord& record, const QString& path, QWidget* pa
     return true;
 }
 
-bool openAnswerFile(SharedRecord& record, const QString& path, QWidget* parent) {
+bool openAnswerFile(SharedRecord& record, const QString& path, QWidget* parent,
+                    const std::function<bool()>& mayReplace) {
     // One byte over the limit tells the reader that the file goes on beyond it.
     std::string bytes;
     QString reason;
@@ -126,6 +127,8 @@ bool openAnswerFile(SharedRecord& record, const QString& path, QWidget* parent) 
         openRefused(parent, path, QString::fromStdString(reading.fault));
         return false;
     }
+    if (mayReplace && !mayReplace())
+        return false;
     record.CurrentQuestion = reading.sheet->current;
     record.Answers = reading.sheet->answers;
     return true;

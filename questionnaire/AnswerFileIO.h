@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "SharedRecord.h"
 
 class QString;
@@ -15,6 +17,9 @@ bool saveAnswerFile(const SharedRecord& record, const QString& path, QWidget* pa
 // Loads CurrentQuestion and the 70 answers from `path`. The whole file is checked first: a
 // file that cannot be read or is not a valid answer file is refused with a warning over
 // `parent` naming the file and the first line at fault, and the record stays as it was.
-bool openAnswerFile(SharedRecord& record, const QString& path, QWidget* parent);
+// `mayReplace`, if given, is asked once the file has passed, just before the record changes;
+// when it says no, the record stays as it was too.
+bool openAnswerFile(SharedRecord& record, const QString& path, QWidget* parent,
+                    const std::function<bool()>& mayReplace = {});
 
 } // namespace qeva

@@ -374,7 +374,9 @@ void Question::saveSheet() {
 void Question::openSheet() {
     m_record.InputReady = False;
     const QString path = chooseFile("Choose an file to open", QFileDialog::AcceptOpen);
-    if (!path.isEmpty() && openAnswerFile(m_record, path, this))
+    // Asked only once the file has passed, so a refused file costs no question.
+    if (!path.isEmpty() &&
+        openAnswerFile(m_record, path, this, [this] { return mayDiscardAnswers(); }))
         m_keptAnswers = m_record.Answers;
     DrawQuestion();
 }

@@ -65,7 +65,7 @@ private:
     QPushButton* m_cmdTabulate = nullptr;
     QFileDialog* m_getFile = nullptr;
     // The answers as they were last started afresh, saved or opened: anything else would be
-    // lost by New or Exit, which therefore ask first.
+    // lost by New, Open or Exit, which therefore ask first.
     ItemTable<Int16> m_keptAnswers;
 };
 

@@ -63,7 +63,10 @@ private:
         names << box->objectName();
         texts << box->text();
         parents << box->parentWidget();
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+        // The question before unsaved answers are replaced is answered with Discard.
+        if (QAbstractButton* discard = box->button(QMessageBox::Discard))
+            discard->click();
+        else if (QAbstractButton* ok = box->button(QMessageBox::Ok))
             ok->click();
         else
             box->close();
@@ -381,7 +384,8 @@ void AnswerFileIOTest::openHandEditedFile() {
     f.answerSome();
     MessageWatcher messages;
     QVERIFY(f.fileCommand("mniFileOpen", path).appeared);
-    QVERIFY(messages.names.isEmpty());
+    // The file passed, so the unsaved answers it replaces were asked about first.
+    QCOMPARE(messages.names, QStringList{"msgUnsavedAnswers"});
     QCOMPARE(f.record.CurrentQuestion, current);
     QCOMPARE(f.record.Answers[1], item1);
     QCOMPARE(f.record.Answers[2], item2);

@@ -16,6 +16,7 @@
 
 #include <memory>
 
+#include "AnswerFileIO.h"
 #include "Main.h"
 #include "ModalHelper.h"
 #include "Question.h"
@@ -655,10 +656,11 @@ void QuestionTest::newClearsEverything() {
 }
 
 void QuestionTest::unsavedAnswersAreNotLostSilently_data() {
-    QTest::addColumn<QString>("command"); // "new", "exit" or "close" (the window manager's)
+    // "new", "open" (a good file), "exit" or "close" (the window manager's)
+    QTest::addColumn<QString>("command");
     QTest::addColumn<int>("reply");
     QTest::addColumn<bool>("goesOn");
-    for (const char* command : {"new", "exit", "close"}) {
+    for (const char* command : {"new", "open", "exit", "close"}) {
         QTest::addRow("%s, cancel", command) << command << int(QMessageBox::Cancel) << false;
         QTest::addRow("%s, discard", command) << command << int(QMessageBox::Discard) << true;
         QTest::addRow("%s, save", command) << command << int(QMessageBox::Save) << true;
@@ -673,47 +675,65 @@ void QuestionTest::unsavedAnswersAreNotLostSilently() {
     QFETCH(bool, goesOn);
     const bool cancelDialog = QString(QTest::currentDataTag()).endsWith("cancel the dialog");
     QTemporaryDir dir;
-    const QString path = dir.filePath("kept.qev");
+    const QString kept = dir.filePath("kept.qev");
+    const QString load = dir.filePath("load.qev");
+    {
+        SharedRecord other;
+        other.CurrentQuestion = 33;
+        LoadQuestions(other);
+        QVERIFY(saveAnswerFile(other, load, nullptr));
+    }
     Fixture f(8);
     f.window->fileDialog()->setOption(QFileDialog::DontUseNativeDialog);
     f.window->show();
     QTest::mouseClick(f.choiceB(), Qt::LeftButton); // item 8 answered, never saved
+
+    // Answers every window the command opens; what is left armed when it is over does nothing.
+    auto over = std::make_shared<bool>(false);
     QStringList seen;
-    std::function<void(QWidget*)> answer = [&](QWidget* w) {
+    std::function<void(QWidget*)> answer = [&, over](QWidget* w) {
+        if (*over)
+            return;
         seen << w->objectName();
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
             box->button(QMessageBox::StandardButton(reply))->click();
-            if (reply == QMessageBox::Save)
-                test::whenModal(answer, f.window.get());
         } else if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
-            if (cancelDialog) {
+            const bool saving = dialog->acceptMode() == QFileDialog::AcceptSave;
+            if (saving && cancelDialog) {
                 dialog->reject();
-                return;
+            } else {
+                dialog->setDirectory(dir.path());
+                dialog->findChild<QLineEdit*>("fileNameEdit")
+                    ->setText(saving ? "kept.qev" : "load.qev");
+                static_cast<QDialog*>(dialog)->accept();
             }
-            dialog->setDirectory(dir.path());
-            dialog->findChild<QLineEdit*>("fileNameEdit")->setText("kept.qev");
-            static_cast<QDialog*>(dialog)->accept();
         } else {
             w->close();
         }
+        test::whenModal(answer, f.window.get(), 1000);
     };
     test::whenModal(answer, f.window.get());
-    bool ended = false;
+    bool wentOn = false;
     if (command == "new") {
         f.action("mnuFileNew")->trigger();
-        ended = f.record.Answers[8] == Unanswered;
+        wentOn = f.record.Answers[8] == Unanswered;
+    } else if (command == "open") {
+        f.action("mniFileOpen")->trigger();
+        wentOn = f.record.CurrentQuestion == 33;
     } else {
         QTimer::singleShot(0, f.window.get(), [&] {
             command == "exit" ? f.action("mniFileExit")->trigger() : void(f.window->close());
-            ended = !f.window->isVisible();
-            if (!ended)
+            wentOn = !f.window->isVisible();
+            if (!wentOn)
                 f.window->done(-7); // still open: end this test's exec() by hand
         });
         f.window->exec();
     }
-    QCOMPARE(seen.value(0), QString("msgUnsavedAnswers"));
-    QCOMPARE(ended, goesOn);
-    QCOMPARE(QFile::exists(path), reply == QMessageBox::Save && !cancelDialog);
+    *over = true;
+    const QString question = "msgUnsavedAnswers";
+    QCOMPARE(seen.value(command == "open" ? 1 : 0), question);
+    QCOMPARE(wentOn, goesOn);
+    QCOMPARE(QFile::exists(kept), reply == QMessageBox::Save && !cancelDialog);
     if (!goesOn) {
         QCOMPARE(f.record.Answers[8], AnswerB); // nothing was lost
         QCOMPARE(f.record.CurrentQuestion, 9);
