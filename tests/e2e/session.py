@@ -211,6 +211,27 @@ class Session:
         # A file that is no answer file: a message box, and the item stays as it was.
         self.open_bad_file(question, dy)
 
+        # A changed answer is not thrown away unasked: Exit asks, Escape goes back to the
+        # questionnaire, and once the sheet is saved Exit goes without a question.
+        question.activate()
+        other = 1 if answer_for(12) == 2 else 2
+        question.click_twips(1920, 960 if other == 1 else 1245, 4695, 255, dy=dy)
+        self.retitled(question, question_title(13))
+        self.desktop.key("ctrl+x")
+        asked = self.window("QEVA")
+        self.shoot(asked, "unsaved-answers")
+        self.desktop.key("Escape")
+        self.gone(asked)
+        self.retitled(question, question_title(13))
+        again = os.path.join(self.outdir, "changed.qev")
+        self.desktop.key("ctrl+s")
+        self.enter_path(self.window("Choose a save file"), again)
+        saved = wait_for("the changed answers to be saved",
+                         lambda: os.path.exists(again) and read(again))
+        line13 = saved.split(b"\r\n")[12]  # line 1 is the item shown, line k + 1 item k
+        if line13 != b"%d" % other:
+            raise Failure(f"item 12 was saved as {line13!r}, not {other}")
+
         # Exit: the program ends by itself, successfully, leaving no window behind.
         question.activate()
         self.desktop.key("ctrl+x")
