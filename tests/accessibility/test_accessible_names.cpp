@@ -22,6 +22,7 @@
 #include "Main.h"
 #include "ModalHelper.h"
 #include "Question.h"
+#include "QuestionnaireFixture.h"
 #include "Whistles.h"
 
 using namespace qeva;
@@ -95,16 +96,8 @@ void verifyEveryControlNamed(QWidget* window) {
     }
 }
 
-struct Questionnaire {
-    SharedRecord record;
-    std::unique_ptr<Question> window;
-
-    explicit Questionnaire(int current = 1) {
-        record.CurrentQuestion = Int16(current);
-        LoadQuestions(record);
-        window = std::make_unique<Question>(record);
-        window->show();
-    }
+struct Questionnaire : test::QuestionnaireFixture {
+    explicit Questionnaire(int current = 1) : QuestionnaireFixture(current) { window->show(); }
     Node node(const char* name) const {
         const auto nodes = tree(window.get());
         if (!nodes.contains(name))

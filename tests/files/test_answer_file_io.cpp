@@ -23,6 +23,7 @@
 #include "Main.h"
 #include "ModalHelper.h"
 #include "Question.h"
+#include "QuestionnaireFixture.h"
 
 using namespace qeva;
 
@@ -113,22 +114,10 @@ private:
     bool m_mounted = false;
 };
 
-struct Fixture {
-    SharedRecord record;
-    std::unique_ptr<Question> window;
-
-    explicit Fixture(int current = 1) {
-        record.CurrentQuestion = Int16(current);
-        LoadQuestions(record);
-        window = std::make_unique<Question>(record);
+struct Fixture : test::QuestionnaireFixture {
+    explicit Fixture(int current = 1) : QuestionnaireFixture(current) {
         window->fileDialog()->setOption(QFileDialog::DontUseNativeDialog);
         window->show();
-    }
-    template <typename T> T* child(const char* name) const {
-        T* w = window->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no child %s", name);
-        return w;
     }
     QString selected() const {
         const bool a = child<QRadioButton>("optChoiceA")->isChecked();

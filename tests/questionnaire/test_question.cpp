@@ -20,28 +20,15 @@
 #include "Main.h"
 #include "ModalHelper.h"
 #include "Question.h"
+#include "QuestionnaireFixture.h"
 #include "WindowStyle.h"
 
 using namespace qeva;
 
 namespace {
 
-// A record as Main leaves it, and the questionnaire window over it.
-struct Fixture {
-    SharedRecord record;
-    std::unique_ptr<Question> window;
-
-    explicit Fixture(int current = 1) {
-        record.CurrentQuestion = Int16(current);
-        LoadQuestions(record);
-        window = std::make_unique<Question>(record);
-    }
-    template <typename T> T* child(const char* name) const {
-        T* w = window->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no child %s", name);
-        return w;
-    }
+struct Fixture : test::QuestionnaireFixture {
+    using QuestionnaireFixture::QuestionnaireFixture;
     QRadioButton* choiceA() const { return child<QRadioButton>("optChoiceA"); }
     QRadioButton* choiceB() const { return child<QRadioButton>("optChoiceB"); }
     QPushButton* tabulate() const { return child<QPushButton>("cmdTabulate"); }
