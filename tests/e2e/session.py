@@ -217,13 +217,15 @@ class Session:
         other = 1 if answer_for(12) == 2 else 2
         question.click_twips(1920, 960 if other == 1 else 1245, 4695, 255, dy=dy)
         self.retitled(question, question_title(13))
-        self.desktop.key("ctrl+x")
-        asked = self.window("QEVA")
+        asked = self.press_until("ctrl+x", lambda: self.find_window("QEVA"), "the question")
+        asked = Window(self.desktop, asked)
         self.shoot(asked, "unsaved-answers")
         self.desktop.key("Escape")
         self.gone(asked)
         self.retitled(question, question_title(13))
         again = os.path.join(self.outdir, "changed.qev")
+        if os.path.exists(again):  # a name the dialog would offer to complete
+            os.remove(again)
         self.desktop.key("ctrl+s")
         self.enter_path(self.window("Choose a save file"), again)
         saved = wait_for("the changed answers to be saved",
@@ -234,8 +236,22 @@ class Session:
 
         # Exit: the program ends by itself, successfully, leaving no window behind.
         question.activate()
-        self.desktop.key("ctrl+x")
+        self.press_until("ctrl+x", lambda: self.process.poll() is not None, "the program to end")
         self.expect_exit()
+
+    def find_window(self, title):
+        return next((wid for wid, t in self.windows().items() if t == title), None)
+
+    def press_until(self, keys, happened, what, tries=3):
+        """Presses the keys and waits for their effect; a window that has only just got the
+        keyboard back may not have taken the first press yet, and a person presses again."""
+        for _ in range(tries):
+            self.desktop.key(keys)
+            try:
+                return wait_for(what, happened, 3.0)
+            except Failure:
+                pass
+        raise Failure(f"{keys} did not bring {what}")
 
     def save_sheet(self, question):
         sheet = os.path.join(self.outdir, "sheet.qev")
