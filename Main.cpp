@@ -7,6 +7,7 @@
 #include "Pictures.h"
 #include "Question.h"
 #include "WindowStyle.h"
+#include "questionnaire/Recovery.h"
 
 namespace qeva {
 
@@ -37,6 +38,7 @@ void Main(SharedRecord& record) {
     }
     {
         Question question(record);
+        question.keepForRecovery(Recovery::standardFolder(), /*offerLeft=*/true);
         question.exec();
     }
 }

@@ -44,9 +44,10 @@ QString systemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error)) + ".";
 }
 
-// Reads at most `limit` bytes of a regular file. Opening without blocking and checking the
-// opened file, not the name, means a pipe or device can neither stall the program nor be
-// swapped in after the check.
+} // namespace
+
+// Opening without blocking and checking the opened file, not the name, means a pipe or device
+// can neither stall the program nor be swapped in after the check.
 bool readBounded(const QString& path, std::size_t limit, std::string& bytes, QString& reason) {
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -85,8 +86,6 @@ bool readBounded(const QString& path, std::size_t limit, std::string& bytes, QSt
     bytes.resize(got);
     return true;
 }
-
-} // namespace
 
 bool saveAnswerFile(const SharedRecord& record, const QString& path, QWidget* parent) {
     const std::string bytes = WriteAnswerFile(record.CurrentQuestion, record.Answers);

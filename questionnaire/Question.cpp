@@ -1,6 +1,7 @@
 #include "Question.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QFileDialog>
 #include <QInputDialog>
@@ -22,6 +23,7 @@
 #include "Tabulate.h"
 #include "Whistles.h"
 #include "WindowStyle.h"
+#include "questionnaire/Recovery.h"
 
 namespace qeva {
 
@@ -237,6 +239,7 @@ void Question::DrawQuestion() {
     m_optChoiceA->setChecked(answer == AnswerA);
     m_optChoiceB->setChecked(answer != Unanswered && answer != AnswerA);
 
+    noteForRecovery(m_record.Answers != m_keptAnswers);
     m_record.InputReady = True;
 }
 
@@ -314,8 +317,10 @@ void Question::startNew() {
 }
 
 void Question::exitProgram() {
-    if (mayDiscardAnswers())
+    if (mayDiscardAnswers()) {
+        noteForRecovery(false); // saved or discarded: nothing is left to lose
         done(QDialog::Accepted);
+    }
 }
 
 void Question::closeEvent(QCloseEvent* event) {
@@ -324,6 +329,7 @@ void Question::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    noteForRecovery(false);
     QDialog::closeEvent(event);
 }
 
@@ -383,6 +389,36 @@ void Question::openSheet() {
 
 void Question::tabulate() {
     Tabulate(m_record, this);
+    DrawQuestion();
+}
+
+void Question::keepForRecovery(const QString& folder, bool offerLeft) {
+    delete m_recovery;
+    m_recovery = new Recovery(folder, this);
+    m_offerLeft = offerLeft;
+    noteForRecovery(m_record.Answers != m_keptAnswers);
+}
+
+void Question::noteForRecovery(bool leftToLose) {
+    if (m_recovery)
+        m_recovery->keep({m_record.CurrentQuestion, m_record.Answers}, leftToLose);
+}
+
+void Question::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Asked once the window is on the screen, so that the question has it to stand over.
+    if (std::exchange(m_offerLeft, false))
+        QMetaObject::invokeMethod(this, &Question::offerLeftAnswers, Qt::QueuedConnection);
+}
+
+void Question::offerLeftAnswers() {
+    m_record.InputReady = False;
+    AnswerSheet left;
+    // Restored answers stay unsaved: they differ from the kept ones, so Exit asks.
+    if (m_recovery && m_recovery->offerLeftAnswers(left, this)) {
+        m_record.CurrentQuestion = left.current;
+        m_record.Answers = left.answers;
+    }
     DrawQuestion();
 }
 

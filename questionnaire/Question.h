@@ -13,6 +13,7 @@ namespace qeva {
 
 class ChoiceButton;
 class ImageButton;
+class Recovery;
 
 // The questionnaire window. It keeps no state of its own: DrawQuestion brings everything it
 // shows in line with the shared record, and every command ends by calling it (but Exit).
@@ -26,9 +27,15 @@ public:
     // The one file dialog that Save and Open share.
     QFileDialog* fileDialog() const { return m_getFile; }
 
+    // From now on unsaved answers are kept in a recovery file in `folder`. With `offerLeft`,
+    // the window offers the answers an ended program left there once it first shows.
+    void keepForRecovery(const QString& folder, bool offerLeft);
+    Recovery* recovery() const { return m_recovery; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildClientArea();
@@ -50,6 +57,8 @@ private:
     bool saveChosenFile();
     bool mayDiscardAnswers();
     void tabulate();
+    void offerLeftAnswers();
+    void noteForRecovery(bool leftToLose);
     void showBells();
     void showWhistles();
     void showInstructions();
@@ -67,6 +76,8 @@ private:
     // The answers as they were last started afresh, saved or opened: anything else would be
     // lost by New, Open or Exit, which therefore ask first.
     ItemTable<Int16> m_keptAnswers;
+    Recovery* m_recovery = nullptr;
+    bool m_offerLeft = false;
 };
 
 } // namespace qeva
