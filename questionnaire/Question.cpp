@@ -98,10 +98,9 @@ void Question::buildClientArea() {
         auto* button = new ImageButton(m_client);
         button->setObjectName(a.name);
         button->setGeometry(twips(a.left, 120, 480, 480));
-        button->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         button->setPixmap(picture(a.file));
         button->setAccessibleName(a.spoken);
-        connect(button, &ImageButton::clicked, this, a.command);
+        connect(button, &QAbstractButton::clicked, this, a.command);
     }
 
     auto* counterBack = new QWidget(m_client);
@@ -186,13 +185,13 @@ void Question::buildMenus() {
           {"lblLast", "&Last Question", {}, &Question::goToLast}}},
         {"mnuStuff",
          "&Stuff",
-         {{"mnuStuffBells", "&Bells", {}, &Question::showBells},
-          {"mnuStuffWhistles", "&Whistles", {}, &Question::showWhistles}}},
+         {{"mnuStuffBells", "&Bells", {}, &Question::showWindow<Bells>},
+          {"mnuStuffWhistles", "&Whistles", {}, &Question::showWindow<Whistles>}}},
         {"mnuHelp",
          "&Help",
          {{"mnuHelpInstructions", "&Instructions", QKeySequence(Qt::CTRL | Qt::Key_I),
-           &Question::showInstructions},
-          {"mnuHelpAbout", "&About", {}, &Question::showAbout}}},
+           &Question::showWindow<Instructions>},
+          {"mnuHelpAbout", "&About", {}, &Question::showWindow<About>}}},
     };
     for (const Menu& m : menus) {
         QMenu* menu = m_menuBar->addMenu(QString::fromLatin1(m.caption));
@@ -387,34 +386,12 @@ void Question::tabulate() {
     DrawQuestion();
 }
 
-void Question::showBells() {
+// Bells, Whistles, the instructions and the about box: shown over the window, which is then
+// redrawn, as after every command.
+template <typename Window> void Question::showWindow() {
     {
-        Bells bells(this);
-        bells.exec();
-    }
-    DrawQuestion();
-}
-
-void Question::showWhistles() {
-    {
-        Whistles whistles(this);
-        whistles.exec();
-    }
-    DrawQuestion();
-}
-
-void Question::showInstructions() {
-    {
-        Instructions instructions(this);
-        instructions.exec();
-    }
-    DrawQuestion();
-}
-
-void Question::showAbout() {
-    {
-        About about(this);
-        about.exec();
+        Window window(this);
+        window.exec();
     }
     DrawQuestion();
 }
