@@ -1,10 +1,8 @@
 #pragma once
 
-#include <cstddef>
 #include <functional>
-#include <string>
 
-#include "SharedRecord.h"
+#include "core/SharedRecord.h"
 
 class QString;
 class QWidget;
@@ -23,9 +21,5 @@ bool saveAnswerFile(const SharedRecord& record, const QString& path, QWidget* pa
 // when it says no, the record stays as it was too.
 bool openAnswerFile(SharedRecord& record, const QString& path, QWidget* parent,
                     const std::function<bool()>& mayReplace = {});
-
-// Reads at most `limit` bytes of a regular file into `bytes`; false, with the reason as a
-// sentence, when it cannot be read or is no regular file.
-bool readBounded(const QString& path, std::size_t limit, std::string& bytes, QString& reason);
 
 } // namespace qeva

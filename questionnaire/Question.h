@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "SharedRecord.h"
+#include "core/SharedRecord.h"
 
 class QFileDialog;
 class QLabel;
@@ -59,10 +59,7 @@ private:
     void tabulate();
     void offerLeftAnswers();
     void noteForRecovery(bool leftToLose);
-    void showBells();
-    void showWhistles();
-    void showInstructions();
-    void showAbout();
+    template <typename Window> void showWindow();
 
     SharedRecord& m_record;
     QMenuBar* m_menuBar = nullptr;

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "assets/Pictures.h"
-#include "questionnaire/AnswerFileIO.h"
+#include "core/BoundedRead.h"
 
 namespace qeva {
 
@@ -221,11 +221,11 @@ std::optional<Recovery::Left> Recovery::takeLeftFile() {
         if (!lock)
             continue; // its program is still running
         const QString path = dir.filePath(name);
-        std::string bytes;
-        QString reason;
+        const BoundedRead read =
+            ReadRegularFile(QFile::encodeName(path).toStdString(), AnswerFileReadLimit + 1);
         std::optional<AnswerSheet> sheet;
-        if (readBounded(path, AnswerFileReadLimit + 1, bytes, reason))
-            sheet = ReadAnswerFile(bytes).sheet;
+        if (read.ok)
+            sheet = ReadAnswerFile(read.bytes).sheet;
         if (!sheet || answeredCount(*sheet) == 0) {
             // Nothing in it could be given back.
             if (!QFile::remove(path))

@@ -14,10 +14,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "ModalHelper.h"
-#include "QuestionnaireFixture.h"
 #include "core/AnswerFile.h"
 #include "questionnaire/Recovery.h"
+#include "tests/support/ModalHelper.h"
+#include "tests/support/QuestionnaireFixture.h"
 
 using namespace qeva;
 
@@ -265,7 +265,7 @@ void RecoveryTest::offersWhatAnEndedProgramLeft() {
     QVERIFY2(texts[0].contains("23 of 70"), qPrintable(texts[0]));
     QVERIFY2(texts[0].contains("question 24"), qPrintable(texts[0]));
     QCOMPARE(defaultButton, QString("&Restore"));
-    QCOMPARE(f.record.InputReady, True);
+    QCOMPARE(f.record.InputReady, FlagTrue);
 
     const bool restored = answer == "restore" || answer == "enter";
     f.window->recovery()->flush();
@@ -391,7 +391,7 @@ void RecoveryTest::unwritableFolderCostsNothing() {
     f.child<QAction>("lblFirst")->trigger();
     f.window->recovery()->flush();
     QCOMPARE(watcher.names, QStringList{});
-    QCOMPARE(f.record.InputReady, True);
+    QCOMPARE(f.record.InputReady, FlagTrue);
 }
 
 QTEST_MAIN(RecoveryTest)

@@ -1,13 +1,15 @@
-#include "Main.h"
+#include "app/Startup.h"
 
+#include <QAccessible>
 #include <QApplication>
 
-#include "Disclaimer.h"
-#include "Instructions.h"
-#include "Pictures.h"
-#include "Question.h"
-#include "WindowStyle.h"
+#include "assets/Pictures.h"
+#include "dialogs/Disclaimer.h"
+#include "dialogs/Instructions.h"
+#include "questionnaire/ChoiceButton.h"
+#include "questionnaire/Question.h"
 #include "questionnaire/Recovery.h"
+#include "ui/WindowStyle.h"
 
 namespace qeva {
 
@@ -17,6 +19,7 @@ void prepareApplication() {
     style::installFontSubstitutions();
     QApplication::setFont(style::msSansSerif(8.25));
     QApplication::setWindowIcon(appIcon());
+    QAccessible::installFactory(ChoiceButton::accessibleFactory);
     // Main runs one modal window after another; the gap between two is not the end.
     QApplication::setQuitOnLastWindowClosed(false);
 }
@@ -24,8 +27,8 @@ void prepareApplication() {
 void Main(SharedRecord& record) {
     record.CurrentQuestion = 1;
     LoadQuestions(record);
-    record.Cancelled = False;
-    record.InputReady = False;
+    record.Cancelled = FlagFalse;
+    record.InputReady = FlagFalse;
     {
         Disclaimer disclaimer(record);
         disclaimer.exec();
