@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "questionnaire/Question.h"
+#include "questionnaire/Recovery.h"
 
 namespace {
 
@@ -56,9 +58,19 @@ void BM_DrawQuestionAndPaint(benchmark::State& state) {
 BENCHMARK(BM_DrawQuestionAndPaint)->Unit(benchmark::kMicrosecond);
 
 // A whole questionnaire answered through the real window: 70 mouse clicks on the choices,
-// each recorded, moving on and redrawing, with the window's events processed in between.
-void BM_SeventyAnswers(benchmark::State& state) {
+// each recorded, moving on and redrawing, with the window's events processed in between. The
+// window keeps its unsaved answers for recovery, as the program's does, on the disk of the
+// temporary folder; the second figure is the same without, to show what keeping costs.
+void seventyAnswers(benchmark::State& state, bool keep) {
+    QTemporaryDir folder; // outlives the window, which gives its slot back on closing
     Shown q;
+    if (keep) {
+        q.window.keepForRecovery(folder.path(), /*offerLeft=*/false);
+        if (!q.window.recovery()->active()) {
+            state.SkipWithError("no recovery file can be kept in the temporary folder");
+            return;
+        }
+    }
     auto* a = q.window.findChild<QRadioButton*>("optChoiceA");
     auto* b = q.window.findChild<QRadioButton*>("optChoiceB");
     if (!a || !b) {
@@ -80,6 +92,15 @@ void BM_SeventyAnswers(benchmark::State& state) {
     if (!isTrue(q.record.AllAnswered) || q.record.Answers[70] != AnswerB)
         state.SkipWithError("the clicks did not answer the questionnaire");
 }
+
+void BM_SeventyAnswers(benchmark::State& state) {
+    seventyAnswers(state, true);
+}
 BENCHMARK(BM_SeventyAnswers)->Unit(benchmark::kMillisecond);
+
+void BM_SeventyAnswersNotKept(benchmark::State& state) {
+    seventyAnswers(state, false);
+}
+BENCHMARK(BM_SeventyAnswersNotKept)->Unit(benchmark::kMillisecond);
 
 } // namespace

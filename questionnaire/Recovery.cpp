@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
@@ -24,6 +25,8 @@ namespace qeva {
 namespace {
 
 constexpr int MaxSlots = 64; // far more programs than anyone runs at once
+// Between two writes of the recovery file: well below the time a person takes for one answer.
+constexpr std::chrono::milliseconds MinimumGap{50};
 
 QString slotName(int slot, const char* suffix) {
     return QString("recovery-%1.%2").arg(slot).arg(QLatin1String(suffix));
@@ -83,6 +86,8 @@ public:
     // Waits for the last request; true when the disk holds what it asked for.
     bool flush() {
         std::unique_lock lock(m_mutex);
+        m_urgent = true;
+        m_wake.notify_all();
         m_done.wait(lock, [this] { return m_applied == m_asked; });
         return !m_failing;
     }
@@ -107,6 +112,10 @@ private:
             m_failing = !ok;
             m_applied = ticket;
             m_done.notify_all();
+            // Each write syncs the disk, which slows the whole machine a little; answers that
+            // come faster than any person gives them are therefore written together.
+            m_wake.wait_for(lock, MinimumGap, [this] { return m_stop || m_urgent; });
+            m_urgent = false;
         }
     }
 
@@ -138,6 +147,7 @@ private:
     unsigned long m_asked = 0;
     unsigned long m_applied = 0;
     bool m_stop = false;
+    bool m_urgent = false;  // someone waits in flush()
     bool m_failing = false; // guarded by m_mutex, like the counters
     std::thread m_thread;   // last: it starts once everything above is set up
 };
