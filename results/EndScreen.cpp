@@ -8,6 +8,7 @@
 #include "assets/Pictures.h"
 #include "core/Tally.h"
 #include "results/Gauge.h"
+#include "results/ResultExport.h"
 #include "ui/ProgramTexts.h"
 #include "ui/WindowStyle.h"
 
@@ -50,6 +51,7 @@ EndScreen::EndScreen(SharedRecord& record, QWidget* parent) : QDialog(parent), m
     buildControls();
     style::setupWindow(this, ClientWidth, ClientHeight, ClientLeft, ClientTop, bgr(style::White));
     m_cmdEXIT->setFocus();
+    new ResultExport(this); // Copy, Save As and Print, by context menu and shortcut
 }
 
 void EndScreen::buildControls() {
@@ -186,6 +188,21 @@ void EndScreen::DispResults() {
     const QString code = QString::fromStdString(m_record.TypeCode);
     m_lblQEVAType->setText(code);
     m_lblQEVAType->setAccessibleName("Your QEVA type is " + code);
+}
+
+QString EndScreen::typeCode() const {
+    return m_lblQEVAType->text();
+}
+
+QString EndScreen::summary() const {
+    QString text = "Your QEVA type is : " + typeCode() + "\n";
+    for (std::size_t i = 0; i < ScaleKeys.size(); ++i)
+        text += QString("%1 %2 % - %3 %4 %\n")
+                    .arg(QLatin1String(ScaleKeys[i].firstPole))
+                    .arg(m_leftBars[i]->markedShare())
+                    .arg(QLatin1String(ScaleKeys[i].secondPole))
+                    .arg(m_rightBars[i]->markedShare());
+    return text;
 }
 
 } // namespace qeva

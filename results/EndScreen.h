@@ -24,6 +24,10 @@ public:
     // Reads the four scores into the bars, spells TypeCode and shows it.
     void DispResults();
 
+    // What the window shows, as plain text: the type code and the green share of every bar.
+    QString summary() const;
+    QString typeCode() const;
+
 private:
     void buildControls();
 

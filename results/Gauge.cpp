@@ -1,5 +1,6 @@
 #include "results/Gauge.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -50,8 +51,11 @@ void Gauge::updateAccessibleName() {
         setAccessibleName(m_pole + ' ' + QString::number(markedShare()));
 }
 
-void Gauge::paintEvent(QPaintEvent*) {
+void Gauge::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    // The screen clips a bar to its parent by itself; a recorded drawing (print, PDF) knows
+    // only this clip, and a bar set inside another must not show beyond it there either.
+    painter.setClipRegion(event->region());
     const int filled = fillWidth(width(), m_value);
     painter.fillRect(0, 0, filled, height(), m_fill);
     painter.fillRect(filled, 0, width() - filled, height(), m_back);

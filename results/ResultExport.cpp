@@ -1,0 +1,215 @@
+#include "results/ResultExport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
+#include <QImageWriter>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPicture>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include "assets/Pictures.h"
+#include "results/EndScreen.h"
+
+namespace qeva {
+
+namespace {
+
+constexpr double TwipsPerPoint = 20;
+
+void warn(QWidget* parent, const char* name, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box.setObjectName(QString::fromLatin1(name));
+    box.setWindowIcon(appIcon());
+    box.exec();
+}
+
+QString filterOf(ResultExport::Format format) {
+    return format == ResultExport::Format::Pdf ? "PDF document (*.pdf)" : "PNG picture (*.png)";
+}
+
+} // namespace
+
+ResultExport::ResultExport(EndScreen* window) : QObject(window), m_window(window) {
+    struct Item {
+        QAction** action;
+        const char* name;
+        const char* text;
+        QKeySequence shortcut;
+        void (ResultExport::*command)();
+    };
+    const Item items[] = {
+        {&m_copy, "mniResultsCopy", "&Copy", QKeySequence::Copy, &ResultExport::copyToClipboard},
+        // Ctrl+S as everywhere in the program, rather than the desktop's Save As keys.
+        {&m_saveAs, "mniResultsSaveAs", "Save &As\u2026", QKeySequence(Qt::CTRL | Qt::Key_S),
+         &ResultExport::saveAs},
+        {&m_print, "mniResultsPrint", "&Print\u2026", QKeySequence::Print, &ResultExport::print},
+    };
+    for (const Item& i : items) {
+        auto* action = new QAction(i.text, window);
+        action->setObjectName(i.name);
+        action->setShortcut(i.shortcut);
+        // The window's own keys: shortcuts of a window behind it must not answer.
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, i.command);
+        window->addAction(action);
+        *i.action = action;
+    }
+    window->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(window, &QWidget::customContextMenuRequested, this, &ResultExport::showMenu);
+}
+
+void ResultExport::showMenu(const QPoint& position) {
+    QMenu menu(m_window);
+    menu.setObjectName("mnuResults");
+    menu.setAccessibleName("Results");
+    menu.addActions({m_copy, m_saveAs, m_print});
+    menu.exec(m_window->mapToGlobal(position));
+}
+
+QImage ResultExport::picture() const {
+    return m_window->grab().toImage();
+}
+
+int ResultExport::drawingResolution() {
+    return QPicture().logicalDpiY();
+}
+
+void ResultExport::draw(QPainter& painter, const QRect& target) const {
+    // Widgets paint a printer only through a picture of pixels; recorded first, the drawing
+    // reaches every device as lines, fills and text. Its text keeps its size in points, so
+    // the device must count in the drawing's resolution for text and lines to agree.
+    QPicture drawing;
+    {
+        QPainter recorder(&drawing);
+        m_window->render(&recorder, QPoint(), QRegion(m_window->rect()),
+                         QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    const QSize size = m_window->size();
+    const double scale = std::min(double(target.width()) / size.width(),
+                                  double(target.height()) / size.height());
+    painter.save();
+    painter.translate(target.x() + (target.width() - size.width() * scale) / 2,
+                      target.y() + (target.height() - size.height() * scale) / 2);
+    painter.scale(scale, scale);
+    painter.drawPicture(0, 0, drawing);
+    painter.restore();
+}
+
+void ResultExport::copyToClipboard() {
+    auto* data = new QMimeData;
+    data->setImageData(picture());
+    data->setText(m_window->summary());
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void ResultExport::saveAs() {
+    // A dialog of its own each time: nothing of it outlives the choice.
+    QFileDialog dialog(m_window, "Save the results");
+    dialog.setObjectName("GetResultFile");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({filterOf(Format::Png), filterOf(Format::Pdf)});
+    dialog.setDefaultSuffix("png");
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(filter == filterOf(Format::Pdf) ? "pdf" : "png");
+    });
+    dialog.selectFile("QEVA results " + m_window->typeCode() + ".png");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    // The name's own ending counts first; the chosen filter decides for any other name.
+    Format format =
+        dialog.selectedNameFilter() == filterOf(Format::Pdf) ? Format::Pdf : Format::Png;
+    if (path.endsWith(".pdf", Qt::CaseInsensitive))
+        format = Format::Pdf;
+    else if (path.endsWith(".png", Qt::CaseInsensitive))
+        format = Format::Png;
+    saveTo(path, format);
+}
+
+bool ResultExport::saveTo(const QString& path, Format format) {
+    QSaveFile file(path);
+    QString reason;
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok && format == Format::Png) {
+        QImageWriter writer(&file, "png");
+        ok = writer.write(picture());
+        if (!ok && file.error() == QFileDevice::NoError)
+            reason = writer.errorString();
+    } else if (ok) {
+        QPdfWriter pdf(&file);
+        pdf.setCreator("QEVA");
+        pdf.setTitle("QEVA Results");
+        ok = drawPages(pdf) && file.error() == QFileDevice::NoError;
+    }
+    // The data must be out before commit() renames the file into place.
+    ok = ok && file.flush() && file.commit();
+    if (ok)
+        return true;
+    if (reason.isEmpty())
+        reason = file.errorString().isEmpty() ? QString("Unknown error.") : file.errorString();
+    file.cancelWriting();
+    warn(m_window, "msgSaveFailed", "QEVA: Save",
+         QString("The results could not be saved to \"%1\":\n%2\n\nNo file was changed.")
+             .arg(QDir::toNativeSeparators(path), reason));
+    return false;
+}
+
+// One page the size of the window as designed: its twips are exactly twentieths of a point.
+bool ResultExport::drawPages(QPagedPaintDevice& device) const {
+    const QSizeF points(m_window->width() * 15 / TwipsPerPoint,
+                        m_window->height() * 15 / TwipsPerPoint);
+    device.setPageSize(QPageSize(points, QPageSize::Point, {}, QPageSize::ExactMatch));
+    device.setPageMargins(QMarginsF(0, 0, 0, 0));
+    if (auto* pdf = dynamic_cast<QPdfWriter*>(&device))
+        pdf->setResolution(drawingResolution());
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    draw(painter, QRect(QPoint(0, 0), QSize(device.width(), device.height())));
+    return painter.end();
+}
+
+void ResultExport::print() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName("QEVA Results");
+    printer.setCreator("QEVA");
+    QPrintDialog dialog(&printer, m_window);
+    dialog.setObjectName("dlgPrint");
+    dialog.setWindowTitle("Print the results");
+    dialog.setOption(QAbstractPrintDialog::PrintToFile);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!printOn(printer))
+        warn(m_window, "msgPrintFailed", "QEVA: Print",
+             QString("The results could not be printed%1.")
+                 .arg(printer.outputFileName().isEmpty()
+                          ? QString()
+                          : " to \"" + QDir::toNativeSeparators(printer.outputFileName()) + "\""));
+}
+
+bool ResultExport::printOn(QPrinter& printer) const {
+    printer.setResolution(drawingResolution());
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    // Within the printable area, across its width and from its top, as a page is read.
+    const QRect page = painter.viewport();
+    const double scale = double(page.width()) / m_window->width();
+    const int height = std::min(page.height(), int(m_window->height() * scale));
+    draw(painter, QRect(0, 0, page.width(), height));
+    return painter.end();
+}
+
+} // namespace qeva

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QImage;
+class QPagedPaintDevice;
+class QPainter;
+class QPoint;
+class QPrinter;
+class QRect;
+
+namespace qeva {
+
+class EndScreen;
+
+// What the results window offers for keeping its result, by its context menu and the standard
+// shortcuts: Copy (the picture and a text summary), Save As (PNG or PDF) and Print. It adds no
+// control to the window.
+class ResultExport : public QObject {
+    Q_OBJECT
+public:
+    enum class Format { Png, Pdf };
+
+    explicit ResultExport(EndScreen* window);
+
+    // The window's client area as the screen shows it, at the screen's pixel ratio.
+    QImage picture() const;
+    // Draws the window into `target` on any painter, scaled to fit and centred; what is text
+    // in the window stays text.
+    void draw(QPainter& painter, const QRect& target) const;
+
+    void copyToClipboard();
+    void saveAs();
+    // Writes the result to `path`; the file appears only once it is complete. A failure is
+    // told over the window, naming the file and the reason.
+    bool saveTo(const QString& path, Format format);
+    void print();
+    // Prints one page on a printer already set up; false when it cannot be started.
+    bool printOn(QPrinter& printer) const;
+
+private:
+    static int drawingResolution();
+    void showMenu(const QPoint& position);
+    bool drawPages(QPagedPaintDevice& device) const;
+
+    EndScreen* m_window;
+    QAction* m_copy = nullptr;
+    QAction* m_saveAs = nullptr;
+    QAction* m_print = nullptr;
+};
+
+} // namespace qeva

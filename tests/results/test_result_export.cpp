@@ -1,0 +1,454 @@
+#include <QtTest>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "app/Startup.h"
+#include "core/Tally.h"
+#include "results/EndScreen.h"
+#include "results/ResultExport.h"
+#include "tests/support/ModalHelper.h"
+#include "ui/WindowStyle.h"
+
+using namespace qeva;
+
+namespace {
+
+const QColor Green(0, 128, 0);
+const QColor White(255, 255, 255);
+
+// Every E/I item the second choice, every S/N item the first, half of the T/F items the
+// second and 15 of the 20 J/P items the second: I, S, X and P, with the bars full, full,
+// empty and half.
+Int16 answerFor(int item) {
+    switch (item % 7) {
+    case 1:
+    case 4:
+    case 6:
+        return AnswerB;
+    case 2:
+    case 3:
+    case 5:
+        return AnswerA;
+    default:
+        return item <= 35 ? AnswerB : AnswerA;
+    }
+}
+
+const char* const Summary = "Your QEVA type is : ISXP\n"
+                            "extroversion 0 % - introversion 100 %\n"
+                            "sensing 100 % - intuition 0 %\n"
+                            "thinking 0 % - feeling 0 %\n"
+                            "judgement 0 % - perception 50 %\n";
+
+struct Fixture {
+    SharedRecord record;
+    std::unique_ptr<EndScreen> window;
+    ResultExport* exporter = nullptr;
+
+    Fixture() {
+        record.CurrentQuestion = 1;
+        LoadQuestions(record);
+        for (int i = 1; i <= QuestionCount; ++i)
+            record.Answers[i] = answerFor(i);
+        Sweep(record);
+        window = std::make_unique<EndScreen>(record);
+        window->DispResults();
+        exporter = window->findChild<ResultExport*>();
+        window->show();
+        window->activateWindow();
+    }
+    bool active() const { return QTest::qWaitForWindowActive(window.get()) && exporter; }
+    // The middle of a bar, by its design place, in the window's pixels.
+    static QPoint inBar(int left, int top, double share) {
+        return QPoint(style::px(left) + int(style::px(1335) * share),
+                      style::px(top) + style::px(255) / 2 - 2);
+    }
+};
+
+// The picture's colours where the bars of this result are green and where they are empty.
+void checkBars(const QImage& image, double ratio) {
+    const auto at = [&](int left, int top, double share) {
+        const QPoint p = Fixture::inBar(left, top, share) * ratio;
+        return image.pixelColor(p);
+    };
+    QCOMPARE(at(2760, 1080, 0.5), Green); // introversion, full
+    QCOMPARE(at(1200, 1080, 0.5), White);
+    QCOMPARE(at(1200, 1440, 0.5), Green); // sensing, full
+    QCOMPARE(at(2760, 1440, 0.5), White);
+    QCOMPARE(at(1200, 1800, 0.5), White); // balanced
+    QCOMPARE(at(2760, 1800, 0.5), White);
+    QCOMPARE(at(2760, 2160, 0.25), Green); // perception, the half next to the centre line
+    QCOMPARE(at(2760, 2160, 0.75), White);
+}
+
+QString pdfText(const QString& path) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", path, "-"});
+    if (!p.waitForFinished(20000) || p.exitCode() != 0)
+        return "<pdftotext failed: " + p.errorString() + ">";
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pdfPages(const QString& path) {
+    QProcess p;
+    p.start("pdfinfo", {path});
+    if (!p.waitForFinished(20000) || p.exitCode() != 0)
+        return -1;
+    const QRegularExpression pages("^Pages:\\s+(\\d+)", QRegularExpression::MultilineOption);
+    const auto m = pages.match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+void checkPdf(const QString& path) {
+    QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(),
+             "pdftotext (poppler-utils) is needed to read the PDF");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5) == "%PDF-");
+    const QString text = pdfText(path);
+    for (const char* expected :
+         {"Your QEVA type is", "ISXP", "extroversion", "introversion", "sensing", "intuition",
+          "thinking", "feeling", "judgement", "perception"})
+        QVERIFY2(text.contains(QLatin1String(expected)),
+                 qPrintable(QString("%1 missing from:\n%2").arg(expected, text)));
+    QCOMPARE(pdfPages(path), 1);
+}
+
+// Answers the next file dialog with `path` (and `filter`), or cancels it.
+void chooseInFileDialog(const QString& path, const QString& filter = {}) {
+    test::whenModal([=](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        // As a person picks it, so that the dialog hears of it.
+        if (auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+            types && !filter.isEmpty()) {
+            const int index = types->findText(filter);
+            types->setCurrentIndex(index);
+            emit types->activated(index);
+            emit types->textActivated(filter);
+        }
+        const QFileInfo chosen(path);
+        dialog->setDirectory(chosen.absolutePath());
+        if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
+            name->setText(chosen.fileName());
+        static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept checks the name
+    });
+}
+
+// A small tmpfs of its own, so that a full or read-only file system can be had even as root.
+class TmpfsMount {
+public:
+    TmpfsMount() {
+        if (::geteuid() != 0 || !m_dir.isValid())
+            return;
+        m_mounted = QProcess::execute(
+                        "mount", {"-t", "tmpfs", "-o", "size=16k", "tmpfs", m_dir.path()}) == 0;
+    }
+    ~TmpfsMount() {
+        if (m_mounted)
+            QProcess::execute("umount", {m_dir.path()});
+    }
+    bool mounted() const { return m_mounted; }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    QString dir() const { return m_dir.path(); }
+    bool remountReadOnly() const {
+        return QProcess::execute("mount", {"-o", "remount,ro", m_dir.path()}) == 0;
+    }
+    // Leaves a few hundred bytes free: room for a small file's start, not for a picture.
+    bool fillAllBut(int spare) const {
+        const int fd = ::open(QFile::encodeName(path("filler")).constData(),
+                              O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0)
+            return false;
+        char block[512] = {};
+        while (::write(fd, block, sizeof block) > 0) {
+        }
+        while (::write(fd, block, 1) > 0) {
+        }
+        const off_t size = ::lseek(fd, 0, SEEK_END);
+        const bool ok = ::ftruncate(fd, size > spare ? size - spare : 0) == 0;
+        ::close(fd);
+        return ok;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+};
+
+} // namespace
+
+class ResultExportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { prepareApplication(); }
+    void cleanup() { test::closeModal(); }
+
+    void contextMenuOffersThreeItems_data();
+    void contextMenuOffersThreeItems();
+    void copyPutsPictureAndSummary();
+    void savesPng_data();
+    void savesPng();
+    void savesPdfWithText_data();
+    void savesPdfWithText();
+    void cancelledSaveWritesNothing();
+    void failedSaveWarnsAndLeavesNothing_data();
+    void failedSaveWarnsAndLeavesNothing();
+    void printsToPdfFile();
+    void printDialog_data();
+    void printDialog();
+    void windowStillClosesByEscape();
+};
+
+void ResultExportTest::contextMenuOffersThreeItems_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("window") << "EndScreen";
+    QTest::newRow("title label") << "lblTitle";
+    QTest::newRow("bar") << "guaSguage";
+    QTest::newRow("type code") << "lblQEVAType";
+    QTest::newRow("OK button") << "cmdEXIT";
+}
+
+void ResultExportTest::contextMenuOffersThreeItems() {
+    QFETCH(QString, where);
+    Fixture f;
+    QVERIFY(f.active());
+    QWidget* target = where == "EndScreen" ? f.window.get() : f.window->findChild<QWidget*>(where);
+    QVERIFY(target);
+
+    QStringList texts, names, keys;
+    QString menuName;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        menuName = menu->objectName();
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(menu);
+        for (QAction* a : menu->actions()) {
+            texts << a->text();
+            keys << a->shortcut().toString();
+        }
+        for (int i = 0; spoken && i < spoken->childCount(); ++i)
+            names << spoken->child(i)->text(QAccessible::Name);
+        menu->close();
+    });
+    // A right click, as a mouse gives it, on the place within the window.
+    const QPoint place = target->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, place, target->mapToGlobal(place));
+    QApplication::sendEvent(target, &event);
+    QTRY_COMPARE(menuName, QString("mnuResults"));
+    QCOMPARE(texts, (QStringList{"&Copy", "Save &As\u2026", "&Print\u2026"}));
+    QCOMPARE(names, (QStringList{"Copy", "Save As\u2026", "Print\u2026"}));
+    QCOMPARE(keys, (QStringList{"Ctrl+C", "Ctrl+S", "Ctrl+P"}));
+    QVERIFY(f.window->isVisible());
+}
+
+void ResultExportTest::copyPutsPictureAndSummary() {
+    Fixture f;
+    QVERIFY(f.active());
+    QApplication::clipboard()->clear();
+    QTest::keyClick(f.window.get(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    QVERIFY(data->hasImage());
+    QCOMPARE(data->text(), QString(Summary));
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    const qreal ratio = f.window->devicePixelRatioF();
+    QCOMPARE(image.size(), f.window->size() * ratio);
+    checkBars(image, ratio);
+    QVERIFY(f.window->isVisible());
+}
+
+void ResultExportTest::savesPng_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("named .png") << "result.png"
+                                << ""
+                                << "result.png";
+    QTest::newRow("ending from the filter") << "result"
+                                            << ""
+                                            << "result.png";
+    QTest::newRow("the name's ending over the filter") << "result.png"
+                                                       << "PDF document (*.pdf)"
+                                                       << "result.png";
+}
+
+void ResultExportTest::savesPng() {
+    QFETCH(QString, name);
+    QFETCH(QString, filter);
+    QFETCH(QString, saved);
+    QTemporaryDir dir;
+    Fixture f;
+    QVERIFY(f.active());
+    chooseInFileDialog(dir.filePath(name), filter);
+    QTest::keyClick(f.window.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{saved});
+    QImage image;
+    QVERIFY(image.load(dir.filePath(saved), "PNG"));
+    const qreal ratio = f.window->devicePixelRatioF();
+    QCOMPARE(image.size(), f.window->size() * ratio);
+    checkBars(image, ratio);
+    QCOMPARE(image.convertToFormat(QImage::Format_RGB32),
+             f.window->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+void ResultExportTest::savesPdfWithText_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("named .pdf") << "result.pdf"
+                                << ""
+                                << "result.pdf";
+    QTest::newRow("ending from the filter") << "result"
+                                            << "PDF document (*.pdf)"
+                                            << "result.pdf";
+}
+
+void ResultExportTest::savesPdfWithText() {
+    QFETCH(QString, name);
+    QFETCH(QString, filter);
+    QFETCH(QString, saved);
+    QTemporaryDir dir;
+    Fixture f;
+    QVERIFY(f.active());
+    chooseInFileDialog(dir.filePath(name), filter);
+    QTest::keyClick(f.window.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{saved});
+    checkPdf(dir.filePath(saved));
+}
+
+void ResultExportTest::cancelledSaveWritesNothing() {
+    QTemporaryDir dir;
+    QVERIFY(QDir::setCurrent(dir.path()));
+    Fixture f;
+    QVERIFY(f.active());
+    chooseInFileDialog({});
+    f.window->findChild<QAction*>("mniResultsSaveAs")->trigger();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{});
+    QVERIFY(f.window->isVisible());
+}
+
+void ResultExportTest::failedSaveWarnsAndLeavesNothing_data() {
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<int>("format");
+    QTest::newRow("PNG, full") << false << int(ResultExport::Format::Png);
+    QTest::newRow("PDF, full") << false << int(ResultExport::Format::Pdf);
+    QTest::newRow("PNG, read-only") << true << int(ResultExport::Format::Png);
+    QTest::newRow("PDF, read-only") << true << int(ResultExport::Format::Pdf);
+}
+
+void ResultExportTest::failedSaveWarnsAndLeavesNothing() {
+    QFETCH(bool, readOnly);
+    QFETCH(int, format);
+    TmpfsMount mount;
+    if (!mount.mounted())
+        QSKIP("needs root and a tmpfs mount");
+    QVERIFY(readOnly ? mount.remountReadOnly() : mount.fillAllBut(300));
+    const QStringList before = QDir(mount.dir()).entryList(QDir::Files);
+
+    Fixture f;
+    QVERIFY(f.active());
+    QString name, text;
+    test::whenModal([&](QWidget* modal) {
+        name = modal->objectName();
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            text = box->text();
+        modal->close();
+    });
+    const QString path = mount.path("result");
+    QVERIFY(!f.exporter->saveTo(path, ResultExport::Format(format)));
+    QCOMPARE(name, QString("msgSaveFailed"));
+    QVERIFY2(text.contains(path) && text.contains("No file was changed."), qPrintable(text));
+    QVERIFY2(text.contains(QRegularExpression(readOnly ? "Read-only file system|not writable"
+                                                       : "No space left on device")),
+             qPrintable(text));
+    QCOMPARE(QDir(mount.dir()).entryList(QDir::Files), before); // no part of a file left
+}
+
+void ResultExportTest::printsToPdfFile() {
+    QTemporaryDir dir;
+    Fixture f;
+    QVERIFY(f.active());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("printed.pdf"));
+    QVERIFY(f.exporter->printOn(printer));
+    checkPdf(dir.filePath("printed.pdf"));
+}
+
+void ResultExportTest::printDialog_data() {
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("print to a file") << true;
+    QTest::newRow("cancel") << false;
+}
+
+// No printer is set up here: the dialog offers printing to a PDF file, as on such a machine.
+void ResultExportTest::printDialog() {
+    QFETCH(bool, accept);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("printed.pdf");
+    Fixture f;
+    QVERIFY(f.active());
+    QString name;
+    test::whenModal([&](QWidget* modal) {
+        name = modal->objectName();
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        if (!accept) {
+            dialog->reject();
+            return;
+        }
+        if (auto* file = dialog->findChild<QLineEdit*>("filename"))
+            file->setText(path);
+        dialog->accept();
+    });
+    QTest::keyClick(f.window.get(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(name, QString("dlgPrint"));
+    if (accept)
+        checkPdf(path);
+    else
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{});
+    QVERIFY(f.window->isVisible());
+}
+
+void ResultExportTest::windowStillClosesByEscape() {
+    Fixture f;
+    QVERIFY(f.active());
+    QTest::keyClick(f.window.get(), Qt::Key_Escape);
+    QVERIFY(!f.window->isVisible());
+}
+
+QTEST_MAIN(ResultExportTest)
+#include "test_result_export.moc"
