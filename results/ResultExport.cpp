@@ -96,8 +96,8 @@ void ResultExport::draw(QPainter& painter, const QRect& target) const {
                          QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
     const QSize size = m_window->size();
-    const double scale = std::min(double(target.width()) / size.width(),
-                                  double(target.height()) / size.height());
+    const double scale =
+        std::min(double(target.width()) / size.width(), double(target.height()) / size.height());
     painter.save();
     painter.translate(target.x() + (target.width() - size.width() * scale) / 2,
                       target.y() + (target.height() - size.height() * scale) / 2);
