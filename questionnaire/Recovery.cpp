@@ -10,9 +10,11 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -40,13 +42,19 @@ void report(const QString& what, const QString& reason) {
     std::fflush(stderr);
 }
 
-std::unique_ptr<QLockFile> tryLock(const QString& path, QLockFile::LockError* error = nullptr) {
+// `reason`, when given, receives the system's word on a lock that could not be made at all.
+std::unique_ptr<QLockFile> tryLock(const QString& path, QLockFile::LockError* error = nullptr,
+                                   QString* reason = nullptr) {
     auto lock = std::make_unique<QLockFile>(path);
     // Only an ended program's lock is stale, however long a live one has held its own.
     lock->setStaleLockTime(0);
+    errno = 0;
     const bool locked = lock->tryLock(0);
+    const int cause = errno;
     if (error)
         *error = lock->error();
+    if (reason && !locked && cause != 0)
+        *reason = QString::fromLocal8Bit(std::strerror(cause));
     return locked ? std::move(lock) : nullptr;
 }
 
@@ -170,14 +178,15 @@ Recovery::Recovery(const QString& folder, QObject* parent) : QObject(parent), m_
         if (dir.exists(slotName(slot, "qev")))
             continue;
         QLockFile::LockError error = QLockFile::NoError;
-        m_ownLock = tryLock(dir.filePath(slotName(slot, "lock")), &error);
+        QString reason;
+        m_ownLock = tryLock(dir.filePath(slotName(slot, "lock")), &error, &reason);
         if (m_ownLock) {
             m_slot = slot;
             break;
         }
         if (error != QLockFile::LockFailedError) {
             report("unsaved answers cannot be kept: the folder " + m_folder + " cannot be written",
-                   {});
+                   reason);
             return;
         }
     }

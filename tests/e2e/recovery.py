@@ -1,0 +1,310 @@
+#!/usr/bin/env python3
+"""Unsaved answers through a crash: the built qeva on a real X server, killed with SIGKILL and
+started again, as it happens to a person whose session dies.
+
+    recovery.py QEVA OUTDIR --scenario restore|discard|clean|two|damaged|full|readonly
+
+Each scenario starts one desktop and as many programs on it as it needs, one after another or
+side by side; the recovery folder is the desktop's own ($HOME/.local/share/qeva), or a small
+tmpfs for the full and read-only cases (root only)."""
+
+import argparse
+import glob
+import os
+import signal
+import subprocess
+import sys
+import time
+
+sys.dont_write_bytecode = True  # nothing is written into the source tree
+from desktop import Desktop, Failure, Window, wait_for
+from session import Session, answer_for, log, question_title, read
+
+SKIP = 77
+
+
+def sheet_bytes(current, answers):
+    """An answer file as the program writes it: the item, then the 70 codes, CR LF each."""
+    return b"%d\r\n" % current + b"".join(b"%d\r\n" % answers.get(i, 0) for i in range(1, 71))
+
+
+class Program(Session):
+    """One run of qeva on the desktop, taken to its questionnaire window."""
+
+    def __init__(self, desktop, qeva, outdir):
+        super().__init__(desktop, qeva, outdir, None)
+        self.question = None
+        self.dy = 0
+
+    def through_start(self):
+        disclaimer = self.window("QEVA Calculator Disclaimer")
+        disclaimer.click_twips(1440, 3240, 855, 375)  # OK
+        self.gone(disclaimer)
+        instructions = self.window("QEVA: Instructions")
+        instructions.click_twips(7080, 4440, 1215, 375)
+        self.gone(instructions)
+
+    def to_questionnaire(self):
+        """Up to the questionnaire, which takes the keyboard: no question stands over it."""
+        self.through_start()
+        self.question = self.window(question_title(1))
+        self.dy = self.menu_offset(self.question)
+        # Were anything asked now, it would hold the keyboard and Ctrl+F would not move on.
+        self.press_until("ctrl+f", lambda: self.question.title() == question_title(2), "item 2")
+        self.desktop.key("ctrl+b")
+        self.retitled(self.question, question_title(1))
+        return self.question
+
+    def to_offer(self):
+        """Up to the question that offers left answers, over the questionnaire."""
+        self.through_start()
+        wid = wait_for(f"the questionnaire (open: {list(self.windows().values())})",
+                       lambda: self.find_window(question_title(1)))
+        self.question = Window(self.desktop, wid)
+        self.dy = self.menu_offset(self.question)
+        offer = Window(self.desktop, wait_for(
+            lambda: f"the offer of the left answers (open: {list(self.windows().values())})",
+            lambda: self.find_window("QEVA")))
+        offer.activate()
+        self.shoot(offer, "offer")
+        return offer
+
+    def answer(self, first, last):
+        for item in range(first, last + 1):
+            code = answer_for(item)
+            self.question.click_twips(1920, 960 if code == 1 else 1245, 4695, 255, dy=self.dy)
+            self.retitled(self.question, question_title(min(item + 1, 70)))
+
+    def save(self, path):
+        if os.path.exists(path):
+            os.remove(path)
+        self.question.activate()
+        self.desktop.key("ctrl+s")
+        self.enter_path(self.window("Choose a save file"), path)
+        return wait_for("the answer file to be written", lambda: os.path.exists(path) and read(path))
+
+    def kill(self):
+        os.kill(self.process.pid, signal.SIGKILL)
+        self.process.wait(timeout=10)
+
+    def exit_asking_save(self, path):
+        """Exit; the unsaved answers are saved through the question's default button."""
+        self.question.activate()
+        asked = Window(self.desktop, self.press_until("ctrl+x", lambda: self.find_window("QEVA"),
+                                                      "the question about unsaved answers"))
+        asked.activate()
+        self.desktop.key("Return")  # Save
+        self.window("Choose a save file")
+        # Saved, the program ends at once; a completion list that the typing opened takes the
+        # first Enter, so a person presses it again.
+        self.desktop.type(path)
+        time.sleep(0.2)
+        self.desktop.key("Return")
+        try:
+            wait_for("the program to end", lambda: self.process.poll() is not None, 1.5)
+        except Failure:
+            self.desktop.key("Return")
+        self.expect_exit()
+
+    def stderr_lines(self):
+        return [l for l in self.output().splitlines() if l.startswith("qeva:")]
+
+
+class Scenarios:
+    def __init__(self, desktop, qeva, outdir, folder):
+        self.desktop = desktop
+        self.qeva = qeva
+        self.outdir = outdir
+        self.folder = folder
+
+    def start(self):
+        return Program(self.desktop, self.qeva, self.outdir)
+
+    def left_files(self):
+        return sorted(os.path.basename(p) for p in glob.glob(os.path.join(self.folder, "recovery-*.qev")))
+
+    def kept(self, expected):
+        """Waits for one recovery file holding exactly `expected`."""
+        def holds():
+            files = glob.glob(os.path.join(self.folder, "recovery-*.qev"))
+            return len(files) == 1 and read(files[0]) == expected and files[0]
+        return wait_for(lambda: f"a recovery file with the answers (there: {self.left_files()})", holds)
+
+    def crashed_with_answers(self, count):
+        """A program that answered `count` items and was killed; what it had answered."""
+        first = self.start()
+        first.to_questionnaire()
+        first.answer(1, count)
+        answers = {i: answer_for(i) for i in range(1, count + 1)}
+        self.kept(sheet_bytes(count + 1, answers))
+        first.kill()
+        return answers
+
+    def no_offer_and_none_left(self):
+        again = self.start()
+        again.to_questionnaire()
+        if self.left_files():
+            raise Failure(f"recovery files are left: {self.left_files()}")
+        return again
+
+    def run_restore(self):
+        answers = self.crashed_with_answers(7)
+        second = self.start()
+        second.to_offer()
+        self.desktop.key("Return")  # Restore is the default
+        second.retitled(second.question, question_title(8))
+        second.question.activate()
+        # The same sheet and item, byte for byte, as the program saves them.
+        saved = second.save(os.path.join(self.outdir, "restored.qev"))
+        if saved != sheet_bytes(8, answers):
+            raise Failure(f"the restored sheet differs:\n{saved!r}")
+        self.desktop.key("ctrl+x")  # saved: Exit asks nothing
+        second.expect_exit()
+        self.no_offer_and_none_left()
+
+    def run_discard(self):
+        self.crashed_with_answers(4)
+        second = self.start()
+        offer = second.to_offer()
+        self.desktop.key("Escape")  # Discard
+        second.gone(offer)
+        second.question.activate()
+        if second.question.title() != question_title(1):
+            raise Failure(f"after Discard the questionnaire reads {second.question.title()!r}")
+        # Afresh: nothing is unsaved, so Exit asks nothing, and the file was not kept.
+        second.press_until("ctrl+x", lambda: second.process.poll() is not None, "the program to end")
+        second.expect_exit()
+        self.no_offer_and_none_left()
+
+    def run_clean(self):
+        first = self.start()
+        first.to_questionnaire()
+        first.answer(1, 3)
+        self.kept(sheet_bytes(4, {i: answer_for(i) for i in range(1, 4)}))
+        first.exit_asking_save(os.path.join(self.outdir, "clean.qev"))
+        if self.left_files():
+            raise Failure(f"a clean end left {self.left_files()}")
+        self.no_offer_and_none_left()
+
+    def run_two(self):
+        a = self.start()
+        a.to_questionnaire()
+        a.answer(1, 3)
+        a_bytes = sheet_bytes(4, {i: answer_for(i) for i in range(1, 4)})
+        self.kept(a_bytes)
+        # A second program while the first runs: it offers nothing and keeps its own file.
+        b = self.start()
+        b.to_questionnaire()
+        b.answer(1, 5)
+        b_bytes = sheet_bytes(6, {i: answer_for(i) for i in range(1, 6)})
+        wait_for("both programs' files", lambda: sorted(
+            read(p) for p in glob.glob(os.path.join(self.folder, "recovery-*.qev"))) == sorted([a_bytes, b_bytes]))
+        # The first one dies; the second goes on, and a third start offers the first's answers.
+        a.kill()
+        b.question.activate()
+        b.answer(6, 6)
+        c = self.start()
+        c.to_offer()
+        self.desktop.key("Return")
+        c.retitled(c.question, question_title(4))
+        saved = c.save(os.path.join(self.outdir, "two.qev"))
+        if saved != a_bytes:
+            raise Failure(f"the third program restored {saved!r}, not the first's answers")
+        b_now = sheet_bytes(7, {i: answer_for(i) for i in range(1, 7)})
+        files = [read(p) for p in glob.glob(os.path.join(self.folder, "recovery-*.qev"))]
+        wait_for("the second program's file, untouched by the third", lambda: b_now in [
+            read(p) for p in glob.glob(os.path.join(self.folder, "recovery-*.qev"))])
+        log(f"recovery files at the end: {self.left_files()} ({len(files)})")
+
+    def run_damaged(self):
+        os.makedirs(self.folder, exist_ok=True)
+        with open(os.path.join(self.folder, "recovery-3.qev"), "wb") as f:
+            f.write(b"\x00\x01 not an answer file \r\n" * 3)
+        self.no_offer_and_none_left()
+
+    def unwritable(self, spoil):
+        """Answering goes on as ever; one line on stderr says that nothing is kept."""
+        spoil()
+        p = self.start()
+        p.to_questionnaire()
+        p.answer(1, 6)
+        p.question.activate()
+        p.desktop.key("ctrl+f")  # a menu shortcut still works: no message box stands open
+        p.retitled(p.question, question_title(8))
+        extra = [t for t in p.windows().values() if t != question_title(8)]
+        if extra:
+            raise Failure(f"windows besides the questionnaire: {extra}")
+        p.kill()
+        lines = p.stderr_lines()
+        if len(lines) != 1 or "cannot" not in lines[0]:
+            raise Failure(f"expected one line on stderr about the recovery file, got {lines}")
+        log(f"stderr: {lines[0]}")
+
+    def run_full(self):
+        def fill():
+            os.makedirs(self.folder, exist_ok=True)
+            fd = os.open(os.path.join(self.folder, "filler"), os.O_WRONLY | os.O_CREAT, 0o644)
+            try:
+                for size in (512, 1):
+                    while os.write(fd, b"\0" * size) > 0:
+                        pass
+            except OSError:
+                pass
+            finally:
+                os.close(fd)
+        self.unwritable(fill)
+
+    def run_readonly(self):
+        def read_only():
+            os.makedirs(self.folder, exist_ok=True)
+            mount = os.path.dirname(self.folder)
+            subprocess.run(["mount", "-o", "remount,ro", mount], check=True)
+        self.unwritable(read_only)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("qeva")
+    parser.add_argument("outdir")
+    parser.add_argument("--scenario", required=True,
+                        choices=("restore", "discard", "clean", "two", "damaged", "full", "readonly"))
+    args = parser.parse_args()
+    os.makedirs(args.outdir, exist_ok=True)
+    for old in os.listdir(args.outdir):
+        if old.endswith((".png", ".qev")):
+            os.remove(os.path.join(args.outdir, old))
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(3))
+
+    tmpfs = args.scenario in ("full", "readonly")
+    if tmpfs and os.geteuid() != 0:
+        print("needs root for a tmpfs mount", file=sys.stderr)
+        return SKIP
+
+    with Desktop() as desktop:
+        mount = None
+        if tmpfs:
+            mount = os.path.join(desktop.home, "data")
+            os.makedirs(mount)
+            subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", mount], check=True)
+            desktop.env["XDG_DATA_HOME"] = mount
+        folder = os.path.join(desktop.env.get("XDG_DATA_HOME", os.path.join(desktop.home, ".local/share")), "qeva")
+        try:
+            scenarios = Scenarios(desktop, os.path.abspath(args.qeva), os.path.abspath(args.outdir), folder)
+            getattr(scenarios, "run_" + args.scenario)()
+        except Failure as failure:
+            try:
+                desktop.run("import", "-window", "root", os.path.join(args.outdir, "failure.png"))
+            except Failure:
+                pass
+            print(f"FAILED: {failure}", file=sys.stderr)
+            return 1
+        finally:
+            if mount:
+                desktop.stop()  # the programs go before their folder does
+                subprocess.run(["umount", "-l", mount], check=False)
+    print(f"recovery {args.scenario}: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
