@@ -233,7 +233,7 @@ std::optional<Recovery::Left> Recovery::takeLeftFile() {
     const QStringList names = dir.entryList({"recovery-*.qev"}, QDir::Files | QDir::Hidden);
     for (const QString& name : names) {
         bool numbered = false;
-        const int slot = name.mid(9, name.size() - 13).toInt(&numbered);
+        const int slot = QStringView(name).sliced(9, name.size() - 13).toInt(&numbered);
         if (!numbered || slot == m_slot)
             continue;
         auto lock = tryLock(dir.filePath(slotName(slot, "lock")));
@@ -269,18 +269,18 @@ bool Recovery::offerLeftAnswers(AnswerSheet& sheet, QWidget* parent) {
         return false;
 
     const int answered = answeredCount(left->sheet);
-    QMessageBox box(QMessageBox::Question, "QEVA",
+    QMessageBox box(QMessageBox::Question, QStringLiteral("QEVA"),
                     QString("QEVA ended last time before some answers were saved: %1 of 70 "
                             "questions answered, at question %2.\n\nRestore these answers?")
                         .arg(answered)
                         .arg(left->sheet.current),
                     QMessageBox::NoButton, parent);
-    box.setObjectName("msgRecoverAnswers");
+    box.setObjectName(QStringLiteral("msgRecoverAnswers"));
     box.setWindowIcon(appIcon());
     QPushButton* restore = box.addButton("&Restore", QMessageBox::AcceptRole);
-    restore->setObjectName("cmdRestore");
+    restore->setObjectName(QStringLiteral("cmdRestore"));
     QPushButton* discard = box.addButton(QMessageBox::Discard);
-    discard->setObjectName("cmdDiscard");
+    discard->setObjectName(QStringLiteral("cmdDiscard"));
     box.setDefaultButton(restore);
     box.setEscapeButton(discard);
     box.exec();

@@ -71,8 +71,8 @@ ResultExport::ResultExport(EndScreen* window) : QObject(window), m_window(window
 
 void ResultExport::showMenu(const QPoint& position) {
     QMenu menu(m_window);
-    menu.setObjectName("mnuResults");
-    menu.setAccessibleName("Results");
+    menu.setObjectName(QStringLiteral("mnuResults"));
+    menu.setAccessibleName(QStringLiteral("Results"));
     menu.addActions({m_copy, m_saveAs, m_print});
     menu.exec(m_window->mapToGlobal(position));
 }
@@ -115,8 +115,8 @@ void ResultExport::copyToClipboard() {
 
 void ResultExport::saveAs() {
     // A dialog of its own each time: nothing of it outlives the choice.
-    QFileDialog dialog(m_window, "Save the results");
-    dialog.setObjectName("GetResultFile");
+    QFileDialog dialog(m_window, QStringLiteral("Save the results"));
+    dialog.setObjectName(QStringLiteral("GetResultFile"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters({filterOf(Format::Png), filterOf(Format::Pdf)});
@@ -160,7 +160,7 @@ bool ResultExport::saveTo(const QString& path, Format format) {
     if (reason.isEmpty())
         reason = file.errorString().isEmpty() ? QString("Unknown error.") : file.errorString();
     file.cancelWriting();
-    warn(m_window, "msgSaveFailed", "QEVA: Save",
+    warn(m_window, "msgSaveFailed", QStringLiteral("QEVA: Save"),
          QString("The results could not be saved to \"%1\":\n%2\n\nNo file was changed.")
              .arg(QDir::toNativeSeparators(path), reason));
     return false;
@@ -186,13 +186,13 @@ void ResultExport::print() {
     printer.setDocName("QEVA Results");
     printer.setCreator("QEVA");
     QPrintDialog dialog(&printer, m_window);
-    dialog.setObjectName("dlgPrint");
-    dialog.setWindowTitle("Print the results");
+    dialog.setObjectName(QStringLiteral("dlgPrint"));
+    dialog.setWindowTitle(QStringLiteral("Print the results"));
     dialog.setOption(QAbstractPrintDialog::PrintToFile);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!printOn(printer))
-        warn(m_window, "msgPrintFailed", "QEVA: Print",
+        warn(m_window, "msgPrintFailed", QStringLiteral("QEVA: Print"),
              QString("The results could not be printed%1.")
                  .arg(printer.outputFileName().isEmpty()
                           ? QString()

@@ -115,7 +115,7 @@ int pdfPages(const QString& path) {
     p.start("pdfinfo", {path});
     if (!p.waitForFinished(20000) || p.exitCode() != 0)
         return -1;
-    const QRegularExpression pages("^Pages:\\s+(\\d+)", QRegularExpression::MultilineOption);
+    static const QRegularExpression pages("^Pages:\\s+(\\d+)", QRegularExpression::MultilineOption);
     const auto m = pages.match(QString::fromUtf8(p.readAllStandardOutput()));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
@@ -246,7 +246,7 @@ void ResultExportTest::contextMenuOffersThreeItems() {
 
     QStringList texts, names, keys;
     QString menuName;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, f.window.get(), [&] {
         QTRY_VERIFY(QApplication::activePopupWidget());
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
@@ -388,9 +388,9 @@ void ResultExportTest::failedSaveWarnsAndLeavesNothing() {
     QVERIFY(!f.exporter->saveTo(path, ResultExport::Format(format)));
     QCOMPARE(name, QString("msgSaveFailed"));
     QVERIFY2(text.contains(path) && text.contains("No file was changed."), qPrintable(text));
-    QVERIFY2(text.contains(QRegularExpression(readOnly ? "Read-only file system|not writable"
-                                                       : "No space left on device")),
-             qPrintable(text));
+    static const QRegularExpression readOnlyReason("Read-only file system|not writable");
+    static const QRegularExpression fullReason("No space left on device");
+    QVERIFY2(text.contains(readOnly ? readOnlyReason : fullReason), qPrintable(text));
     QCOMPARE(QDir(mount.dir()).entryList(QDir::Files), before); // no part of a file left
 }
 
