@@ -87,6 +87,9 @@ public:
             std::lock_guard lock(m_mutex);
             m_wanted = std::move(bytes);
             ++m_asked;
+            // Between two writes the thread waits for its time, not for this.
+            if (!m_idle)
+                return;
         }
         m_wake.notify_all();
     }
@@ -104,7 +107,9 @@ private:
     void run() {
         std::unique_lock lock(m_mutex);
         for (;;) {
+            m_idle = true;
             m_wake.wait(lock, [this] { return m_stop || m_applied != m_asked; });
+            m_idle = false;
             if (m_applied == m_asked)
                 return; // asked to stop, and everything asked for is on disk
             const std::string bytes = m_wanted;
@@ -156,6 +161,7 @@ private:
     unsigned long m_applied = 0;
     bool m_stop = false;
     bool m_urgent = false;  // someone waits in flush()
+    bool m_idle = false;    // waiting for a request, not for the gap to pass
     bool m_failing = false; // guarded by m_mutex, like the counters
     std::thread m_thread;   // last: it starts once everything above is set up
 };
