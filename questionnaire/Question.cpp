@@ -1,4 +1,4 @@
-#include "Question.h"
+#include "questionnaire/Question.h"
 
 #include <algorithm>
 
@@ -10,18 +10,19 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "About.h"
-#include "AnswerFileIO.h"
-#include "Bells.h"
-#include "ChoiceButton.h"
-#include "ImageButton.h"
-#include "Instructions.h"
-#include "NumberReading.h"
-#include "Pictures.h"
-#include "Placement.h"
-#include "Tabulate.h"
-#include "Whistles.h"
-#include "WindowStyle.h"
+#include "assets/Pictures.h"
+#include "core/NumberReading.h"
+#include "dialogs/About.h"
+#include "dialogs/Bells.h"
+#include "dialogs/Instructions.h"
+#include "dialogs/Whistles.h"
+#include "questionnaire/AnswerFileIO.h"
+#include "questionnaire/ChoiceButton.h"
+#include "questionnaire/ImageButton.h"
+#include "results/Tabulate.h"
+#include "ui/CommandButton.h"
+#include "ui/Placement.h"
+#include "ui/WindowStyle.h"
 
 namespace qeva {
 
@@ -97,10 +98,9 @@ void Question::buildClientArea() {
         auto* button = new ImageButton(m_client);
         button->setObjectName(a.name);
         button->setGeometry(twips(a.left, 120, 480, 480));
-        button->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         button->setPixmap(picture(a.file));
         button->setAccessibleName(a.spoken);
-        connect(button, &ImageButton::clicked, this, a.command);
+        connect(button, &QAbstractButton::clicked, this, a.command);
     }
 
     auto* counterBack = new QWidget(m_client);
@@ -185,13 +185,13 @@ void Question::buildMenus() {
           {"lblLast", "&Last Question", {}, &Question::goToLast}}},
         {"mnuStuff",
          "&Stuff",
-         {{"mnuStuffBells", "&Bells", {}, &Question::showBells},
-          {"mnuStuffWhistles", "&Whistles", {}, &Question::showWhistles}}},
+         {{"mnuStuffBells", "&Bells", {}, &Question::showWindow<Bells>},
+          {"mnuStuffWhistles", "&Whistles", {}, &Question::showWindow<Whistles>}}},
         {"mnuHelp",
          "&Help",
          {{"mnuHelpInstructions", "&Instructions", QKeySequence(Qt::CTRL | Qt::Key_I),
-           &Question::showInstructions},
-          {"mnuHelpAbout", "&About", {}, &Question::showAbout}}},
+           &Question::showWindow<Instructions>},
+          {"mnuHelpAbout", "&About", {}, &Question::showWindow<About>}}},
     };
     for (const Menu& m : menus) {
         QMenu* menu = m_menuBar->addMenu(QString::fromLatin1(m.caption));
@@ -224,10 +224,10 @@ void Question::DrawQuestion() {
     m_lblCurrent->setText(number);
     m_lblCurrent->setAccessibleName("Question " + number + " of 70");
 
-    m_record.AllAnswered = True;
+    m_record.AllAnswered = FlagTrue;
     for (int i = 1; i <= QuestionCount; ++i) {
         if (m_record.Answers[i] == Unanswered) {
-            m_record.AllAnswered = False;
+            m_record.AllAnswered = FlagFalse;
             break;
         }
     }
@@ -237,7 +237,7 @@ void Question::DrawQuestion() {
     m_optChoiceA->setChecked(answer == AnswerA);
     m_optChoiceB->setChecked(answer != Unanswered && answer != AnswerA);
 
-    m_record.InputReady = True;
+    m_record.InputReady = FlagTrue;
 }
 
 void Question::keyPressEvent(QKeyEvent* event) {
@@ -250,33 +250,33 @@ void Question::keyPressEvent(QKeyEvent* event) {
 }
 
 void Question::goToFirst() {
-    m_record.InputReady = False;
+    m_record.InputReady = FlagFalse;
     m_record.CurrentQuestion = 1;
     DrawQuestion();
 }
 
 void Question::goBackOne() {
-    m_record.InputReady = False;
+    m_record.InputReady = FlagFalse;
     if (m_record.CurrentQuestion > 1)
         m_record.CurrentQuestion = Int16(m_record.CurrentQuestion - 1);
     DrawQuestion();
 }
 
 void Question::goForwardOne() {
-    m_record.InputReady = False;
+    m_record.InputReady = FlagFalse;
     if (m_record.CurrentQuestion < QuestionCount)
         m_record.CurrentQuestion = Int16(m_record.CurrentQuestion + 1);
     DrawQuestion();
 }
 
 void Question::goToLast() {
-    m_record.InputReady = False;
+    m_record.InputReady = FlagFalse;
     m_record.CurrentQuestion = QuestionCount;
     DrawQuestion();
 }
 
 void Question::jumpTo() {
-    m_record.InputReady = False;
+    m_record.InputReady = FlagFalse;
     const QString entry = QInputDialog::getText(
         this, "Jump To", "Please enter desired question number :", QLineEdit::Normal,
         QString::number(m_record.CurrentQuestion));
@@ -298,12 +298,12 @@ void Question::recordAnswer(Int16 code) {
         if (m_record.CurrentQuestion < QuestionCount)
             m_record.CurrentQuestion = Int16(m_record.CurrentQuestion + 1);
     }
-    m_record.InputReady = False;
+    m_record.InputReady = FlagFalse;
     DrawQuestion();
 }
 
 void Question::startNew() {
-    m_record.InputReady = False;
+    m_record.InputReady = FlagFalse;
     if (mayDiscardAnswers()) {
         m_record.CurrentQuestion = 1;
         for (int i = 1; i <= QuestionCount; ++i)
@@ -366,13 +366,13 @@ bool Question::saveChosenFile() {
 }
 
 void Question::saveSheet() {
-    m_record.InputReady = False;
+    m_record.InputReady = FlagFalse;
     saveChosenFile();
     DrawQuestion();
 }
 
 void Question::openSheet() {
-    m_record.InputReady = False;
+    m_record.InputReady = FlagFalse;
     const QString path = chooseFile("Choose an file to open", QFileDialog::AcceptOpen);
     // Asked only once the file has passed, so a refused file costs no question.
     if (!path.isEmpty() &&
@@ -386,34 +386,12 @@ void Question::tabulate() {
     DrawQuestion();
 }
 
-void Question::showBells() {
+// Bells, Whistles, the instructions and the about box: shown over the window, which is then
+// redrawn, as after every command.
+template <typename Window> void Question::showWindow() {
     {
-        Bells bells(this);
-        bells.exec();
-    }
-    DrawQuestion();
-}
-
-void Question::showWhistles() {
-    {
-        Whistles whistles(this);
-        whistles.exec();
-    }
-    DrawQuestion();
-}
-
-void Question::showInstructions() {
-    {
-        Instructions instructions(this);
-        instructions.exec();
-    }
-    DrawQuestion();
-}
-
-void Question::showAbout() {
-    {
-        About about(this);
-        about.exec();
+        Window window(this);
+        window.exec();
     }
     DrawQuestion();
 }

@@ -1,15 +1,15 @@
-#include "EndScreen.h"
+#include "results/EndScreen.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 #include <optional>
 
-#include "Gauge.h"
-#include "Pictures.h"
-#include "ProgramTexts.h"
-#include "Tally.h"
-#include "WindowStyle.h"
+#include "assets/Pictures.h"
+#include "core/Tally.h"
+#include "results/Gauge.h"
+#include "ui/ProgramTexts.h"
+#include "ui/WindowStyle.h"
 
 namespace qeva {
 
@@ -61,6 +61,7 @@ void EndScreen::buildControls() {
         bool smallFont;                 // 8.25 regular instead of the window's font
         Qt::Alignment alignment;
         bool wrap;
+        QLabel** keep = nullptr; // where the window keeps the label it will write to
     };
     const Text texts[] = {
         {"lblTitle", twips(120, 120, 5055, 855),
@@ -70,7 +71,8 @@ void EndScreen::buildControls() {
         {"lblTemp1", twips(1320, 2640, 2055, 255), "Your QEVA type is :", Blue, false,
          Qt::AlignRight, false},
         // Its design text is always replaced before the window shows.
-        {"lblQEVAType", twips(3480, 2640, 855, 255), "0", Green, false, Qt::AlignLeft, false},
+        {"lblQEVAType", twips(3480, 2640, 855, 255), "0", Green, false, Qt::AlignLeft, false,
+         &m_lblQEVAType},
         {"lblWebDirections", twips(120, 3000, 5055, 975), texts::ResultsNote, std::nullopt, true,
          Qt::AlignHCenter, true},
     };
@@ -84,8 +86,9 @@ void EndScreen::buildControls() {
             setTextColour(label, *t.colour);
         if (t.smallFont)
             label->setFont(smallFont());
+        if (t.keep)
+            *t.keep = label;
     }
-    m_lblQEVAType = findChild<QLabel*>("lblQEVAType");
 
     // The centre line, one pixel wide; both its end points belong to it, like every line of the
     // program, so it reaches the bottom row of the last pair of bars.

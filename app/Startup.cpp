@@ -1,12 +1,14 @@
-#include "Main.h"
+#include "app/Startup.h"
 
+#include <QAccessible>
 #include <QApplication>
 
-#include "Disclaimer.h"
-#include "Instructions.h"
-#include "Pictures.h"
-#include "Question.h"
-#include "WindowStyle.h"
+#include "assets/Pictures.h"
+#include "dialogs/Disclaimer.h"
+#include "dialogs/Instructions.h"
+#include "questionnaire/ChoiceButton.h"
+#include "questionnaire/Question.h"
+#include "ui/WindowStyle.h"
 
 namespace qeva {
 
@@ -18,6 +20,7 @@ void prepareApplication() {
     QApplication::setWindowIcon(appIcon());
     // Wayland shells find the desktop entry, and with it the name and icon, by this id.
     QGuiApplication::setDesktopFileName("org.example.qeva");
+    QAccessible::installFactory(ChoiceButton::accessibleFactory);
     // Main runs one modal window after another; the gap between two is not the end.
     QApplication::setQuitOnLastWindowClosed(false);
 }
@@ -25,8 +28,8 @@ void prepareApplication() {
 void Main(SharedRecord& record) {
     record.CurrentQuestion = 1;
     LoadQuestions(record);
-    record.Cancelled = False;
-    record.InputReady = False;
+    record.Cancelled = FlagFalse;
+    record.InputReady = FlagFalse;
     {
         Disclaimer disclaimer(record);
         disclaimer.exec();
