@@ -54,18 +54,22 @@ class WaylandSession:
         return next((s for s in self.surfaces() if s.title == title), None)
 
     def window(self, title, timeout=10.0):
-        """Waits for the window with this title to show, drawn in full."""
+        """Waits for the window with this title to show, drawn in full, with the keyboard,
+        as a newly opened window and one that a closed window gives the keyboard back to."""
         w = wait_for(lambda: f"the window {title!r} (shown: {self.titles()})",
                      lambda: self.find(title), timeout)
-        settle(w)
-        return self.find(title)
+        return self.ready(w, timeout)
 
     def new_window(self, known, timeout=10.0):
         """Waits for a window whose title is none of `known`."""
         w = wait_for(lambda: f"a new window (shown: {self.titles()})", lambda: next(
             (s for s in self.surfaces() if s.title is not None and s.title not in known), None), timeout)
-        settle(w)
-        return w
+        return self.ready(w, timeout)
+
+    def ready(self, surface, timeout):
+        wait_for(f"{surface.title!r} to take the keyboard", surface.active, timeout)
+        settle(surface)
+        return surface
 
     def gone(self, title, timeout=10.0):
         wait_for(f"the window {title!r} to close", lambda: not self.find(title), timeout)
@@ -174,7 +178,8 @@ class WaylandSession:
         self.desktop.type("12")
         self.desktop.key("Return")
         self.gone("Jump To")
-        question = self.retitled(question_title(1), question_title(12))
+        self.retitled(question_title(1), question_title(12))
+        question = self.window(question_title(12))
 
         for title, menu_key, ok in (("Bells", "b", (120, 1680, 1500, 375)),
                                     ("Whistles", "w", (120, 2040, 1575, 375))):

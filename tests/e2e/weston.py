@@ -8,6 +8,7 @@ import os
 import re
 import shutil
 import subprocess
+import time
 
 from desktop import Desktop, Failure, Image, px, wait_for
 
@@ -76,6 +77,14 @@ class Surface:
             "import", "-window", "root", "-crop", f"{width}x{height}+{left}+{top}", "+repage",
             "-depth", "8", "ppm:-"))
 
+    def active(self):
+        """Whether the window has the keyboard, as a person sees it: Qt draws the buttons of
+        its title bar black then, and grey otherwise. (Both the close and the minimise button
+        are looked at, so that the pointer over one of them cannot pass for either.)"""
+        img = self.grab(frame=True)
+        buttons = (img.width - 26, img.width - 72)  # the close and minimise buttons' left edges
+        return all(min(sum(p) for p in img.pixels(left, 6, 18, 18)) < 300 for left in buttons)
+
     def screenshot(self, path):
         x0, y0, x1, y1 = self.rect
         self.desktop.run("import", "-window", "root", "-crop", f"{x1 - x0}x{y1 - y0}+{x0}+{y0}",
@@ -83,8 +92,10 @@ class Surface:
 
 
 class Weston(Desktop):
-    """The X desktop with weston running full-screen on it; clients are started with only the
+    """The X desktop with weston's window covering it; clients are started with only the
     Wayland display, so they cannot fall back to X."""
+
+    window_manager = False  # weston's window is placed at the screen's corner as it asks
 
     def start(self):
         super().start()
@@ -99,7 +110,7 @@ class Weston(Desktop):
         self.wayland_env.update(WAYLAND_DISPLAY=SOCKET, QT_QPA_PLATFORM="wayland")
         width, height = (int(v) for v in self.size.split("x")[:2])
         compositor = subprocess.Popen(
-            ["weston", "--backend=x11-backend.so", "--use-pixman", "--fullscreen",
+            ["weston", "--backend=x11-backend.so", "--use-pixman",
              f"--width={width}", f"--height={height}", f"--socket={SOCKET}", "--debug",
              f"--config={ini}", f"--log={self.log}"],
             env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
@@ -110,7 +121,8 @@ class Weston(Desktop):
             if compositor.poll() is not None:
                 raise Failure(f"weston ended at start-up:\n{self.weston_log()}")
             return "background for output" in self.scene(check=False)
-        wait_for("weston to show its desktop", ready, timeout=20)
+        wait_for(lambda: f"weston to show its desktop; its log:\n{self.weston_log()}\n"
+                 f"its scene:\n{self.scene(check=False)}", ready, timeout=20)
         # Weston's output covers the X screen, so output and screen coordinates agree.
         output = re.search(r"position: \(0, 0\) -> \((\d+), (\d+)\)", self.scene())
         if not output or (int(output.group(1)), int(output.group(2))) != (width, height):
@@ -119,12 +131,21 @@ class Weston(Desktop):
         wid = re.search(r"x11 output \d+x\d+, window id (\d+)", self.weston_log(None))
         if not wid:
             raise Failure(f"weston did not say which X window it shows:\n{self.weston_log()}")
-        self.run("xdotool", "windowactivate", "--sync", wid.group(1))
+        self.run("xdotool", "windowfocus", "--sync", wid.group(1))
         # Weston's X back end moves its pointer by the X pointer's steps, from wherever it
         # was; at the screen's edges both stop, so a move to one corner and then to the
         # other brings the two together.
         self.point(0, 0)
         self.point(width - 1, height - 1)
+
+    def key(self, *keys):
+        """Presses each key or chord as a person does, holding it a moment. A pop-up menu
+        that a key opens holds the keyboard only if the compositor has not yet seen the key
+        go up (weston takes the latest key event as the one the grab must follow)."""
+        for k in keys:
+            self.run("xdotool", "keydown", k)
+            time.sleep(0.15)
+            self.run("xdotool", "keyup", k)
 
     def weston_log(self, tail=3000):
         try:
