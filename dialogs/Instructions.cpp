@@ -61,8 +61,8 @@ Instructions::Instructions(QWidget* parent)
     // from the questionnaire it belongs to that window.
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     // No close button; a close from the keyboard or the window manager closes it like OK.
-    setObjectName("Instructions");
-    setWindowTitle("QEVA: Instructions");
+    setObjectName(QStringLiteral("Instructions"));
+    setWindowTitle(QStringLiteral("QEVA: Instructions"));
     setWindowIcon(appIcon());
     style::setupWindow(this, 8430, 4950, 570, 1440);
 

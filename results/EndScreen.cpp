@@ -40,8 +40,8 @@ QFont smallFont() {
 } // namespace
 
 EndScreen::EndScreen(SharedRecord& record, QWidget* parent) : QDialog(parent), m_record(record) {
-    setObjectName("EndScreen");
-    setWindowTitle("QEVA Results");
+    setObjectName(QStringLiteral("EndScreen"));
+    setWindowTitle(QStringLiteral("QEVA Results"));
     // Fixed border with window menu and close button; no minimise or maximise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -93,7 +93,7 @@ void EndScreen::buildControls() {
     // The centre line, one pixel wide; both its end points belong to it, like every line of the
     // program, so it reaches the bottom row of the last pair of bars.
     auto* line = new QWidget(this);
-    line->setObjectName("Line1");
+    line->setObjectName(QStringLiteral("Line1"));
     line->setGeometry(style::px(2640), style::px(1080), 1, style::px(2400) - style::px(1080) + 1);
     line->setAutoFillBackground(true);
     QPalette black;
@@ -155,14 +155,14 @@ void EndScreen::buildControls() {
 
     // A bar left inside the sensing bar: only its top row lies within it and shows.
     auto* gauge2 = new Gauge(m_leftBars[1]);
-    gauge2->setObjectName("Gauge2");
+    gauge2->setObjectName(QStringLiteral("Gauge2"));
     gauge2->setGeometry(twips(0, 240, BarWidth, RowHeight));
     gauge2->setFillColour(bgr(style::White));
     gauge2->setBackColour(bgr(Green));
     gauge2->setValue(50);
 
     m_cmdEXIT = new QPushButton("OK", this);
-    m_cmdEXIT->setObjectName("cmdEXIT");
+    m_cmdEXIT->setObjectName(QStringLiteral("cmdEXIT"));
     m_cmdEXIT->setGeometry(twips(2160, 4080, 975, 375));
     m_cmdEXIT->setFont(smallFont());
     connect(m_cmdEXIT, &QPushButton::clicked, this, &QDialog::accept);
