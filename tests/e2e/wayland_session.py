@@ -86,8 +86,8 @@ class WaylandSession:
 
     def check_shown(self, surface, width_twips, height_twips, white=True):
         """The window is on the screen at its stated client size, and weston really shows
-        it: its client area is painted (white where the window is white), and above it the
-        title bar carries the title's letters."""
+        it: its client area is painted (white where the window is white), with a title bar
+        above it."""
         _, _, width, height = surface.client()
         want = (round(width_twips / 15), round(height_twips / 15))
         if (width, height) != want:
@@ -101,7 +101,7 @@ class WaylandSession:
         frame = surface.grab(frame=True)
         bar = surface.client()[1] - surface.rect[1]
         if bar < 10 or not any(max(p) < 64 for p in frame.pixels(0, 0, frame.width, bar)):
-            raise Failure(f"{surface.title!r} shows no title bar with its title")
+            raise Failure(f"{surface.title!r} shows no title bar")
 
     # The session -------------------------------------------------------------------------
 
@@ -164,6 +164,7 @@ class WaylandSession:
         question.click_twips(1680, 120, 2295, 495, dy=dy)  # TABULATE RESULTS
         results = self.window("QEVA Results")
         self.shoot(results, "results")
+        self.check_shown(results, 5535, 4560)
         self.check_bars(results)
         results.click_twips(2160, 4080, 975, 375)  # OK
         self.gone("QEVA Results")
@@ -181,8 +182,8 @@ class WaylandSession:
         self.retitled(question_title(1), question_title(12))
         question = self.window(question_title(12))
 
-        for title, menu_key, ok in (("Bells", "b", (120, 1680, 1500, 375)),
-                                    ("Whistles", "w", (120, 2040, 1575, 375))):
+        for title, menu_key, size, ok in (("Bells", "b", (1740, 2145), (120, 1680, 1500, 375)),
+                                          ("Whistles", "w", (1800, 2520), (120, 2040, 1575, 375))):
             self.desktop.key("alt+s")
             menu = wait_for("the Stuff menu to drop down", lambda: next(
                 (s for s in self.surfaces() if s.role == "xdg_popup"), None))
@@ -190,6 +191,7 @@ class WaylandSession:
             self.desktop.key(menu_key)
             novelty = self.window(title)
             self.shoot(novelty, title.lower())
+            self.check_shown(novelty, *size, white=False)
             novelty.click_twips(*ok)
             self.gone(title)
             question = self.window(question_title(12))
