@@ -156,6 +156,12 @@ class Weston(Desktop):
 
     def launch_wayland(self, argv, stderr_path, extra_env=None):
         env = dict(self.wayland_env, **(extra_env or {}))
+        # Under the sanitizers: Qt's Wayland plug-in and the EGL driver keep objects for the
+        # process's life, and only whole call stacks show where a leak was made (the fast
+        # unwinder stops in those libraries), so the suppressions can tell them from ours.
+        if "ASAN_OPTIONS" in env:
+            env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
+            env["LSAN_OPTIONS"] = ":".join(filter(None, (env.get("LSAN_OPTIONS"), "print_suppressions=0")))
         with open(stderr_path, "wb") as err:
             p = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=err,
                                  start_new_session=True)
