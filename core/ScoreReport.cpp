@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "core/AnswerFile.h"
-#include "core/RegularFile.h"
+#include "core/BoundedRead.h"
 #include "core/SharedRecord.h"
 #include "core/Tally.h"
 
@@ -128,11 +128,10 @@ SheetScore ScoreAnswerBytes(std::string file, std::string_view bytes) {
 
 SheetScore ScoreAnswerFile(const std::string& path) {
     // One byte over the limit tells the reader that the file goes on beyond it.
-    std::string bytes;
-    std::string reason;
-    if (!ReadRegularFile(path, AnswerFileReadLimit + 1, bytes, reason))
-        return refused(path, openRefusal(reason));
-    return ScoreAnswerBytes(path, bytes);
+    const BoundedRead read = ReadRegularFile(path, AnswerFileReadLimit + 1);
+    if (!read.ok)
+        return refused(path, openRefusal(read.reason));
+    return ScoreAnswerBytes(path, read.bytes);
 }
 
 std::string ScoreLine(const SheetScore& score) {

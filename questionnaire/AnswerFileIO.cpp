@@ -1,4 +1,4 @@
-#include "AnswerFileIO.h"
+#include "questionnaire/AnswerFileIO.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "AnswerFile.h"
-#include "core/RegularFile.h"
-#include "Pictures.h"
+#include "assets/Pictures.h"
+#include "core/AnswerFile.h"
+#include "core/BoundedRead.h"
 
 namespace qeva {
 
@@ -65,14 +65,13 @@ bool saveAnswerFile(const SharedRecord& record, const QString& path, QWidget* pa
 bool openAnswerFile(SharedRecord& record, const QString& path, QWidget* parent,
                     const std::function<bool()>& mayReplace) {
     // One byte over the limit tells the reader that the file goes on beyond it.
-    std::string bytes;
-    std::string reason;
-    if (!ReadRegularFile(QFile::encodeName(path).toStdString(), AnswerFileReadLimit + 1, bytes,
-                         reason)) {
-        openRefused(parent, path, QString::fromLocal8Bit(reason));
+    const BoundedRead read =
+        ReadRegularFile(QFile::encodeName(path).toStdString(), AnswerFileReadLimit + 1);
+    if (!read.ok) {
+        openRefused(parent, path, QString::fromLocal8Bit(read.reason));
         return false;
     }
-    const AnswerFileReading reading = ReadAnswerFile(bytes);
+    const AnswerFileReading reading = ReadAnswerFile(read.bytes);
     if (!reading.sheet) {
         openRefused(parent, path, QString::fromStdString(reading.fault));
         return false;

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "SharedRecord.h"
+#include "core/SharedRecord.h"
 
 class QFileDialog;
 class QLabel;

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "SharedRecord.h"
+#include "core/SharedRecord.h"
 
 namespace qeva {
 

@@ -1,8 +1,8 @@
 #include <QApplication>
 
-#include "Main.h"
 #include "app/CommandLine.h"
 #include "app/DisplayConnection.h"
+#include "app/Startup.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName("qeva");
