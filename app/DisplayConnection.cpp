@@ -26,8 +26,8 @@ std::vector<HeldMessage>* g_held = nullptr;
 // The value of Qt's option `-name value` on the command line, or of the variable `env`.
 std::string chosen(const char* option, const char* env) {
     for (int i = 1; i + 1 < g_argc; ++i)
-        if (std::strcmp(g_argv[i], option) == 0 || (g_argv[i][0] == '-' && g_argv[i][1] == '-' &&
-                                                     std::strcmp(g_argv[i] + 1, option) == 0))
+        if (std::strcmp(g_argv[i], option) == 0 ||
+            (g_argv[i][0] == '-' && g_argv[i][1] == '-' && std::strcmp(g_argv[i] + 1, option) == 0))
             return g_argv[i + 1];
     const char* value = std::getenv(env);
     return value ? value : "";

@@ -16,7 +16,7 @@ struct BarShare {
 
 // One answer file scored as the results window would show it, or the reason it cannot be.
 struct SheetScore {
-    std::string file;   // the name the file was given by, as bytes
+    std::string file;    // the name the file was given by, as bytes
     std::string refusal; // empty when scored
     std::string typeCode;
     // Row by row, left bar then right bar, as the results window lays them out.

@@ -46,10 +46,10 @@ private slots:
         QTest::addColumn<QString>("type");
         // Green share per bar, row by row, left bar then right bar.
         QTest::addColumn<std::vector<int>>("shares");
-        QTest::newRow("all first") << Scores{0, 0, 0, 0} << "ESTJ"
-                                   << std::vector{100, 0, 100, 0, 100, 0, 100, 0};
-        QTest::newRow("all second") << Scores{10, 20, 20, 20} << "INFP"
-                                    << std::vector{0, 100, 0, 100, 0, 100, 0, 100};
+        QTest::newRow("all first")
+            << Scores{0, 0, 0, 0} << "ESTJ" << std::vector{100, 0, 100, 0, 100, 0, 100, 0};
+        QTest::newRow("all second")
+            << Scores{10, 20, 20, 20} << "INFP" << std::vector{0, 100, 0, 100, 0, 100, 0, 100};
         QTest::newRow("balanced") << Scores{5, 10, 10, 10} << "XXXX"
                                   << std::vector{0, 0, 0, 0, 0, 0, 0, 0};
         QTest::newRow("E/I 6") << Scores{6, 0, 0, 0} << "ISTJ"
@@ -93,18 +93,19 @@ private slots:
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QByteArray>("json");
-        QTest::newRow("quote and backslash") << QByteArray("a\"b\\c") << QByteArray("a\"b\\c")
-                                             << QByteArray("\"a\\\"b\\\\c\"");
-        QTest::newRow("newline and tab") << QByteArray("a\nb\tc") << QByteArray("a?b?c")
-                                         << QByteArray("\"a\\u000ab\\u0009c\"");
-        QTest::newRow("UTF-8") << QByteArray("r\xC3\xA9sum\xC3\xA9") << QByteArray("r\xC3\xA9sum\xC3\xA9")
+        QTest::newRow("quote and backslash")
+            << QByteArray("a\"b\\c") << QByteArray("a\"b\\c") << QByteArray("\"a\\\"b\\\\c\"");
+        QTest::newRow("newline and tab")
+            << QByteArray("a\nb\tc") << QByteArray("a?b?c") << QByteArray("\"a\\u000ab\\u0009c\"");
+        QTest::newRow("UTF-8") << QByteArray("r\xC3\xA9sum\xC3\xA9")
+                               << QByteArray("r\xC3\xA9sum\xC3\xA9")
                                << QByteArray("\"r\xC3\xA9sum\xC3\xA9\"");
         QTest::newRow("Latin-1 byte") << QByteArray("caf\xE9.qev") << QByteArray("caf\xE9.qev")
                                       << QByteArray("\"caf\\ufffd.qev\"");
         QTest::newRow("cut sequence") << QByteArray("x\xE2\x82") << QByteArray("x\xE2\x82")
                                       << QByteArray("\"x\\ufffd\\ufffd\"");
-        QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << QByteArray("\xC0\xAF")
-                                        << QByteArray("\"\\ufffd\\ufffd\"");
+        QTest::newRow("overlong slash")
+            << QByteArray("\xC0\xAF") << QByteArray("\xC0\xAF") << QByteArray("\"\\ufffd\\ufffd\"");
     }
     void awkwardNames() {
         QFETCH(QByteArray, name);
