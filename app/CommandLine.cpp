@@ -23,19 +23,22 @@ void printTo(std::FILE* stream, const QString& text) {
 } // namespace
 
 CommandLine::CommandLine(int argc, const char* const* argv) {
-    m_parser.setApplicationDescription(
-        "QEVA asks 70 two-choice questions and shows your leaning on four type scales.");
+    m_parser.setApplicationDescription(QStringLiteral(
+        "QEVA asks 70 two-choice questions and shows your leaning on four type scales."));
     // Qt's own options are single-dash words; nothing here is a bundle of letters.
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     m_parser.addOptions({m_help, m_version, m_score, m_jsonOption});
     for (const char* name : {"platform", "display", "style"}) {
-        QCommandLineOption qtOption(QString::fromLatin1(name), "Passed to Qt.", "value");
+        QCommandLineOption qtOption(QString::fromLatin1(name), QStringLiteral("Passed to Qt."),
+                                    QStringLiteral("value"));
         qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
         m_parser.addOption(qtOption);
     }
     m_parser.addPositionalArgument(
-        "FILE", "An answer file (.qev) to open in the questionnaire, or with --score, to score.",
-        "[FILE...]");
+        QStringLiteral("FILE"),
+        QStringLiteral(
+            "An answer file (.qev) to open in the questionnaire, or with --score, to score."),
+        QStringLiteral("[FILE...]"));
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -58,7 +61,7 @@ CommandLine::CommandLine(int argc, const char* const* argv) {
     if (m_parser.isSet(m_score)) {
         if (files.isEmpty()) {
             m_action = Action::UsageError;
-            m_error = "--score needs at least one answer file.";
+            m_error = QStringLiteral("--score needs at least one answer file.");
             return;
         }
         m_action = Action::Score;
@@ -74,12 +77,13 @@ CommandLine::CommandLine(int argc, const char* const* argv) {
     }
     if (m_json) {
         m_action = Action::UsageError;
-        m_error = "--json goes with --score.";
+        m_error = QStringLiteral("--json goes with --score.");
         return;
     }
     if (files.size() > 1) {
         m_action = Action::UsageError;
-        m_error = "The questionnaire opens one answer file at a time; --score takes several.";
+        m_error = QStringLiteral(
+            "The questionnaire opens one answer file at a time; --score takes several.");
         return;
     }
     if (!files.isEmpty())
@@ -102,7 +106,7 @@ int CommandLine::runWithoutDisplay() const {
     case Action::Score:
         return score();
     case Action::UsageError:
-        printTo(stderr, "qeva: " + m_error + " Try 'qeva --help'.\n");
+        printTo(stderr, QStringLiteral("qeva: %1 Try 'qeva --help'.\n").arg(m_error));
         return 2;
     case Action::Run:
         break;

@@ -42,12 +42,17 @@ private:
     int score() const;
 
     QCommandLineParser m_parser;
-    QCommandLineOption m_help{{"h", "help"}, "Show this help and exit."};
-    QCommandLineOption m_version{{"v", "version"}, "Show the program's version and exit."};
-    QCommandLineOption m_score{"score",
-                               "Score each answer FILE without opening a window: print its "
-                               "type and the green share of each of the eight result bars."};
-    QCommandLineOption m_jsonOption{"json", "With --score, print the scores as one JSON array."};
+    QCommandLineOption m_help{{QStringLiteral("h"), QStringLiteral("help")},
+                              QStringLiteral("Show this help and exit.")};
+    QCommandLineOption m_version{{QStringLiteral("v"), QStringLiteral("version")},
+                                 QStringLiteral("Show the program's version and exit.")};
+    QCommandLineOption m_score{
+        QStringLiteral("score"),
+        QStringLiteral("Score each answer FILE without opening a window: print its type and the "
+                       "green share of each of the eight result bars.")};
+    QCommandLineOption m_jsonOption{
+        QStringLiteral("json"),
+        QStringLiteral("With --score, print the scores as one JSON array.")};
     Action m_action = Action::Run;
     QString m_startFile;
     std::vector<std::string> m_scoreFiles;

@@ -5,8 +5,8 @@
 #include "app/Startup.h"
 
 int main(int argc, char* argv[]) {
-    QCoreApplication::setApplicationName("qeva");
-    QCoreApplication::setApplicationVersion(QEVA_VERSION);
+    QCoreApplication::setApplicationName(QStringLiteral("qeva"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QEVA_VERSION));
     // Help, version and scoring need no display, so they come before any window object.
     const qeva::CommandLine commandLine(argc, argv);
     if (commandLine.action() != qeva::CommandLine::Action::Run) {
