@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "core/ScoreReport.h"
 
@@ -130,6 +132,12 @@ int CommandLine::score() const {
     }
     if (m_json)
         printTo(stdout, ScoreJson(scores));
+    // Scores that never reached their reader (a full disk, a closed pipe) are no success.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        printTo(stderr, std::string("qeva: the scores could not be written: ") +
+                            std::strerror(errno) + ".\n");
+        return 1;
+    }
     return refused ? 1 : 0;
 }
 

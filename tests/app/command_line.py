@@ -188,6 +188,13 @@ def case_score(qeva, manpage, version):
             expect(line.startswith(prefix) and re.search(pattern, line[len(prefix):]),
                    f"{name}: expected a refusal matching {pattern!r}, got {line!r}")
 
+        # Scores that cannot be written are no success.
+        with open("/dev/full", "wb") as full:
+            r = subprocess.run([qeva, "--score", names[0]], env=bare_environment(), cwd=folder,
+                               stdout=full, stderr=subprocess.PIPE, timeout=30)
+        expect(r.returncode == 1 and b"could not be written" in r.stderr,
+               f"scoring into a full disk ended with {r.returncode}: {r.stderr!r}")
+
         # A name with a line break in it still takes one line.
         odd = "two\nlines.qev"
         shutil.copy(os.path.join(folder, names[1]), os.path.join(folder, odd))
