@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "Question.h"
-#include "SharedRecord.h"
+#include "core/SharedRecord.h"
+#include "questionnaire/Question.h"
 
 namespace qeva::test {
 
