@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "assets/Pictures.h"
+#include "ui/CalloutLabel.h"
 #include "ui/CommandButton.h"
 #include "ui/ConnectorLine.h"
 #include "ui/Placement.h"
@@ -68,12 +69,15 @@ Instructions::Instructions(QWidget* parent)
     Placement place(this);
     auto* cmdOK = place.button("cmdOK", twips(7080, 4440, 1215, 375), "OK");
     QWidget* previous = cmdOK;
+    // The callouts stand over the picture, where its frame, its title and menu bars and its
+    // logo would run through their words: each sets its text on the window's own ground.
+    const QColor ground = palette().color(QPalette::Window);
     QLabel* callouts[std::size(Callouts)] = {};
     for (const Callout& c : Callouts) {
         const bool wraps = QByteArrayView(c.name) == "Label1";
-        QLabel* label = place.label(c.name, twips(c.left, c.top, c.width, c.height),
-                                    QString::fromLatin1(c.text),
-                                    {std::nullopt, red, Qt::AlignLeft | Qt::AlignTop, wraps});
+        QLabel* label = place.callout(
+            c.name, twips(c.left, c.top, c.width, c.height), QString::fromLatin1(c.text),
+            {std::nullopt, red, Qt::AlignLeft | Qt::AlignTop, wraps}, ground);
         callouts[QByteArrayView(c.name).back() - '1'] = label;
     }
     for (const Connector& l : Connectors)
