@@ -35,7 +35,7 @@ endforeach()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME qeva)
 set(CPACK_PACKAGE_VENDOR Orvo)
-set(CPACK_PACKAGE_CONTACT "Ilse Brannagh <qeva@example.org>")
+set(CPACK_PACKAGE_CONTACT "Tobias Wrenfield <qeva@example.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://qeva.example.org)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION

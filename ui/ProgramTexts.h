@@ -15,7 +15,7 @@ inline constexpr const char* DisclaimerParagraph =
     "use.";
 
 inline constexpr const char* AboutParagraph =
-    "QEVA was written by Ilse Brannagh in December 2026 and is published by Orvo.  Please "
+    "QEVA was written by Tobias Wrenfield in December 2026 and is published by Orvo.  Please "
     "send your questions, comments and suggestions by e-mail to qeva@example.org.  This is "
     "likely to be the first and only version of the program, and this address may no longer "
     "be valid after December 2027.";
