@@ -3,7 +3,6 @@
 #include <QLabel>
 
 #include "assets/Pictures.h"
-#include "ui/CalloutLabel.h"
 #include "ui/CommandButton.h"
 #include "ui/ConnectorLine.h"
 #include "ui/Placement.h"
@@ -71,14 +70,11 @@ Instructions::Instructions(QWidget* parent)
     Placement place(this);
     auto* cmdOK = place.button("cmdOK", twips(7080, 4440, 1215, 375), "OK");
     QWidget* previous = cmdOK;
-    // The callouts stand over the picture, where its frame, its title and menu bars and its
-    // logo would run through their words: each sets its text on the window's own ground.
-    const QColor ground = palette().color(QPalette::Window);
     QLabel* callouts[std::size(Callouts)] = {};
     for (const Callout& c : Callouts) {
-        callouts[c.tabIndex] = place.callout(
+        callouts[c.tabIndex] = place.label(
             c.name, twips(c.left, c.top, c.width, c.height), QString::fromLatin1(c.text),
-            {std::nullopt, red, Qt::AlignLeft | Qt::AlignTop, c.wraps}, ground);
+            {std::nullopt, red, Qt::AlignLeft | Qt::AlignTop, c.wraps});
     }
     for (const Connector& l : Connectors)
         place.line(l.name, QPoint(px(l.x1), px(l.y1)), QPoint(px(l.x2), px(l.y2)), red);

@@ -1,6 +1,5 @@
 #include "ui/Placement.h"
 
-#include "ui/CalloutLabel.h"
 #include "ui/CommandButton.h"
 #include "ui/ConnectorLine.h"
 
@@ -46,17 +45,7 @@ CommandButton* Placement::button(const char* name, QRect rect, const QString& ca
 }
 
 QLabel* Placement::label(const char* name, QRect rect, const QString& text, const LabelLook& look) {
-    return dress(new QLabel(m_window), name, rect, text, look);
-}
-
-CalloutLabel* Placement::callout(const char* name, QRect rect, const QString& text,
-                                 const LabelLook& look, const QColor& ground) {
-    return dress(new CalloutLabel(ground, m_window), name, rect, text, look);
-}
-
-template <typename Label>
-Label* Placement::dress(Label* label, const char* name, QRect rect, const QString& text,
-                        const LabelLook& look) {
+    auto* label = new QLabel(m_window);
     place(label, name, rect);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
