@@ -11,16 +11,18 @@ using namespace qeva;
 namespace {
 
 // Which connector lines lead to which callout; no other line may come near its words.
-const std::map<QString, QStringList> LinesOf = {
-    {"Label1", {"Line1", "Line2", "Line3", "Line4"}},
-    {"Label2", {"Line5", "Line6", "Line7", "Line8"}},
-    {"Label3", {"Line10"}},
-    {"Label4", {"Line11"}},
-    {"Label5", {"Line12", "Line13"}},
-    {"Label6", {"Line14", "Line15"}},
-    {"Label7", {"Line9", "Line16"}},
-    {"Label8", {"Line17"}},
-};
+std::map<QString, QStringList> linesOf() {
+    return {
+        {"Label1", {"Line1", "Line2", "Line3", "Line4"}},
+        {"Label2", {"Line5", "Line6", "Line7", "Line8"}},
+        {"Label3", {"Line10"}},
+        {"Label4", {"Line11"}},
+        {"Label5", {"Line12", "Line13"}},
+        {"Label6", {"Line14", "Line15"}},
+        {"Label7", {"Line9", "Line16"}},
+        {"Label8", {"Line17"}},
+    };
+}
 
 // Where a callout's words lie in the window, with a pixel of clearance around them as far as
 // the label reaches.
@@ -62,7 +64,7 @@ void CalloutsTest::noLineCrossesAnotherCallout() {
     const QList<ConnectorLine*> lines = window.findChildren<ConnectorLine*>();
     QCOMPARE(lines.size(), 17);
     QStringList crossings;
-    for (const auto& [name, own] : LinesOf) {
+    for (const auto& [name, own] : linesOf()) {
         const auto* label = window.findChild<QLabel*>(name);
         QVERIFY2(label, qPrintable(name));
         const QRect words = wordsOf(label);
@@ -88,7 +90,7 @@ void CalloutsTest::calloutWordsStandOnClearGround() {
     const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const qreal ratio = shot.devicePixelRatio();
     QStringList crossed;
-    for (const auto& entry : LinesOf) {
+    for (const auto& entry : linesOf()) {
         const auto* label = window.findChild<QLabel*>(entry.first);
         const QRect words = wordsOf(label);
         const QRect pixels(words.topLeft() * ratio, words.size() * ratio);
