@@ -1,7 +1,7 @@
 """A throw-away Wayland desktop: weston, the reference compositor, with its X11 back end on the
-X desktop of desktop.py. Weston shows its one output as a full-screen X window, so the pointer
-and keys that xdotool sends there reach the Wayland clients, and a screenshot of the X screen
-is the picture that weston composed. Weston's debug protocol tells which windows are mapped,
+X desktop of desktop.py. Weston shows its one output in an X window that covers the screen, so
+the pointer and keys that xdotool sends there reach the Wayland clients, and a screenshot of the
+X screen is the picture that weston composed. Weston's debug protocol tells which windows are mapped,
 with their titles, app ids and places on the output."""
 
 import os
