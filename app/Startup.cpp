@@ -19,12 +19,14 @@ void prepareApplication() {
     style::installFontSubstitutions();
     QApplication::setFont(style::msSansSerif(8.25));
     QApplication::setWindowIcon(appIcon());
+    // Wayland shells find the desktop entry, and with it the name and icon, by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.qeva"));
     QAccessible::installFactory(ChoiceButton::accessibleFactory);
     // Main runs one modal window after another; the gap between two is not the end.
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-void Main(SharedRecord& record) {
+void Main(SharedRecord& record, const QString& startFile) {
     record.CurrentQuestion = 1;
     LoadQuestions(record);
     record.Cancelled = FlagFalse;
@@ -41,7 +43,10 @@ void Main(SharedRecord& record) {
     }
     {
         Question question(record);
-        question.keepForRecovery(Recovery::standardFolder(), /*offerLeft=*/true);
+        // A file named at start opens; answers a crashed program left wait for a later start.
+        question.keepForRecovery(Recovery::standardFolder(), /*offerLeft=*/startFile.isEmpty());
+        if (!startFile.isEmpty())
+            question.openOnShow(startFile);
         question.exec();
     }
 }

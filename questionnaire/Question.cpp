@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "assets/Pictures.h"
 #include "core/NumberReading.h"
@@ -387,6 +388,32 @@ void Question::openSheet() {
     DrawQuestion();
 }
 
+void Question::openOnShow(const QString& path) {
+    m_startFile = path;
+}
+
+void Question::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // Queued, so that a refusal, or the offer of answers a crashed program left, comes up over
+    // the window rather than before it. Main asks for one or the other, never both.
+    if (!m_startFile.isEmpty())
+        QTimer::singleShot(0, this, &Question::openStartFile);
+    if (std::exchange(m_offerLeft, false))
+        QTimer::singleShot(0, this, &Question::offerLeftAnswers);
+}
+
+void Question::openStartFile() {
+    const QString path = std::exchange(m_startFile, QString());
+    if (path.isEmpty())
+        return;
+    m_record.InputReady = FlagFalse;
+    if (openAnswerFile(m_record, path, this, [this] { return mayDiscardAnswers(); }))
+        m_keptAnswers = m_record.Answers;
+    DrawQuestion();
+}
+
 void Question::tabulate() {
     Tabulate(m_record, this);
     DrawQuestion();
@@ -402,13 +429,6 @@ void Question::keepForRecovery(const QString& folder, bool offerLeft) {
 void Question::noteForRecovery(bool leftToLose) {
     if (m_recovery)
         m_recovery->keep({m_record.CurrentQuestion, m_record.Answers}, leftToLose);
-}
-
-void Question::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // Asked once the window is on the screen, so that the question has it to stand over.
-    if (std::exchange(m_offerLeft, false))
-        QMetaObject::invokeMethod(this, &Question::offerLeftAnswers, Qt::QueuedConnection);
 }
 
 void Question::offerLeftAnswers() {

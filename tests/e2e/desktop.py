@@ -102,6 +102,8 @@ class Window:
 
 
 class Desktop:
+    window_manager = True  # openbox; a desktop of one full-screen window needs none
+
     def __init__(self, width=1280, height=1024):
         self.size = f"{width}x{height}x24"
         self.processes = []
@@ -149,15 +151,17 @@ class Desktop:
         os.close(read_end)
         self.env["DISPLAY"] = ":" + number.decode().strip()
 
+        if not self.window_manager:
+            return
         wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL, env=self.env, start_new_session=True)
         self.processes.append(wm)
         wait_for("openbox to manage the screen", lambda: re.search(
             r"window id # 0x", self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)))
 
-    def launch(self, argv):
-        p = subprocess.Popen(argv, env=self.env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                             start_new_session=True)
+    def launch(self, argv, cwd=None):
+        p = subprocess.Popen(argv, env=self.env, cwd=cwd, stdout=subprocess.PIPE,
+                             stderr=subprocess.STDOUT, start_new_session=True)
         self.processes.append(p)
         return p
 
