@@ -2,7 +2,7 @@
 """Unsaved answers through a crash: the built qeva on a real X server, killed with SIGKILL and
 started again, as it happens to a person whose session dies.
 
-    recovery.py QEVA OUTDIR --scenario restore|discard|clean|two|damaged|full|readonly
+    recovery.py QEVA OUTDIR --scenario restore|discard|clean|two|startfile|damaged|full|readonly
 
 Each scenario starts one desktop and as many programs on it as it needs, one after another or
 side by side; the recovery folder is the desktop's own ($HOME/.local/share/qeva), or a small
@@ -31,8 +31,8 @@ def sheet_bytes(current, answers):
 class Program(Session):
     """One run of qeva on the desktop, taken to its questionnaire window."""
 
-    def __init__(self, desktop, qeva, outdir):
-        super().__init__(desktop, qeva, outdir, None)
+    def __init__(self, desktop, qeva, outdir, args=()):
+        super().__init__(desktop, qeva, outdir, None, args)
         self.question = None
         self.dy = 0
 
@@ -117,8 +117,8 @@ class Scenarios:
         self.outdir = outdir
         self.folder = folder
 
-    def start(self):
-        return Program(self.desktop, self.qeva, self.outdir)
+    def start(self, *args):
+        return Program(self.desktop, self.qeva, self.outdir, args)
 
     def left_files(self):
         return sorted(os.path.basename(p) for p in glob.glob(os.path.join(self.folder, "recovery-*.qev")))
@@ -216,6 +216,30 @@ class Scenarios:
             read(p) for p in glob.glob(os.path.join(self.folder, "recovery-*.qev"))])
         log(f"recovery files at the end: {self.left_files()} ({len(files)})")
 
+    def run_startfile(self):
+        """A file named at start opens; what a crashed program left waits for a later start."""
+        answers = self.crashed_with_answers(5)
+        left = self.left_files()
+        named = os.path.join(self.outdir, "named.qev")
+        named_answers = {i: 2 for i in range(1, 21)}
+        with open(named, "wb") as f:
+            f.write(sheet_bytes(21, named_answers))
+        p = self.start(named)
+        p.through_start()
+        p.question = p.window(question_title(21))
+        p.dy = p.menu_offset(p.question)
+        p.press_until("ctrl+f", lambda: p.question.title() == question_title(22), "item 22")
+        if self.left_files() != left:
+            raise Failure(f"the left file did not wait: {left} became {self.left_files()}")
+        p.press_until("ctrl+x", lambda: p.process.poll() is not None, "the program to end")
+        p.expect_exit()
+        later = self.start()
+        later.to_offer()
+        self.desktop.key("Return")
+        later.retitled(later.question, question_title(6))
+        if later.save(os.path.join(self.outdir, "later.qev")) != sheet_bytes(6, answers):
+            raise Failure("the later start restored other answers")
+
     def run_damaged(self):
         os.makedirs(self.folder, exist_ok=True)
         with open(os.path.join(self.folder, "recovery-3.qev"), "wb") as f:
@@ -267,7 +291,8 @@ def main():
     parser.add_argument("qeva")
     parser.add_argument("outdir")
     parser.add_argument("--scenario", required=True,
-                        choices=("restore", "discard", "clean", "two", "damaged", "full", "readonly"))
+                        choices=("restore", "discard", "clean", "two", "startfile", "damaged", "full",
+                                 "readonly"))
     args = parser.parse_args()
     os.makedirs(args.outdir, exist_ok=True)
     for old in os.listdir(args.outdir):
