@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+"""Keeping the result through the real results window: its context menu, Save As to a PNG
+(checked pixel by pixel against the screen) and a PDF (checked for its text), and Print on a
+machine without a printer, cancelled and then printed to a PDF file.
+
+    results_export.py QEVA OUTDIR"""
+
+import argparse
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+
+sys.dont_write_bytecode = True  # nothing is written into the source tree
+from desktop import Desktop, Failure, Image, wait_for
+from session import QUESTION_COUNT, Session, answer_for, log, question_title, read
+
+
+class Results(Session):
+    def open_results(self):
+        self.through_opening_windows()
+        question = self.window(question_title(70))
+        dy = self.menu_offset(question)
+        question.click_twips(1680, 120, 2295, 495, dy=dy)  # TABULATE RESULTS
+        return self.window("QEVA Results")
+
+    def menu_item(self, results, key):
+        """Opens the context menu with a right click on the title text and picks an item by
+        its access key."""
+        before = set(self.desktop.window_ids(self.process.pid))
+        results.click_twips(120, 120, 5055, 855, button=3)
+        wait_for("the context menu", lambda: set(self.desktop.window_ids(self.process.pid)) - before)
+        self.desktop.key(key)
+
+    def save_as(self, results, path):
+        self.menu_item(results, "a")
+        dialog = self.window("Save the results")
+        self.shoot(dialog, "save-results")
+        self.desktop.key("ctrl+a")  # over the name the dialog suggests
+        self.enter_path(dialog, path)
+        return wait_for(f"{path} to be written", lambda: os.path.exists(path) and read(path))
+
+    def run(self, outdir):
+        results = self.open_results()
+        self.shoot(results, "results")
+        screen = results.grab()
+
+        png = os.path.join(outdir, "result.png")
+        self.save_as(results, png)
+        saved = Image(self.desktop.run_bytes("convert", png, "-depth", "8", "ppm:-"))
+        if (saved.width, saved.height) != (screen.width, screen.height):
+            raise Failure(f"the PNG is {saved.width}x{saved.height}, the window {screen.width}x{screen.height}")
+        if saved.data != screen.data:
+            differ = sum(1 for a, b in zip(saved.pixels(0, 0, saved.width, saved.height),
+                                           screen.pixels(0, 0, screen.width, screen.height)) if a != b)
+            raise Failure(f"the PNG differs from the window in {differ} pixels")
+        self.check_bars(results)
+
+        results.activate()
+        pdf = os.path.join(outdir, "result.pdf")
+        self.save_as(results, pdf)
+        check_pdf(pdf)
+
+        # Print, cancelled: nothing happens and the window stays.
+        results.activate()
+        self.desktop.key("ctrl+p")
+        dialog = self.window("Print the results")
+        self.shoot(dialog, "print")
+        self.desktop.key("Escape")
+        self.gone(dialog)
+        results.activate()
+        # Printed: with no printer set up, the dialog offers a PDF file in the home folder,
+        # named after the document, and Enter takes it.
+        printed = os.path.join(self.desktop.home, "QEVA Results.pdf")
+        self.desktop.key("ctrl+p")
+        dialog = self.window("Print the results")
+        self.desktop.key("Return")
+        self.gone(dialog)
+        wait_for("the printed file", lambda: os.path.exists(printed) and os.path.getsize(printed) > 0)
+        check_pdf(printed)
+
+        # Escape still closes the results window.
+        results.activate()
+        self.desktop.key("Escape")
+        self.gone(results)
+
+
+def check_pdf(path):
+    if not shutil.which("pdftotext"):
+        raise Failure("pdftotext (poppler-utils) is not installed (./dev test installs it)")
+    text = wait_for(f"{path} to hold the result", lambda: subprocess.run(
+        ["pdftotext", path, "-"], capture_output=True, text=True).stdout)
+    for expected in ("Your QEVA type is", "ISXP", "extroversion", "introversion", "sensing",
+                     "intuition", "thinking", "feeling", "judgement", "perception"):
+        if expected not in text:
+            raise Failure(f"{expected!r} is not in the text of {path}:\n{text}")
+    info = subprocess.run(["pdfinfo", path], capture_output=True, text=True).stdout
+    if not re.search(r"^Pages:\s+1$", info, re.M):
+        raise Failure(f"{path} is not one page:\n{info}")
+    log(f"{os.path.basename(path)}: the result as text, one page")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("qeva")
+    parser.add_argument("outdir")
+    args = parser.parse_args()
+    outdir = os.path.abspath(args.outdir)
+    os.makedirs(outdir, exist_ok=True)
+    for old in os.listdir(outdir):
+        if old.endswith((".png", ".pdf", ".qev")):
+            os.remove(os.path.join(outdir, old))
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(3))
+    sheet = os.path.join(outdir, "answered.qev")
+    with open(sheet, "wb") as f:
+        f.write(b"70\r\n" + b"".join(b"%d\r\n" % answer_for(i) for i in range(1, QUESTION_COUNT + 1)))
+
+    with Desktop() as desktop:
+        session = Results(desktop, os.path.abspath(args.qeva), outdir, None, [sheet])
+        try:
+            session.run(outdir)
+        except Failure as failure:
+            try:
+                desktop.run("import", "-window", "root", os.path.join(outdir, "failure.png"))
+            except Failure:
+                pass
+            print(f"FAILED: {failure}", file=sys.stderr)
+            return 1
+    print("results export: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
