@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -143,14 +144,19 @@ bool ResultExport::saveTo(const QString& path, Format format) {
     QString reason;
     bool ok = file.open(QIODevice::WriteOnly);
     if (ok && format == Format::Png) {
-        QImageWriter writer(&file, "png");
-        ok = writer.write(picture());
-        if (!ok && file.error() == QFileDevice::NoError)
+        // Encoded in memory first: the file then sees one plain write, whose failure it can
+        // name, and the encoder never meets a disk error halfway.
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        QImageWriter writer(&buffer, "png");
+        ok = buffer.open(QIODevice::WriteOnly) && writer.write(picture());
+        if (!ok)
             reason = writer.errorString();
+        ok = ok && file.write(bytes) == bytes.size();
     } else if (ok) {
         QPdfWriter pdf(&file);
-        pdf.setCreator("QEVA");
-        pdf.setTitle("QEVA Results");
+        pdf.setCreator(QStringLiteral("QEVA"));
+        pdf.setTitle(QStringLiteral("QEVA Results"));
         ok = drawPages(pdf) && file.error() == QFileDevice::NoError;
     }
     // The data must be out before commit() renames the file into place.
