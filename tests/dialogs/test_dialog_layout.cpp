@@ -44,32 +44,32 @@ void DialogLayoutTest::controlGeometry_data() {
         QRect place;
     };
     const Row rows[] = {
-        {"Disclaimer", "cmdAbout", {320, 216, 57, 25}},           // 4800, 3240, 855 x 375
-        {"Disclaimer", "cmdCancel", {208, 216, 57, 25}},          // 3120, 3240, 855 x 375
-        {"Disclaimer", "cmdOK", {96, 216, 57, 25}},               // 1440, 3240, 855 x 375
-        {"Disclaimer", "imgOrvoLogo", {336, 8, 131, 182}},        // 5040, 120, 1965 x 2730
-        {"Disclaimer", "lblLegalese", {8, 56, 321, 137}},         // 120, 840, 4815 x 2055
-        {"Disclaimer", "lblTitle", {8, 8, 321, 49}},              // 120, 120, 4815 x 735
-        {"About", "cmdOK", {32, 112, 65, 25}},                    // 480, 1680, 975 x 375
-        {"About", "imgQEVALogo", {8, 8, 93, 93}},                 // 120, 120, 1395 x 1395
-        {"About", "lblAboutInfo", {112, 8, 217, 129}},            // 1680, 120, 3255 x 1935
-        {"Instructions", "cmdOK", {472, 296, 81, 25}},            // 7080, 4440, 1215 x 375
-        {"Instructions", "Image1", {8, 168, 452, 155}},           // 120, 2520, 6780 x 2325
-        {"Instructions", "lblInstructions", {8, 56, 545, 105}},   // 120, 840, 8175 x 1575
-        {"Instructions", "lblTitle", {8, 0, 545, 49}},            // 120, 0, 8175 x 735
-        {"Instructions", "Label1", {376, 280, 73, 17}},           // 5640, 4200, 1095 x 255
-        {"Instructions", "Label2", {48, 232, 57, 17}},            // 720, 3480, 855 x 255
-        {"Instructions", "Label3", {320, 176, 81, 17}},           // 4800, 2640, 1215 x 255
-        {"Instructions", "Label4", {464, 184, 73, 17}},           // 6960, 2760, 1095 x 255
-        {"Instructions", "Label5", {440, 256, 97, 17}},           // 6600, 3840, 1455 x 255
-        {"Instructions", "Label6", {248, 256, 57, 17}},           // 3720, 3840, 855 x 255
-        {"Instructions", "Label7", {248, 200, 57, 17}},           // 3720, 3000, 855 x 255
-        {"Instructions", "Label8", {184, 184, 57, 17}},           // 2760, 2760, 855 x 255
-        {"Bells", "Image1", {8, 8, 100, 94}},                     // 120, 120, 1500 x 1410
-        {"Bells", "cmdYeah", {8, 112, 100, 25}},                  // 120, 1680, 1500 x 375
-        {"Whistles", "imgWhistles", {8, 8, 100, 99}},             // 120, 120, 1500 x 1485
-        {"Whistles", "Label1", {0, 112, 113, 17}},                // 0, 1680, 1695 x 255
-        {"Whistles", "cmdWhatever", {8, 136, 105, 25}},           // 120, 2040, 1575 x 375
+        {"Disclaimer", "cmdAbout", {320, 216, 57, 25}},         // 4800, 3240, 855 x 375
+        {"Disclaimer", "cmdCancel", {208, 216, 57, 25}},        // 3120, 3240, 855 x 375
+        {"Disclaimer", "cmdOK", {96, 216, 57, 25}},             // 1440, 3240, 855 x 375
+        {"Disclaimer", "imgOrvoLogo", {336, 8, 131, 182}},      // 5040, 120, 1965 x 2730
+        {"Disclaimer", "lblLegalese", {8, 56, 321, 137}},       // 120, 840, 4815 x 2055
+        {"Disclaimer", "lblTitle", {8, 8, 321, 49}},            // 120, 120, 4815 x 735
+        {"About", "cmdOK", {32, 112, 65, 25}},                  // 480, 1680, 975 x 375
+        {"About", "imgQEVALogo", {8, 8, 93, 93}},               // 120, 120, 1395 x 1395
+        {"About", "lblAboutInfo", {112, 8, 217, 129}},          // 1680, 120, 3255 x 1935
+        {"Instructions", "cmdOK", {472, 296, 81, 25}},          // 7080, 4440, 1215 x 375
+        {"Instructions", "Image1", {8, 168, 452, 155}},         // 120, 2520, 6780 x 2325
+        {"Instructions", "lblInstructions", {8, 56, 545, 105}}, // 120, 840, 8175 x 1575
+        {"Instructions", "lblTitle", {8, 0, 545, 49}},          // 120, 0, 8175 x 735
+        {"Instructions", "Label1", {376, 280, 73, 17}},         // 5640, 4200, 1095 x 255
+        {"Instructions", "Label2", {48, 232, 57, 17}},          // 720, 3480, 855 x 255
+        {"Instructions", "Label3", {320, 176, 81, 17}},         // 4800, 2640, 1215 x 255
+        {"Instructions", "Label4", {464, 184, 73, 17}},         // 6960, 2760, 1095 x 255
+        {"Instructions", "Label5", {440, 256, 97, 17}},         // 6600, 3840, 1455 x 255
+        {"Instructions", "Label6", {248, 256, 57, 17}},         // 3720, 3840, 855 x 255
+        {"Instructions", "Label7", {248, 200, 57, 17}},         // 3720, 3000, 855 x 255
+        {"Instructions", "Label8", {184, 184, 57, 17}},         // 2760, 2760, 855 x 255
+        {"Bells", "Image1", {8, 8, 100, 94}},                   // 120, 120, 1500 x 1410
+        {"Bells", "cmdYeah", {8, 112, 100, 25}},                // 120, 1680, 1500 x 375
+        {"Whistles", "imgWhistles", {8, 8, 100, 99}},           // 120, 120, 1500 x 1485
+        {"Whistles", "Label1", {0, 112, 113, 17}},              // 0, 1680, 1695 x 255
+        {"Whistles", "cmdWhatever", {8, 136, 105, 25}},         // 120, 2040, 1575 x 375
     };
     for (const Row& r : rows)
         QTest::addRow("%s %s", r.window, r.control) << r.window << r.control << r.place;

@@ -40,19 +40,17 @@ void WindowFramesTest::frame_data() {
     // The stated twips, at 15 to a pixel: (1530, 1515) 7095 x 3735, (1260, 2520) 5055 x 2175,
     // (570, 1440) 8430 x 4950, (3750, 1785) 1740 x 2145, (2730, 2670) 1800 x 2520.
     QTest::newRow("Disclaimer") << "Disclaimer"
-                                << "QEVA Calculator Disclaimer" << QRect(102, 101, 473, 249)
-                                << true << true << true;
+                                << "QEVA Calculator Disclaimer" << QRect(102, 101, 473, 249) << true
+                                << true << true;
     QTest::newRow("About") << "About"
-                           << "About QEVA" << QRect(84, 168, 337, 145) << true << true
-                           << false;
+                           << "About QEVA" << QRect(84, 168, 337, 145) << true << true << false;
     QTest::newRow("Instructions") << "Instructions"
                                   << "QEVA: Instructions" << QRect(38, 96, 562, 330) << false
                                   << true << true;
     QTest::newRow("Bells") << "Bells"
                            << "Bells" << QRect(250, 119, 116, 143) << false << false << false;
     QTest::newRow("Whistles") << "Whistles"
-                              << "Whistles" << QRect(182, 178, 120, 168) << false << false
-                              << true;
+                              << "Whistles" << QRect(182, 178, 120, 168) << false << false << true;
 }
 
 void WindowFramesTest::frame() {
@@ -158,15 +156,15 @@ void WindowFramesTest::aboutFromDisclaimer() {
                     !disclaimer->isVisible() || !about->isModal())
                     problems << "About is not a modal window over the disclaimer";
                 looks << about->grab().toImage();
-                about->findChild<QPushButton*>("cmdOK")->click();
+                test::child<QPushButton>(about, "cmdOK")->click();
             },
             disclaimer);
-        disclaimer->findChild<QPushButton*>("cmdAbout")->click();
+        test::child<QPushButton>(disclaimer, "cmdAbout")->click();
     };
     qeva::test::whenModal([&](QWidget* disclaimer) {
         for (int i = 0; i < 3; ++i)
             openAbout(disclaimer);
-        disclaimer->findChild<QPushButton*>("cmdOK")->click();
+        test::child<QPushButton>(disclaimer, "cmdOK")->click();
     });
     w.dialog->exec();
     QCOMPARE(problems, QStringList());

@@ -4,8 +4,8 @@
 #include <QInputDialog>
 
 #include "app/Startup.h"
-#include "tests/support/QuestionnaireFixture.h"
 #include "tests/support/ModalHelper.h"
+#include "tests/support/QuestionnaireFixture.h"
 
 using namespace qeva;
 using Fixture = test::QuestionnaireFixture;

@@ -10,8 +10,8 @@
 #include <QRadioButton>
 
 #include "app/Startup.h"
-#include "tests/support/QuestionnaireFixture.h"
 #include "tests/support/DarkTheme.h"
+#include "tests/support/QuestionnaireFixture.h"
 #include "ui/WindowStyle.h"
 
 using namespace qeva;

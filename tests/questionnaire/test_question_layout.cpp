@@ -32,18 +32,18 @@ void QuestionLayoutTest::geometry_data() {
     const auto row = [](const char* name, QRect pixels) {
         QTest::newRow(name) << QString(name) << pixels;
     };
-    row("imgQEVALogo", {8, 8, 93, 94});       // 120, 120, 1395 x 1410 twips
-    row("cmdTabulate", {112, 8, 153, 33});    // 1680, 120, 2295 x 495
-    row("imgStart", {272, 8, 32, 32});        // 4080, 120, 480 x 480
-    row("imgPrev", {303, 8, 32, 32});         // 4545, 120, 480 x 480
-    row("shpCounterBack", {336, 8, 33, 33});  // 5040, 120, 495 x 495
-    row("lblCurrent", {336, 16, 33, 25});     // 5040, 240, 495 x 375
-    row("imgNext", {368, 8, 32, 32});         // 5520, 120, 480 x 480
-    row("imgEnd", {400, 8, 32, 32});          // 6000, 120, 480 x 480
-    row("lblQuestion", {112, 48, 329, 17});   // 1680, 720, 4935 x 255
-    row("optChoiceA", {128, 64, 313, 17});    // 1920, 960, 4695 x 255
-    row("optChoiceB", {128, 83, 313, 17});    // 1920, 1245, 4695 x 255
-    row("clientArea", {0, 0, 446, 111});      // 6690 x 1665
+    row("imgQEVALogo", {8, 8, 93, 94});      // 120, 120, 1395 x 1410 twips
+    row("cmdTabulate", {112, 8, 153, 33});   // 1680, 120, 2295 x 495
+    row("imgStart", {272, 8, 32, 32});       // 4080, 120, 480 x 480
+    row("imgPrev", {303, 8, 32, 32});        // 4545, 120, 480 x 480
+    row("shpCounterBack", {336, 8, 33, 33}); // 5040, 120, 495 x 495
+    row("lblCurrent", {336, 16, 33, 25});    // 5040, 240, 495 x 375
+    row("imgNext", {368, 8, 32, 32});        // 5520, 120, 480 x 480
+    row("imgEnd", {400, 8, 32, 32});         // 6000, 120, 480 x 480
+    row("lblQuestion", {112, 48, 329, 17});  // 1680, 720, 4935 x 255
+    row("optChoiceA", {128, 64, 313, 17});   // 1920, 960, 4695 x 255
+    row("optChoiceB", {128, 83, 313, 17});   // 1920, 1245, 4695 x 255
+    row("clientArea", {0, 0, 446, 111});     // 6690 x 1665
 }
 
 void QuestionLayoutTest::geometry() {

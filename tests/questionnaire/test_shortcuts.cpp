@@ -7,8 +7,8 @@
 #include <QRadioButton>
 
 #include "app/Startup.h"
-#include "tests/support/QuestionnaireFixture.h"
 #include "tests/support/ModalHelper.h"
+#include "tests/support/QuestionnaireFixture.h"
 
 using namespace qeva;
 using Fixture = test::QuestionnaireFixture;

@@ -10,9 +10,9 @@
 #include <QTemporaryDir>
 
 #include "app/Startup.h"
-#include "tests/support/QuestionnaireFixture.h"
 #include "questionnaire/AnswerFileIO.h"
 #include "tests/support/ModalHelper.h"
+#include "tests/support/QuestionnaireFixture.h"
 
 using namespace qeva;
 using Fixture = test::QuestionnaireFixture;

@@ -20,7 +20,7 @@ struct ModalWatcher::Entry {
     QList<ModalWindow> came;
     bool once = false;
     bool ended = false; // its watcher is gone: what was handed to it is no longer acted on
-    bool fresh = true; // made since the last look: the window on top now is new to it
+    bool fresh = true;  // made since the last look: the window on top now is new to it
     QDeadlineTimer deadline = QDeadlineTimer::Forever;
 };
 
