@@ -25,7 +25,8 @@ struct ModalWindow {
 // the order they come. `act` runs from the event loop of the window it is given, so it may
 // open a window of its own and wait in it. `takes` chooses the windows meant for this watcher;
 // a window is handed to the newest watcher that takes it, and one that no watcher takes is left
-// alone. Arm it before the call that opens the window and blocks in exec().
+// alone. Arm it before the call that opens the window and blocks in exec(); a watcher made while
+// a modal window is up is handed that window first.
 class ModalWatcher {
 public:
     using Act = std::function<void(QWidget*)>;
