@@ -23,7 +23,7 @@ void prepareApplication() {
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-void Main(SharedRecord& record) {
+void Main(SharedRecord& record, const QString& startFile) {
     record.CurrentQuestion = 1;
     LoadQuestions(record);
     record.Cancelled = FlagFalse;
@@ -40,6 +40,8 @@ void Main(SharedRecord& record) {
     }
     {
         Question question(record);
+        if (!startFile.isEmpty())
+            question.openOnShow(startFile);
         question.exec();
     }
 }

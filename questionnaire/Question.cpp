@@ -1,6 +1,7 @@
 #include "questionnaire/Question.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QFileDialog>
 #include <QInputDialog>
@@ -9,6 +10,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "assets/Pictures.h"
 #include "core/NumberReading.h"
@@ -377,6 +379,27 @@ void Question::openSheet() {
     // Asked only once the file has passed, so a refused file costs no question.
     if (!path.isEmpty() &&
         openAnswerFile(m_record, path, this, [this] { return mayDiscardAnswers(); }))
+        m_keptAnswers = m_record.Answers;
+    DrawQuestion();
+}
+
+void Question::openOnShow(const QString& path) {
+    m_startFile = path;
+}
+
+void Question::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Queued, so that a refusal comes up over the window rather than before it.
+    if (!m_startFile.isEmpty() && !event->spontaneous())
+        QTimer::singleShot(0, this, &Question::openStartFile);
+}
+
+void Question::openStartFile() {
+    const QString path = std::exchange(m_startFile, QString());
+    if (path.isEmpty())
+        return;
+    m_record.InputReady = FlagFalse;
+    if (openAnswerFile(m_record, path, this, [this] { return mayDiscardAnswers(); }))
         m_keptAnswers = m_record.Answers;
     DrawQuestion();
 }
