@@ -6,20 +6,18 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "core/AnswerFile.h"
 #include "questionnaire/Recovery.h"
 #include "tests/support/ModalHelper.h"
 #include "tests/support/QuestionnaireFixture.h"
+#include "tests/support/TmpfsMount.h"
 
 using namespace qeva;
+using qeva::test::TmpfsMount;
 
 namespace {
 
@@ -106,43 +104,6 @@ struct Fixture : test::QuestionnaireFixture {
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
-};
-
-// A small tmpfs of its own, so that a full or read-only file system can be had even as root.
-class TmpfsMount {
-public:
-    TmpfsMount() {
-        if (::geteuid() != 0 || !m_dir.isValid())
-            return;
-        m_mounted = QProcess::execute(
-                        "mount", {"-t", "tmpfs", "-o", "size=16k", "tmpfs", m_dir.path()}) == 0;
-    }
-    ~TmpfsMount() {
-        if (m_mounted)
-            QProcess::execute("umount", {m_dir.path()});
-    }
-    bool mounted() const { return m_mounted; }
-    QString dir() const { return m_dir.path(); }
-    bool remountReadOnly() const {
-        return QProcess::execute("mount", {"-o", "remount,ro", m_dir.path()}) == 0;
-    }
-    bool fill() const {
-        const int fd = ::open(QFile::encodeName(m_dir.filePath("filler")).constData(),
-                              O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd < 0)
-            return false;
-        char block[512] = {};
-        while (::write(fd, block, sizeof block) > 0) {
-        }
-        while (::write(fd, block, 1) > 0) {
-        }
-        ::close(fd);
-        return true;
-    }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
 };
 
 } // namespace

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,17 +19,16 @@
 
 #include <memory>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "app/Startup.h"
 #include "core/Tally.h"
 #include "results/EndScreen.h"
 #include "results/ResultExport.h"
 #include "tests/support/ModalHelper.h"
+#include "tests/support/TmpfsMount.h"
 #include "ui/WindowStyle.h"
 
 using namespace qeva;
+using qeva::test::TmpfsMount;
 
 namespace {
 
@@ -163,47 +161,6 @@ void chooseInFileDialog(const QString& path, const QString& filter = {}) {
     });
 }
 
-// A small tmpfs of its own, so that a full or read-only file system can be had even as root.
-class TmpfsMount {
-public:
-    TmpfsMount() {
-        if (::geteuid() != 0 || !m_dir.isValid())
-            return;
-        m_mounted = QProcess::execute(
-                        "mount", {"-t", "tmpfs", "-o", "size=16k", "tmpfs", m_dir.path()}) == 0;
-    }
-    ~TmpfsMount() {
-        if (m_mounted)
-            QProcess::execute("umount", {m_dir.path()});
-    }
-    bool mounted() const { return m_mounted; }
-    QString path(const QString& name) const { return m_dir.filePath(name); }
-    QString dir() const { return m_dir.path(); }
-    bool remountReadOnly() const {
-        return QProcess::execute("mount", {"-o", "remount,ro", m_dir.path()}) == 0;
-    }
-    // Leaves a few hundred bytes free: room for a small file's start, not for a picture.
-    bool fillAllBut(int spare) const {
-        const int fd = ::open(QFile::encodeName(path("filler")).constData(),
-                              O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd < 0)
-            return false;
-        char block[512] = {};
-        while (::write(fd, block, sizeof block) > 0) {
-        }
-        while (::write(fd, block, 1) > 0) {
-        }
-        const off_t size = ::lseek(fd, 0, SEEK_END);
-        const bool ok = ::ftruncate(fd, size > spare ? size - spare : 0) == 0;
-        ::close(fd);
-        return ok;
-    }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
-};
-
 } // namespace
 
 class ResultExportTest : public QObject {
@@ -225,6 +182,7 @@ private slots:
     void printsToPdfFile();
     void printDialog_data();
     void printDialog();
+    void printToUnwritableFolderWarns();
     void windowStillClosesByEscape();
 };
 
@@ -372,7 +330,7 @@ void ResultExportTest::failedSaveWarnsAndLeavesNothing() {
     TmpfsMount mount;
     if (!mount.mounted())
         QSKIP("needs root and a tmpfs mount");
-    QVERIFY(readOnly ? mount.remountReadOnly() : mount.fillAllBut(300));
+    QVERIFY(readOnly ? mount.remountReadOnly() : mount.fill(300));
     const QStringList before = QDir(mount.dir()).entryList(QDir::Files);
 
     Fixture f;
@@ -440,6 +398,42 @@ void ResultExportTest::printDialog() {
         checkPdf(path);
     else
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{});
+    QVERIFY(f.window->isVisible());
+}
+
+void ResultExportTest::printToUnwritableFolderWarns() {
+    TmpfsMount mount;
+    if (!mount.mounted())
+        QSKIP("needs root and a tmpfs mount");
+    QVERIFY(mount.remountReadOnly());
+    const QString path = mount.path("printed.pdf");
+    Fixture f;
+    QVERIFY(f.active());
+    QStringList names;
+    QString text;
+    test::whenModal([&](QWidget* modal) {
+        names << modal->objectName();
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        if (auto* file = dialog->findChild<QLineEdit*>("filename"))
+            file->setText(path);
+        test::whenModal(
+            [&](QWidget* warning) {
+                names << warning->objectName();
+                if (auto* box = qobject_cast<QMessageBox*>(warning))
+                    text = box->text();
+                warning->close();
+            },
+            dialog);
+        dialog->accept();
+    });
+    f.window->findChild<QAction*>("mniResultsPrint")->trigger();
+    QCOMPARE(names, (QStringList{"dlgPrint", "msgPrintFailed"}));
+    QVERIFY2(text.contains(path), qPrintable(text));
+    QVERIFY(!QFile::exists(path));
     QVERIFY(f.window->isVisible());
 }
 
