@@ -275,8 +275,10 @@ void ResultExportTest::savesPng() {
     const qreal ratio = f.window->devicePixelRatioF();
     QCOMPARE(image.size(), f.window->size() * ratio);
     checkBars(image, ratio);
+    QImage screen = f.window->grab().toImage();
+    screen.setDevicePixelRatio(1); // a PNG file keeps the pixels, not the ratio
     QCOMPARE(image.convertToFormat(QImage::Format_RGB32),
-             f.window->grab().toImage().convertToFormat(QImage::Format_RGB32));
+             screen.convertToFormat(QImage::Format_RGB32));
 }
 
 void ResultExportTest::savesPdfWithText_data() {
