@@ -4,6 +4,7 @@
 
 #include "Disclaimer.h"
 #include "Instructions.h"
+#include "KeyboardReturn.h"
 #include "Pictures.h"
 #include "Question.h"
 #include "WindowStyle.h"
@@ -18,6 +19,7 @@ void prepareApplication() {
     QApplication::setWindowIcon(appIcon());
     // Main runs one modal window after another; the gap between two is not the end.
     QApplication::setQuitOnLastWindowClosed(false);
+    KeyboardReturn::install();
 }
 
 void Main(SharedRecord& record) {

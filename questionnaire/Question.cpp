@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +13,7 @@
 #include "AnswerFileIO.h"
 #include "Bells.h"
 #include "ChoiceButton.h"
+#include "FileChooser.h"
 #include "ImageButton.h"
 #include "Instructions.h"
 #include "NumberReading.h"
@@ -143,13 +143,7 @@ void Question::buildClientArea() {
     setTabOrder(m_optChoiceA, m_optChoiceB);
     setTabOrder(m_optChoiceB, m_cmdTabulate);
 
-    m_getFile = new QFileDialog(this);
-    m_getFile->setObjectName("GetFile");
-    m_getFile->setNameFilter("QEVA Log Files (*.qev)");
-    m_getFile->setDefaultSuffix("qev");
-    m_getFile->setFileMode(QFileDialog::AnyFile);
-    // The save dialog replaces an existing file without asking.
-    m_getFile->setOption(QFileDialog::DontConfirmOverwrite);
+    m_getFile = new FileChooser(this);
 }
 
 void Question::buildMenus() {
@@ -309,6 +303,7 @@ void Question::startNew() {
         for (int i = 1; i <= QuestionCount; ++i)
             m_record.Answers[i] = Unanswered;
         m_keptAnswers = m_record.Answers;
+        m_sheetFile.clear(); // a later Save must not offer to replace that file with this sheet
     }
     DrawQuestion();
 }
@@ -348,20 +343,14 @@ bool Question::mayDiscardAnswers() {
     }
 }
 
-// Shows the shared file dialog; an empty path when it was cancelled.
-QString Question::chooseFile(const char* title, int acceptMode) {
-    m_getFile->setWindowTitle(title);
-    m_getFile->setAcceptMode(QFileDialog::AcceptMode(acceptMode));
-    if (m_getFile->exec() != QDialog::Accepted || m_getFile->selectedFiles().isEmpty())
-        return {};
-    return m_getFile->selectedFiles().constFirst();
-}
-
 bool Question::saveChosenFile() {
-    const QString path = chooseFile("Choose a save file", QFileDialog::AcceptSave);
+    // The file the sheet came from or went to last, never one that an Open is about to read.
+    const QString path =
+        m_getFile->choose("Choose a save file", QFileDialog::AcceptSave, m_sheetFile);
     if (path.isEmpty() || !saveAnswerFile(m_record, path, this))
         return false;
     m_keptAnswers = m_record.Answers;
+    m_sheetFile = path;
     return true;
 }
 
@@ -373,11 +362,14 @@ void Question::saveSheet() {
 
 void Question::openSheet() {
     m_record.InputReady = False;
-    const QString path = chooseFile("Choose an file to open", QFileDialog::AcceptOpen);
-    // Asked only once the file has passed, so a refused file costs no question.
+    const QString path = m_getFile->choose("Choose an file to open", QFileDialog::AcceptOpen);
+    // Asked only once the file has passed, so a refused file costs no question; what is
+    // loaded is read after the question, which may have saved over this very file.
     if (!path.isEmpty() &&
-        openAnswerFile(m_record, path, this, [this] { return mayDiscardAnswers(); }))
+        openAnswerFile(m_record, path, this, [this] { return mayDiscardAnswers(); })) {
         m_keptAnswers = m_record.Answers;
+        m_sheetFile = path;
+    }
     DrawQuestion();
 }
 

@@ -4,7 +4,6 @@
 
 #include "SharedRecord.h"
 
-class QFileDialog;
 class QLabel;
 class QMenuBar;
 class QPushButton;
@@ -12,6 +11,7 @@ class QPushButton;
 namespace qeva {
 
 class ChoiceButton;
+class FileChooser;
 class ImageButton;
 
 // The questionnaire window. It keeps no state of its own: DrawQuestion brings everything it
@@ -23,8 +23,8 @@ public:
 
     void DrawQuestion();
 
-    // The one file dialog that Save and Open share.
-    QFileDialog* fileDialog() const { return m_getFile; }
+    // The file dialog that Save and Open share.
+    FileChooser* fileDialog() const { return m_getFile; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -46,7 +46,6 @@ private:
     void exitProgram();
     void saveSheet();
     void openSheet();
-    QString chooseFile(const char* title, int acceptMode);
     bool saveChosenFile();
     bool mayDiscardAnswers();
     void tabulate();
@@ -63,10 +62,12 @@ private:
     ChoiceButton* m_optChoiceA = nullptr;
     ChoiceButton* m_optChoiceB = nullptr;
     QPushButton* m_cmdTabulate = nullptr;
-    QFileDialog* m_getFile = nullptr;
-    // The answers as they were last started afresh, saved or opened: anything else would be
-    // lost by New, Open or Exit, which therefore ask first.
+    FileChooser* m_getFile = nullptr;
+    // The answers as they were last started afresh, or as the file last saved or opened holds
+    // them: anything else would be lost by New, Open or Exit, which therefore ask first.
     ItemTable<Int16> m_keptAnswers;
+    // That file; Save offers it. Empty for a sheet started afresh.
+    QString m_sheetFile;
 };
 
 } // namespace qeva

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "FileChooser.h"
 #include "Question.h"
 #include "SharedRecord.h"
 
