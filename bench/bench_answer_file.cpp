@@ -8,8 +8,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "AnswerFile.h"
-#include "AnswerFileIO.h"
+#include "core/AnswerFile.h"
+#include "questionnaire/AnswerFileIO.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "Main.h"
+#include "app/Startup.h"
 
 // The windows are made on the offscreen platform unless another is asked for: what is timed
 // is the program's own work, not a display server's.

@@ -4,7 +4,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "Question.h"
+#include "questionnaire/Question.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "EndScreen.h"
-#include "Tally.h"
+#include "core/Tally.h"
+#include "results/EndScreen.h"
 
 namespace {
 

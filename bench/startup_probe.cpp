@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "Main.h"
+#include "app/Startup.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "AnswerFile.h"
+#include "core/AnswerFile.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "NumberReading.h"
+#include "core/NumberReading.h"
 
 namespace qeva {
 

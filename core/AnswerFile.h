@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "SharedRecord.h"
+#include "core/SharedRecord.h"
 
 namespace qeva {
 

@@ -1,4 +1,4 @@
-#include "SharedRecord.h"
+#include "core/SharedRecord.h"
 
 namespace qeva {
 namespace {
@@ -12,7 +12,7 @@ struct ItemText {
 // Item k is entry k - 1. The first completion leans to the first letter of the item's scale
 // (E, S, T, J), the second to the second letter (I, N, F, P).
 constexpr ItemText Items[QuestionCount] = {
-#include "ItemBankData.inc"
+#include "core/ItemBankData.inc"
 };
 
 } // namespace

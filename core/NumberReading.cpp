@@ -1,4 +1,4 @@
-#include "NumberReading.h"
+#include "core/NumberReading.h"
 
 #include <algorithm>
 #include <charconv>

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "SharedRecord.h"
+#include "core/SharedRecord.h"
 
 namespace qeva {
 

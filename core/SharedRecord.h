@@ -19,8 +19,8 @@ inline constexpr Int16 AnswerB = 2; // the item's second completion
 
 // Flags hold 0 or -1; every test takes any non-zero value as true.
 using Flag = Int16;
-inline constexpr Flag False = 0;
-inline constexpr Flag True = -1;
+inline constexpr Flag FlagFalse = 0;
+inline constexpr Flag FlagTrue = -1;
 constexpr bool isTrue(Flag f) {
     return f != 0;
 }
@@ -58,10 +58,10 @@ struct SharedRecord {
     Int16 TFScore = 0;
     Int16 JPScore = 0;
     Int16 CurrentQuestion = 0; // Main makes it 1 before any window opens
-    Flag Cancelled = False;
-    Flag AllAnswered = False;
+    Flag Cancelled = FlagFalse;
+    Flag AllAnswered = FlagFalse;
     std::string TypeCode;
-    Flag InputReady = False;
+    Flag InputReady = FlagFalse;
 };
 
 enum class Scale { EI, SN, TF, JP };

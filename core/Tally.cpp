@@ -1,4 +1,4 @@
-#include "Tally.h"
+#include "core/Tally.h"
 
 namespace qeva {
 

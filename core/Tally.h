@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "SharedRecord.h"
+#include "core/SharedRecord.h"
 
 namespace qeva {
 

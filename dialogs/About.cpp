@@ -1,9 +1,10 @@
-#include "About.h"
+#include "dialogs/About.h"
 
-#include "Pictures.h"
-#include "Placement.h"
-#include "ProgramTexts.h"
-#include "WindowStyle.h"
+#include "assets/Pictures.h"
+#include "ui/CommandButton.h"
+#include "ui/Placement.h"
+#include "ui/ProgramTexts.h"
+#include "ui/WindowStyle.h"
 
 namespace qeva {
 

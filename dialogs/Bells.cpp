@@ -1,10 +1,11 @@
-#include "Bells.h"
+#include "dialogs/Bells.h"
 
 #include <QIcon>
 
-#include "Pictures.h"
-#include "Placement.h"
-#include "WindowStyle.h"
+#include "assets/Pictures.h"
+#include "ui/CommandButton.h"
+#include "ui/Placement.h"
+#include "ui/WindowStyle.h"
 
 namespace qeva {
 

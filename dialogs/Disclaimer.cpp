@@ -1,12 +1,13 @@
-#include "Disclaimer.h"
+#include "dialogs/Disclaimer.h"
 
 #include <QKeyEvent>
 
-#include "About.h"
-#include "Pictures.h"
-#include "Placement.h"
-#include "ProgramTexts.h"
-#include "WindowStyle.h"
+#include "assets/Pictures.h"
+#include "dialogs/About.h"
+#include "ui/CommandButton.h"
+#include "ui/Placement.h"
+#include "ui/ProgramTexts.h"
+#include "ui/WindowStyle.h"
 
 namespace qeva {
 
@@ -64,7 +65,7 @@ void Disclaimer::acceptTerms() {
 }
 
 void Disclaimer::refuseTerms() {
-    m_record.Cancelled = True;
+    m_record.Cancelled = FlagTrue;
     reject();
 }
 

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "SharedRecord.h"
+#include "core/SharedRecord.h"
 
 namespace qeva {
 

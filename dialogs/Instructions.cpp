@@ -1,11 +1,13 @@
-#include "Instructions.h"
+#include "dialogs/Instructions.h"
 
 #include <QLabel>
 
-#include "Pictures.h"
-#include "Placement.h"
-#include "ProgramTexts.h"
-#include "WindowStyle.h"
+#include "assets/Pictures.h"
+#include "ui/CommandButton.h"
+#include "ui/ConnectorLine.h"
+#include "ui/Placement.h"
+#include "ui/ProgramTexts.h"
+#include "ui/WindowStyle.h"
 
 namespace qeva {
 

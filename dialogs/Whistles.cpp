@@ -1,10 +1,11 @@
-#include "Whistles.h"
+#include "dialogs/Whistles.h"
 
 #include <QIcon>
 
-#include "Pictures.h"
-#include "Placement.h"
-#include "WindowStyle.h"
+#include "assets/Pictures.h"
+#include "ui/CommandButton.h"
+#include "ui/Placement.h"
+#include "ui/WindowStyle.h"
 
 namespace qeva {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "AnswerFile.h"
+#include "core/AnswerFile.h"
 
 namespace {
 void check(bool ok) {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "NumberReading.h"
+#include "core/NumberReading.h"
 
 namespace {
 void check(bool ok) {

@@ -1,4 +1,4 @@
-#include "AnswerFileIO.h"
+#include "questionnaire/AnswerFileIO.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,17 +6,12 @@
 #include <QSaveFile>
 #include <QString>
 
-#include <cerrno>
-#include <cstring>
 #include <optional>
 #include <string>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include "AnswerFile.h"
-#include "Pictures.h"
+#include "assets/Pictures.h"
+#include "core/AnswerFile.h"
+#include "core/BoundedRead.h"
 
 namespace qeva {
 
@@ -39,52 +34,6 @@ void openRefused(QWidget* parent, const QString& path, const QString& reason) {
     warn(parent, "msgOpenRefused", "QEVA: Open",
          QString("\"%1\" could not be opened as an answer file:\n%2\n\nNothing was loaded.")
              .arg(QDir::toNativeSeparators(path), reason));
-}
-
-QString systemError(int error) {
-    return QString::fromLocal8Bit(std::strerror(error)) + ".";
-}
-
-// Reads at most `limit` bytes of a regular file. Opening without blocking and checking the
-// opened file, not the name, means a pipe or device can neither stall the program nor be
-// swapped in after the check.
-bool readBounded(const QString& path, std::size_t limit, std::string& bytes, QString& reason) {
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        reason = systemError(errno);
-        return false;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        reason = systemError(errno);
-        ::close(fd);
-        return false;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        reason = S_ISDIR(info.st_mode) ? QString("It is a folder, not a file.")
-                                       : QString("It is not a regular file.");
-        ::close(fd);
-        return false;
-    }
-    bytes.resize(limit);
-    std::size_t got = 0;
-    while (got < limit) {
-        const ssize_t n = ::read(fd, bytes.data() + got, limit - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            reason = systemError(errno);
-            ::close(fd);
-            return false;
-        }
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    bytes.resize(got);
-    return true;
 }
 
 } // namespace
@@ -119,13 +68,13 @@ namespace {
 // The sheet that the file at `path` holds now, or nothing (after a warning) when it holds none.
 std::optional<AnswerSheet> readAnswerSheet(const QString& path, QWidget* parent) {
     // One byte over the limit tells the reader that the file goes on beyond it.
-    std::string bytes;
-    QString reason;
-    if (!readBounded(path, AnswerFileReadLimit + 1, bytes, reason)) {
-        openRefused(parent, path, reason);
+    const BoundedRead read =
+        ReadRegularFile(QFile::encodeName(path).toStdString(), AnswerFileReadLimit + 1);
+    if (!read.ok) {
+        openRefused(parent, path, QString::fromLocal8Bit(read.reason));
         return std::nullopt;
     }
-    AnswerFileReading reading = ReadAnswerFile(bytes);
+    AnswerFileReading reading = ReadAnswerFile(read.bytes);
     if (!reading.sheet)
         openRefused(parent, path, QString::fromStdString(reading.fault));
     return std::move(reading.sheet);

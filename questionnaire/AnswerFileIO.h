@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "SharedRecord.h"
+#include "core/SharedRecord.h"
 
 class QString;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "ChoiceButton.h"
+#include "questionnaire/ChoiceButton.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "FileChooser.h"
+#include "questionnaire/FileChooser.h"
 
 #include <QDir>
 #include <QFileInfo>

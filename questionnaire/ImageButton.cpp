@@ -1,4 +1,4 @@
-#include "ImageButton.h"
+#include "questionnaire/ImageButton.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>

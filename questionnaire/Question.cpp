@@ -1,4 +1,4 @@
-#include "Question.h"
+#include "questionnaire/Question.h"
 
 #include <algorithm>
 
@@ -9,19 +9,20 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "About.h"
-#include "AnswerFileIO.h"
-#include "Bells.h"
-#include "ChoiceButton.h"
-#include "FileChooser.h"
-#include "ImageButton.h"
-#include "Instructions.h"
-#include "NumberReading.h"
-#include "Pictures.h"
-#include "Placement.h"
-#include "Tabulate.h"
-#include "Whistles.h"
-#include "WindowStyle.h"
+#include "assets/Pictures.h"
+#include "core/NumberReading.h"
+#include "dialogs/About.h"
+#include "dialogs/Bells.h"
+#include "dialogs/Instructions.h"
+#include "dialogs/Whistles.h"
+#include "questionnaire/AnswerFileIO.h"
+#include "questionnaire/ChoiceButton.h"
+#include "questionnaire/FileChooser.h"
+#include "questionnaire/ImageButton.h"
+#include "results/Tabulate.h"
+#include "ui/CommandButton.h"
+#include "ui/Placement.h"
+#include "ui/WindowStyle.h"
 
 namespace qeva {
 
@@ -218,10 +219,10 @@ void Question::DrawQuestion() {
     m_lblCurrent->setText(number);
     m_lblCurrent->setAccessibleName("Question " + number + " of 70");
 
-    m_record.AllAnswered = True;
+    m_record.AllAnswered = FlagTrue;
     for (int i = 1; i <= QuestionCount; ++i) {
         if (m_record.Answers[i] == Unanswered) {
-            m_record.AllAnswered = False;
+            m_record.AllAnswered = FlagFalse;
             break;
         }
     }
@@ -231,7 +232,7 @@ void Question::DrawQuestion() {
     m_optChoiceA->setChecked(answer == AnswerA);
     m_optChoiceB->setChecked(answer != Unanswered && answer != AnswerA);
 
-    m_record.InputReady = True;
+    m_record.InputReady = FlagTrue;
 }
 
 void Question::keyPressEvent(QKeyEvent* event) {
@@ -244,33 +245,33 @@ void Question::keyPressEvent(QKeyEvent* event) {
 }
 
 void Question::goToFirst() {
-    m_record.InputReady = False;
+    m_record.InputReady = FlagFalse;
     m_record.CurrentQuestion = 1;
     DrawQuestion();
 }
 
 void Question::goBackOne() {
-    m_record.InputReady = False;
+    m_record.InputReady = FlagFalse;
     if (m_record.CurrentQuestion > 1)
         m_record.CurrentQuestion = Int16(m_record.CurrentQuestion - 1);
     DrawQuestion();
 }
 
 void Question::goForwardOne() {
-    m_record.InputReady = False;
+    m_record.InputReady = FlagFalse;
     if (m_record.CurrentQuestion < QuestionCount)
         m_record.CurrentQuestion = Int16(m_record.CurrentQuestion + 1);
     DrawQuestion();
 }
 
 void Question::goToLast() {
-    m_record.InputReady = False;
+    m_record.InputReady = FlagFalse;
     m_record.CurrentQuestion = QuestionCount;
     DrawQuestion();
 }
 
 void Question::jumpTo() {
-    m_record.InputReady = False;
+    m_record.InputReady = FlagFalse;
     const QString entry = QInputDialog::getText(
         this, "Jump To", "Please enter desired question number :", QLineEdit::Normal,
         QString::number(m_record.CurrentQuestion));
@@ -292,12 +293,12 @@ void Question::recordAnswer(Int16 code) {
         if (m_record.CurrentQuestion < QuestionCount)
             m_record.CurrentQuestion = Int16(m_record.CurrentQuestion + 1);
     }
-    m_record.InputReady = False;
+    m_record.InputReady = FlagFalse;
     DrawQuestion();
 }
 
 void Question::startNew() {
-    m_record.InputReady = False;
+    m_record.InputReady = FlagFalse;
     if (mayDiscardAnswers()) {
         m_record.CurrentQuestion = 1;
         for (int i = 1; i <= QuestionCount; ++i)
@@ -355,13 +356,13 @@ bool Question::saveChosenFile() {
 }
 
 void Question::saveSheet() {
-    m_record.InputReady = False;
+    m_record.InputReady = FlagFalse;
     saveChosenFile();
     DrawQuestion();
 }
 
 void Question::openSheet() {
-    m_record.InputReady = False;
+    m_record.InputReady = FlagFalse;
     const QString path = m_getFile->choose("Choose an file to open", QFileDialog::AcceptOpen);
     // Asked only once the file has passed, so a refused file costs no question; what is
     // loaded is read after the question, which may have saved over this very file.

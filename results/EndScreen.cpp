@@ -1,15 +1,15 @@
-#include "EndScreen.h"
+#include "results/EndScreen.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 #include <optional>
 
-#include "Gauge.h"
-#include "Pictures.h"
-#include "ProgramTexts.h"
-#include "Tally.h"
-#include "WindowStyle.h"
+#include "assets/Pictures.h"
+#include "core/Tally.h"
+#include "results/Gauge.h"
+#include "ui/ProgramTexts.h"
+#include "ui/WindowStyle.h"
 
 namespace qeva {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "SharedRecord.h"
+#include "core/SharedRecord.h"
 
 class QLabel;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "Gauge.h"
+#include "results/Gauge.h"
 
 #include <QPainter>
 

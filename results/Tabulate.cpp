@@ -1,12 +1,12 @@
-#include "Tabulate.h"
+#include "results/Tabulate.h"
 
-#include "EndScreen.h"
-#include "Tally.h"
+#include "core/Tally.h"
+#include "results/EndScreen.h"
 
 namespace qeva {
 
 void Tabulate(SharedRecord& record, QWidget* parent) {
-    record.InputReady = False;
+    record.InputReady = FlagFalse;
     Sweep(record);
     EndScreen endScreen(record, parent);
     endScreen.DispResults();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SharedRecord.h"
+#include "core/SharedRecord.h"
 
 class QWidget;
 

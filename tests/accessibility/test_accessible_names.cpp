@@ -14,16 +14,16 @@
 #include <functional>
 #include <memory>
 
-#include "About.h"
-#include "Bells.h"
-#include "Disclaimer.h"
-#include "EndScreen.h"
-#include "Instructions.h"
-#include "Main.h"
-#include "ModalHelper.h"
-#include "Question.h"
-#include "QuestionnaireFixture.h"
-#include "Whistles.h"
+#include "app/Startup.h"
+#include "dialogs/About.h"
+#include "dialogs/Bells.h"
+#include "dialogs/Disclaimer.h"
+#include "dialogs/Instructions.h"
+#include "dialogs/Whistles.h"
+#include "questionnaire/Question.h"
+#include "results/EndScreen.h"
+#include "tests/support/ModalHelper.h"
+#include "tests/support/QuestionnaireFixture.h"
 
 using namespace qeva;
 

@@ -9,8 +9,8 @@
 
 #include <functional>
 
-#include "Main.h"
-#include "ModalHelper.h"
+#include "app/Startup.h"
+#include "tests/support/ModalHelper.h"
 
 using namespace qeva;
 
@@ -225,11 +225,11 @@ void StartUpTest::recordInitialisedBeforeTheDisclaimer() {
     // Whatever the record held, Main starts from item 1, an empty sheet and cleared flags.
     SharedRecord record;
     record.CurrentQuestion = 42;
-    record.Cancelled = True;
-    record.InputReady = True;
+    record.Cancelled = FlagTrue;
+    record.InputReady = FlagTrue;
     record.Answers[7] = AnswerB;
     Int16 current = 0, answer = -1;
-    Flag cancelled = True, ready = True;
+    Flag cancelled = FlagTrue, ready = FlagTrue;
     QString question;
     QStringList problems;
     User user({{"Disclaimer", [&](QWidget* w) {
@@ -244,10 +244,10 @@ void StartUpTest::recordInitialisedBeforeTheDisclaimer() {
     QVERIFY(user.done());
     QCOMPARE(current, Int16(1));
     QCOMPARE(answer, Unanswered);
-    QCOMPARE(cancelled, False);
-    QCOMPARE(ready, False);
+    QCOMPARE(cancelled, FlagFalse);
+    QCOMPARE(ready, FlagFalse);
     QVERIFY(!question.isEmpty());
-    QCOMPARE(record.Cancelled, True); // set by Cancel, the only change
+    QCOMPARE(record.Cancelled, FlagTrue); // set by Cancel, the only change
 }
 
 QTEST_MAIN(StartUpTest)

@@ -7,10 +7,10 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
-#include "Main.h"
-#include "Pictures.h"
-#include "Question.h"
-#include "Screenshot.h"
+#include "app/Startup.h"
+#include "assets/Pictures.h"
+#include "questionnaire/Question.h"
+#include "tools/artwork/Screenshot.h"
 
 using namespace qeva;
 

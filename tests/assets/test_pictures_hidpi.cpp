@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "Pictures.h"
+#include "assets/Pictures.h"
 
 // Runs on a screen of twice the usual density (QT_SCALE_FACTOR=2).
 class TestPicturesHiDpi : public QObject {

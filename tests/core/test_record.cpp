@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "SharedRecord.h"
+#include "core/SharedRecord.h"
 
 using namespace qeva;
 
@@ -36,7 +36,7 @@ void RecordTest::loadQuestionsFillsBankAndClearsAnswersOnly() {
     r.CurrentQuestion = 17;
     r.JPScore = 3;
     r.TypeCode = "ENTP";
-    r.InputReady = True;
+    r.InputReady = FlagTrue;
     for (int i = 1; i <= QuestionCount; ++i)
         r.Answers[i] = AnswerB;
     LoadQuestions(r);
@@ -48,7 +48,7 @@ void RecordTest::loadQuestionsFillsBankAndClearsAnswersOnly() {
     QCOMPARE(r.CurrentQuestion, 17);
     QCOMPARE(r.JPScore, 3);
     QCOMPARE(r.TypeCode, std::string("ENTP"));
-    QCOMPARE(r.InputReady, True);
+    QCOMPARE(r.InputReady, FlagTrue);
 }
 
 void RecordTest::scaleOf_data() {
@@ -117,8 +117,8 @@ void RecordTest::firstItemReadsAsPublished() {
 }
 
 void RecordTest::flagsTakeAnyNonZeroAsTrue() {
-    QVERIFY(isTrue(True) && isTrue(Flag(1)) && isTrue(Flag(-32768)) && !isTrue(False));
-    QCOMPARE(True, Flag(-1));
+    QVERIFY(isTrue(FlagTrue) && isTrue(Flag(1)) && isTrue(Flag(-32768)) && !isTrue(FlagFalse));
+    QCOMPARE(FlagTrue, Flag(-1));
 }
 
 QTEST_APPLESS_MAIN(RecordTest)

@@ -8,17 +8,18 @@
 
 #include <memory>
 
-#include "About.h"
-#include "Bells.h"
-#include "Disclaimer.h"
-#include "Instructions.h"
-#include "Main.h"
-#include "ModalHelper.h"
-#include "Pictures.h"
-#include "Placement.h"
-#include "ProgramTexts.h"
-#include "Whistles.h"
-#include "WindowStyle.h"
+#include "app/Startup.h"
+#include "assets/Pictures.h"
+#include "dialogs/About.h"
+#include "dialogs/Bells.h"
+#include "dialogs/Disclaimer.h"
+#include "dialogs/Instructions.h"
+#include "dialogs/Whistles.h"
+#include "tests/support/ModalHelper.h"
+#include "ui/ConnectorLine.h"
+#include "ui/Placement.h"
+#include "ui/ProgramTexts.h"
+#include "ui/WindowStyle.h"
 
 using namespace qeva;
 using style::bgr;

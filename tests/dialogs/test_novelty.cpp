@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "Main.h"
-#include "ModalHelper.h"
-#include "Question.h"
+#include "app/Startup.h"
+#include "questionnaire/Question.h"
+#include "tests/support/ModalHelper.h"
 
 using namespace qeva;
 
@@ -106,9 +106,9 @@ void NoveltyTest::leavesTheSheetAlone() {
 
     for (int i = 0; i < times; ++i) {
         // Whatever InputReady was, the command leaves it alone until its window has closed.
-        q.record.InputReady = False;
+        q.record.InputReady = FlagFalse;
         QString seen;
-        Flag readyMeanwhile = True;
+        Flag readyMeanwhile = FlagTrue;
         qeva::test::whenModal([&](QWidget* modal) {
             seen = modal->objectName();
             readyMeanwhile = q.record.InputReady;
@@ -121,14 +121,14 @@ void NoveltyTest::leavesTheSheetAlone() {
         });
         q.action(action)->trigger();
         QCOMPARE(seen, window);
-        QCOMPARE(readyMeanwhile, False);
+        QCOMPARE(readyMeanwhile, FlagFalse);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         QVERIFY(q.window->findChildren<QDialog*>(window).isEmpty()); // gone, not hidden
 
         QCOMPARE(q.record.CurrentQuestion, Int16(current));
         QVERIFY(q.record.Answers == answers);
         QCOMPARE(q.tabulateShown(), tabulate);
-        QCOMPARE(q.record.InputReady, True); // redrawn
+        QCOMPARE(q.record.InputReady, FlagTrue); // redrawn
         QCOMPARE(q.window->windowTitle(), QString("QEVA : Question #%1 of 70").arg(current));
     }
 }
@@ -157,7 +157,7 @@ void NoveltyTest::questionnaireTakesNoInputMeanwhile() {
     bool modal = false;
     Int16 answerMeanwhile = -1;
     Int16 currentMeanwhile = -1;
-    Flag readyMeanwhile = False;
+    Flag readyMeanwhile = FlagFalse;
     qeva::test::whenModal([&](QWidget* novelty) {
         modalName = novelty->objectName();
         modal = novelty->isModal() && QApplication::activeModalWidget() == novelty;
@@ -181,7 +181,7 @@ void NoveltyTest::questionnaireTakesNoInputMeanwhile() {
 
     QCOMPARE(modalName, window);
     QVERIFY(modal);
-    QCOMPARE(readyMeanwhile, True); // so only the modality can have kept the click out
+    QCOMPARE(readyMeanwhile, FlagTrue); // so only the modality can have kept the click out
     QCOMPARE(answerMeanwhile, Unanswered);
     QCOMPARE(currentMeanwhile, Int16(5));
     QVERIFY(q.window->isVisible()); // Ctrl+X did not end the questionnaire

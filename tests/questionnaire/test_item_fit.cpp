@@ -5,8 +5,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-#include "Main.h"
-#include "Question.h"
+#include "app/Startup.h"
+#include "questionnaire/Question.h"
 
 using namespace qeva;
 

@@ -16,12 +16,12 @@
 
 #include <memory>
 
-#include "AnswerFileIO.h"
-#include "Main.h"
-#include "ModalHelper.h"
-#include "Question.h"
-#include "QuestionnaireFixture.h"
-#include "WindowStyle.h"
+#include "app/Startup.h"
+#include "questionnaire/AnswerFileIO.h"
+#include "questionnaire/Question.h"
+#include "tests/support/ModalHelper.h"
+#include "tests/support/QuestionnaireFixture.h"
+#include "ui/WindowStyle.h"
 
 using namespace qeva;
 
@@ -148,8 +148,8 @@ void QuestionTest::firstDisplay() {
     QCOMPARE(f.selected(), QString("none"));
     QVERIFY(!f.tabulate()->isVisible());
     QCOMPARE(QApplication::focusWidget(), f.choiceA());
-    QCOMPARE(f.record.InputReady, True);
-    QCOMPARE(f.record.AllAnswered, False);
+    QCOMPARE(f.record.InputReady, FlagTrue);
+    QCOMPARE(f.record.AllAnswered, FlagFalse);
 }
 
 void QuestionTest::drawShowsRecordedAnswer_data() {
@@ -193,11 +193,11 @@ void QuestionTest::tabulateOnlyWhenAllAnswered() {
     f.record.Answers[unanswered] = Unanswered;
     f.window->DrawQuestion();
     QVERIFY(!f.tabulate()->isVisible());
-    QCOMPARE(f.record.AllAnswered, False);
+    QCOMPARE(f.record.AllAnswered, FlagFalse);
     f.record.Answers[unanswered] = AnswerA;
     f.window->DrawQuestion();
     QVERIFY(f.tabulate()->isVisible());
-    QCOMPARE(f.record.AllAnswered, True);
+    QCOMPARE(f.record.AllAnswered, FlagTrue);
     QCOMPARE(f.record.CurrentQuestion, current);
 }
 
@@ -435,7 +435,7 @@ void QuestionTest::navigation() {
     QCOMPARE(f.record.CurrentQuestion, to);
     QCOMPARE(f.window->windowTitle(), QString("QEVA : Question #%1 of 70").arg(to));
     QCOMPARE(f.selected(), QString(to == from ? "A" : "none"));
-    QCOMPARE(f.record.InputReady, True);
+    QCOMPARE(f.record.InputReady, FlagTrue);
     QCOMPARE(f.record.Answers[from], AnswerA);
 }
 
@@ -461,7 +461,7 @@ void QuestionTest::answerByAnyMouseButton() {
     QCOMPARE(f.record.CurrentQuestion, 13);
     QCOMPARE(f.window->windowTitle(), QString("QEVA : Question #13 of 70"));
     QCOMPARE(f.selected(), QString("none"));
-    QCOMPARE(f.record.InputReady, True);
+    QCOMPARE(f.record.InputReady, FlagTrue);
     for (int i = 1; i <= QuestionCount; ++i)
         if (i != 12)
             QCOMPARE(f.record.Answers[i], Unanswered);
@@ -470,12 +470,12 @@ void QuestionTest::answerByAnyMouseButton() {
 void QuestionTest::releaseWhileNotReadyRecordsNothing() {
     Fixture f(5);
     f.window->show();
-    f.record.InputReady = False;
+    f.record.InputReady = FlagFalse;
     QTest::mouseRelease(f.choiceA(), Qt::LeftButton);
     QCOMPARE(f.record.Answers[5], Unanswered);
     QCOMPARE(f.record.CurrentQuestion, 5);
     QCOMPARE(f.selected(), QString("none"));
-    QCOMPARE(f.record.InputReady, True); // redrawn
+    QCOMPARE(f.record.InputReady, FlagTrue); // redrawn
 }
 
 void QuestionTest::everyReleaseRecordsOnce() {
@@ -598,7 +598,7 @@ void QuestionTest::jump() {
             w->close();
             return;
         }
-        QCOMPARE(f.record.InputReady, False);
+        QCOMPARE(f.record.InputReady, FlagFalse);
         title = box->windowTitle();
         prompt = box->labelText();
         initial = box->textValue();
@@ -611,7 +611,7 @@ void QuestionTest::jump() {
     QCOMPARE(initial, QString("33"));
     QCOMPARE(f.record.CurrentQuestion, to);
     QCOMPARE(f.window->windowTitle(), QString("QEVA : Question #%1 of 70").arg(to));
-    QCOMPARE(f.record.InputReady, True);
+    QCOMPARE(f.record.InputReady, FlagTrue);
 }
 
 void QuestionTest::newClearsEverything() {
@@ -639,7 +639,7 @@ void QuestionTest::newClearsEverything() {
     QCOMPARE(f.selected(), QString("none"));
     QVERIFY(!f.tabulate()->isVisible());
     QCOMPARE(f.record.TypeCode, std::string("INFP")); // the last tabulation stays
-    QCOMPARE(f.record.InputReady, True);
+    QCOMPARE(f.record.InputReady, FlagTrue);
 }
 
 void QuestionTest::unsavedAnswersAreNotLostSilently_data() {
@@ -774,7 +774,7 @@ void QuestionTest::exitEndsTheWindow_data() {
 void QuestionTest::exitEndsTheWindow() {
     QFETCH(bool, byKey);
     Fixture f(9);
-    f.record.InputReady = False; // Exit neither reads nor sets it
+    f.record.InputReady = FlagFalse; // Exit neither reads nor sets it
     bool sawWindow = false;
     QTimer::singleShot(0, f.window.get(), [&] {
         sawWindow = f.window->isVisible();

@@ -6,14 +6,14 @@
 
 #include <memory>
 
-#include "EndScreen.h"
-#include "Gauge.h"
-#include "Main.h"
-#include "ModalHelper.h"
-#include "ProgramTexts.h"
-#include "Tally.h"
+#include "app/Startup.h"
+#include "core/Tally.h"
+#include "results/EndScreen.h"
+#include "results/Gauge.h"
+#include "tests/support/ModalHelper.h"
+#include "ui/ProgramTexts.h"
 
-#include "WindowStyle.h"
+#include "ui/WindowStyle.h"
 
 using namespace qeva;
 

@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "EndScreen.h"
-#include "Gauge.h"
-#include "Main.h"
-#include "ModalHelper.h"
-#include "Question.h"
+#include "app/Startup.h"
+#include "questionnaire/Question.h"
+#include "results/EndScreen.h"
+#include "results/Gauge.h"
+#include "tests/support/ModalHelper.h"
 
 using namespace qeva;
 
@@ -135,7 +135,7 @@ void TabulateTest::showsResultsAndReturns() {
     QVERIFY(f.record.Answers == answers);
     QCOMPARE(f.window->windowTitle(), QString("QEVA : Question #%1 of 70").arg(current));
     QVERIFY(f.tabulate()->isVisible());
-    QCOMPARE(f.record.InputReady, True);
+    QCOMPARE(f.record.InputReady, FlagTrue);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     // The results window is gone, not hidden.
     QVERIFY(f.window->findChild<EndScreen*>() == nullptr);

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "FileChooser.h"
-#include "Question.h"
-#include "SharedRecord.h"
+#include "core/SharedRecord.h"
+#include "questionnaire/FileChooser.h"
+#include "questionnaire/Question.h"
 
 namespace qeva::test {
 

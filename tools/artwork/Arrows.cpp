@@ -1,4 +1,4 @@
-#include "Arrows.h"
+#include "tools/artwork/Arrows.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "ImageFiles.h"
+#include "tools/artwork/ImageFiles.h"
 
 #include <QtEndian>
 

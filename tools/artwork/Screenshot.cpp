@@ -1,11 +1,11 @@
-#include "Screenshot.h"
+#include "tools/artwork/Screenshot.h"
 
 #include <QApplication>
 #include <QMenuBar>
 #include <QPainter>
 
-#include "Question.h"
-#include "WindowStyle.h"
+#include "questionnaire/Question.h"
+#include "ui/WindowStyle.h"
 
 namespace artwork {
 

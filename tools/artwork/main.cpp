@@ -11,10 +11,10 @@
 #include <cstdio>
 #include <map>
 
-#include "Arrows.h"
-#include "ImageFiles.h"
-#include "Main.h"
-#include "Screenshot.h"
+#include "app/Startup.h"
+#include "tools/artwork/Arrows.h"
+#include "tools/artwork/ImageFiles.h"
+#include "tools/artwork/Screenshot.h"
 
 using namespace artwork;
 

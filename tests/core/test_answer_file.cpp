@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "AnswerFile.h"
+#include "core/AnswerFile.h"
 
 using namespace qeva;
 

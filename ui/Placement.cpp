@@ -1,9 +1,10 @@
-#include "Placement.h"
+#include "ui/Placement.h"
+
+#include "ui/CommandButton.h"
+#include "ui/ConnectorLine.h"
 
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPixmap>
 
 namespace qeva {
@@ -30,62 +31,20 @@ void condenseToFit(QLabel* label) {
 
 } // namespace
 
-CommandButton::CommandButton(const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent) {
-    setAutoDefault(false);
-    setDefault(false);
-}
-
-void CommandButton::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !event->isAutoRepeat() &&
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        event->accept();
-        click();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
-}
-
-ConnectorLine::ConnectorLine(QPoint from, QPoint to, const QColor& colour, QWidget* parent)
-    : QWidget(parent), m_from(from), m_to(to), m_colour(colour) {
-    // Both end points belong to the line, so the box is one pixel wider than their distance.
-    setGeometry(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
-                      QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-}
-
-void ConnectorLine::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(m_colour, 1); // one pixel at the design resolution, thicker on a dense screen
-    pen.setCapStyle(Qt::SquareCap);
-    painter.setPen(pen);
-    const QPoint origin = geometry().topLeft();
-    const QPoint a = m_from - origin;
-    const QPoint b = m_to - origin;
-    if (a == b)
-        painter.drawPoint(a);
-    else
-        painter.drawLine(a, b);
-}
-
-void Placement::place(QWidget* control, const char* name, const QRect& rect) {
+void Placement::place(QWidget* control, const char* name, QRect rect) {
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(rect);
     control->lower();
 }
 
-CommandButton* Placement::button(const char* name, const QRect& rect, const QString& caption) {
+CommandButton* Placement::button(const char* name, QRect rect, const QString& caption) {
     auto* button = new CommandButton(caption, m_window);
     place(button, name, rect);
     button->setAccessibleName(caption);
     return button;
 }
 
-QLabel* Placement::label(const char* name, const QRect& rect, const QString& text,
-                         const LabelLook& look) {
+QLabel* Placement::label(const char* name, QRect rect, const QString& text, const LabelLook& look) {
     auto* label = new QLabel(m_window);
     place(label, name, rect);
     label->setTextFormat(Qt::PlainText);
@@ -101,7 +60,7 @@ QLabel* Placement::label(const char* name, const QRect& rect, const QString& tex
     return label;
 }
 
-QLabel* Placement::picture(const char* name, const QRect& rect, const QPixmap& pixmap,
+QLabel* Placement::picture(const char* name, QRect rect, const QPixmap& pixmap,
                            const QString& spoken) {
     auto* picture = new QLabel(m_window);
     place(picture, name, rect);
@@ -117,12 +76,6 @@ ConnectorLine* Placement::line(const char* name, QPoint from, QPoint to, const Q
     line->setObjectName(QString::fromLatin1(name));
     line->lower();
     return line;
-}
-
-void setButtonColour(QPushButton* button, const QColor& colour) {
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, colour);
-    button->setPalette(palette);
 }
 
 } // namespace qeva

@@ -1,4 +1,4 @@
-#include "KeyboardReturn.h"
+#include "ui/KeyboardReturn.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "SharedRecord.h"
-#include "Tally.h"
+#include "core/SharedRecord.h"
+#include "core/Tally.h"
 
 using namespace qeva;
 
@@ -196,8 +196,8 @@ void TallyTest::sweepWritesTheScoresOnly() {
     fill(record, sheet(AnswerA, {2, 3, 40}));
     record.CurrentQuestion = 33;
     record.TypeCode = "ENTP";
-    record.InputReady = True;
-    record.AllAnswered = True;
+    record.InputReady = FlagTrue;
+    record.AllAnswered = FlagTrue;
     SharedRecord before = record;
     Sweep(record);
     QCOMPARE(scoresOf(record), (QList<int>{0, 2, 1, 0}));

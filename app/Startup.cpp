@@ -1,13 +1,13 @@
-#include "Main.h"
+#include "app/Startup.h"
 
 #include <QApplication>
 
-#include "Disclaimer.h"
-#include "Instructions.h"
-#include "KeyboardReturn.h"
-#include "Pictures.h"
-#include "Question.h"
-#include "WindowStyle.h"
+#include "assets/Pictures.h"
+#include "dialogs/Disclaimer.h"
+#include "dialogs/Instructions.h"
+#include "questionnaire/Question.h"
+#include "ui/KeyboardReturn.h"
+#include "ui/WindowStyle.h"
 
 namespace qeva {
 
@@ -25,8 +25,8 @@ void prepareApplication() {
 void Main(SharedRecord& record) {
     record.CurrentQuestion = 1;
     LoadQuestions(record);
-    record.Cancelled = False;
-    record.InputReady = False;
+    record.Cancelled = FlagFalse;
+    record.InputReady = FlagFalse;
     {
         Disclaimer disclaimer(record);
         disclaimer.exec();

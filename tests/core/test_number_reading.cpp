@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 
-#include "NumberReading.h"
+#include "core/NumberReading.h"
 
 using namespace qeva;
 

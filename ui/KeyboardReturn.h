@@ -17,7 +17,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using QObject::QObject;
+    explicit KeyboardReturn(QObject* parent) : QObject(parent) {}
 };
 
 } // namespace qeva

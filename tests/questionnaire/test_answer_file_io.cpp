@@ -18,12 +18,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "AnswerFile.h"
-#include "AnswerFileIO.h"
-#include "Main.h"
-#include "ModalHelper.h"
-#include "Question.h"
-#include "QuestionnaireFixture.h"
+#include "app/Startup.h"
+#include "core/AnswerFile.h"
+#include "questionnaire/AnswerFileIO.h"
+#include "questionnaire/Question.h"
+#include "tests/support/ModalHelper.h"
+#include "tests/support/QuestionnaireFixture.h"
 
 using namespace qeva;
 
@@ -142,7 +142,7 @@ struct Fixture : test::QuestionnaireFixture {
         QString title;
         QString objectName;
         QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
-        Flag inputReady = True;
+        Flag inputReady = FlagTrue;
     };
     // Runs Save or Open through the menu (or its shortcut), choosing `path` in the file
     // dialog, or cancelling it when `path` is empty.
@@ -276,8 +276,8 @@ void AnswerFileIOTest::saveThenOpen() {
     QCOMPARE(save.title, QString("Choose a save file"));
     QCOMPARE(save.objectName, QString("GetFile"));
     QCOMPARE(save.mode, QFileDialog::AcceptSave);
-    QCOMPARE(save.inputReady, False);
-    QCOMPARE(f.record.InputReady, True);
+    QCOMPARE(save.inputReady, FlagFalse);
+    QCOMPARE(f.record.InputReady, FlagTrue);
     QCOMPARE(readAll(path), bytesOf(WriteAnswerFile(37, answers)));
 
     // Start over, then load the file back.
@@ -287,14 +287,14 @@ void AnswerFileIOTest::saveThenOpen() {
     QVERIFY(open.appeared);
     QCOMPARE(open.title, QString("Choose an file to open"));
     QCOMPARE(open.mode, QFileDialog::AcceptOpen);
-    QCOMPARE(open.inputReady, False);
+    QCOMPARE(open.inputReady, FlagFalse);
     QCOMPARE(f.record.CurrentQuestion, 37);
     QVERIFY(f.record.Answers == answers);
     QCOMPARE(f.window->windowTitle(), QString("QEVA : Question #37 of 70"));
     QCOMPARE(f.child<QLabel>("lblCurrent")->text(), QString("37"));
     QCOMPARE(f.selected(), QString("A"));
     QVERIFY(!f.tabulateShown());
-    QCOMPARE(f.record.InputReady, True);
+    QCOMPARE(f.record.InputReady, FlagTrue);
     QVERIFY2(messages.names.isEmpty(), qPrintable(messages.texts.join('\n')));
 }
 
@@ -335,11 +335,11 @@ void AnswerFileIOTest::cancelTouchesNothing() {
     MessageWatcher messages;
     const Fixture::Seen seen = f.fileCommand(action.constData(), QString());
     QVERIFY(seen.appeared);
-    QCOMPARE(seen.inputReady, False);
+    QCOMPARE(seen.inputReady, FlagFalse);
     QCOMPARE(f.record.CurrentQuestion, 52);
     QVERIFY(f.record.Answers == answers);
     QCOMPARE(f.shown(), shown);
-    QCOMPARE(f.record.InputReady, True);
+    QCOMPARE(f.record.InputReady, FlagTrue);
     QVERIFY(messages.names.isEmpty());
     QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     QVERIFY(QDir::setCurrent(QDir::tempPath()));
@@ -357,7 +357,7 @@ void AnswerFileIOTest::openAllAnsweredShowsTabulate() {
     QVERIFY(f.fileCommand("mniFileOpen", path).appeared);
     QVERIFY(f.tabulateShown());
     QCOMPARE(f.child<QPushButton>("cmdTabulate")->text(), QString("TABULATE RESULTS"));
-    QCOMPARE(f.record.AllAnswered, True);
+    QCOMPARE(f.record.AllAnswered, FlagTrue);
     QCOMPARE(f.record.CurrentQuestion, 5);
     QCOMPARE(f.selected(), QString("B"));
 }
@@ -403,7 +403,7 @@ void AnswerFileIOTest::openHandEditedFile() {
     for (int i = 4; i <= QuestionCount; ++i)
         QCOMPARE(f.record.Answers[i], Unanswered);
     QCOMPARE(f.window->windowTitle(), QString("QEVA : Question #%1 of 70").arg(current));
-    QCOMPARE(f.record.InputReady, True);
+    QCOMPARE(f.record.InputReady, FlagTrue);
 }
 
 void AnswerFileIOTest::refusedFileLeavesEverything_data() {
@@ -461,7 +461,7 @@ void AnswerFileIOTest::refusedFileLeavesEverything() {
     QCOMPARE(f.record.CurrentQuestion, 23);
     QVERIFY(f.record.Answers == answers);
     QCOMPARE(f.shown(), shown);
-    QCOMPARE(f.record.InputReady, True);
+    QCOMPARE(f.record.InputReady, FlagTrue);
 }
 
 void AnswerFileIOTest::notRegularFilesRefused_data() {
@@ -502,7 +502,7 @@ void AnswerFileIOTest::notRegularFilesRefused() {
         QVERIFY(f.fileCommand("mniFileOpen", path).appeared);
         QCOMPARE(again.names, QStringList{"msgOpenRefused"});
         QCOMPARE(f.record.CurrentQuestion, 30);
-        QCOMPARE(f.record.InputReady, True);
+        QCOMPARE(f.record.InputReady, FlagTrue);
     }
 }
 
@@ -547,7 +547,7 @@ void AnswerFileIOTest::saveFaultsOnFileSystem() {
     QCOMPARE(f.record.CurrentQuestion, 15);
     QVERIFY(f.record.Answers == answers);
     QCOMPARE(f.shown(), shown);
-    QCOMPARE(f.record.InputReady, True);
+    QCOMPARE(f.record.InputReady, FlagTrue);
 }
 
 void AnswerFileIOTest::saveFaultsOnPath_data() {
