@@ -1,10 +1,12 @@
 #include "app/Startup.h"
 
+#include <QAccessible>
 #include <QApplication>
 
 #include "assets/Pictures.h"
 #include "dialogs/Disclaimer.h"
 #include "dialogs/Instructions.h"
+#include "questionnaire/ChoiceButton.h"
 #include "questionnaire/Question.h"
 #include "ui/KeyboardReturn.h"
 #include "ui/WindowStyle.h"
@@ -17,6 +19,7 @@ void prepareApplication() {
     style::installFontSubstitutions();
     QApplication::setFont(style::msSansSerif(8.25));
     QApplication::setWindowIcon(appIcon());
+    QAccessible::installFactory(ChoiceButton::accessibleFactory);
     // Main runs one modal window after another; the gap between two is not the end.
     QApplication::setQuitOnLastWindowClosed(false);
     KeyboardReturn::install();

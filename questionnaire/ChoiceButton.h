@@ -2,6 +2,8 @@
 
 #include <QRadioButton>
 
+class QAccessibleInterface;
+
 namespace qeva {
 
 // One of the questionnaire's two choices. It never selects itself: what it shows as selected
@@ -14,6 +16,9 @@ public:
 
     // The other choice of the pair, where the arrow keys move the focus.
     void setPartner(ChoiceButton* partner) { m_partner = partner; }
+
+    // Announces the choices as the radio buttons they look like; installed at start-up.
+    static QAccessibleInterface* accessibleFactory(const QString& className, QObject* object);
 
 signals:
     void chosen();

@@ -8,7 +8,7 @@
 namespace qeva {
 
 FileChooser::FileChooser(QWidget* owner) : QObject(owner), m_owner(owner) {
-    setObjectName("GetFile");
+    setObjectName(QStringLiteral("GetFile"));
 }
 
 void FileChooser::setOption(QFileDialog::Option option, bool on) {
@@ -20,11 +20,11 @@ QString FileChooser::choose(const QString& title, QFileDialog::AcceptMode mode,
     // Not a child that outlives the call: destroying the dialog takes its completer's pop-up
     // and the file system model's late answers with it.
     auto dialog = std::make_unique<QFileDialog>(m_owner);
-    dialog->setObjectName("GetFile");
+    dialog->setObjectName(QStringLiteral("GetFile"));
     dialog->setWindowTitle(title);
     dialog->setOptions(m_options);
-    dialog->setNameFilter("QEVA Log Files (*.qev)");
-    dialog->setDefaultSuffix("qev");
+    dialog->setNameFilter(QStringLiteral("QEVA Log Files (*.qev)"));
+    dialog->setDefaultSuffix(QStringLiteral("qev"));
     // The open dialog does not insist on an existing file; the save dialog replaces one
     // without asking (DontConfirmOverwrite above).
     dialog->setFileMode(QFileDialog::AnyFile);

@@ -41,7 +41,7 @@ QString fromText(const std::string& text) {
 } // namespace
 
 Question::Question(SharedRecord& record, QWidget* parent) : QDialog(parent), m_record(record) {
-    setObjectName("Question");
+    setObjectName(QStringLiteral("Question"));
     // Fixed border, title bar only: no window menu and no minimise, maximise or close button.
     // The program's main window, with a task-bar entry of its own, not a dialog of nobody.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -64,19 +64,19 @@ Question::Question(SharedRecord& record, QWidget* parent) : QDialog(parent), m_r
 
 void Question::buildClientArea() {
     m_client = new QWidget(this);
-    m_client->setObjectName("clientArea");
+    m_client->setObjectName(QStringLiteral("clientArea"));
     m_client->setFixedSize(style::px(ClientWidth), style::px(ClientHeight));
 
     auto* logo = new QLabel(m_client);
-    logo->setObjectName("imgQEVALogo");
+    logo->setObjectName(QStringLiteral("imgQEVALogo"));
     logo->setGeometry(twips(120, 120, 1395, 1410));
     logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     logo->setPixmap(picture("logo.bmp"));
-    logo->setAccessibleName("QEVA! logo");
+    logo->setAccessibleName(QStringLiteral("QEVA! logo"));
 
     // Like every button of the program: never the default, but Enter presses it when focused.
     m_cmdTabulate = new CommandButton("TABULATE RESULTS", m_client);
-    m_cmdTabulate->setObjectName("cmdTabulate");
+    m_cmdTabulate->setObjectName(QStringLiteral("cmdTabulate"));
     m_cmdTabulate->setGeometry(twips(1680, 120, 2295, 495));
     m_cmdTabulate->setFont(style::msSansSerif(8.25, true));
     connect(m_cmdTabulate, &QPushButton::clicked, this, &Question::tabulate);
@@ -98,14 +98,13 @@ void Question::buildClientArea() {
         auto* button = new ImageButton(m_client);
         button->setObjectName(a.name);
         button->setGeometry(twips(a.left, 120, 480, 480));
-        button->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         button->setPixmap(picture(a.file));
         button->setAccessibleName(a.spoken);
-        connect(button, &ImageButton::clicked, this, a.command);
+        connect(button, &QAbstractButton::clicked, this, a.command);
     }
 
     auto* counterBack = new QWidget(m_client);
-    counterBack->setObjectName("shpCounterBack");
+    counterBack->setObjectName(QStringLiteral("shpCounterBack"));
     counterBack->setGeometry(twips(5040, 120, 495, 495));
     counterBack->setAutoFillBackground(true);
     QPalette black = counterBack->palette();
@@ -113,7 +112,7 @@ void Question::buildClientArea() {
     counterBack->setPalette(black);
 
     m_lblCurrent = new QLabel(m_client);
-    m_lblCurrent->setObjectName("lblCurrent");
+    m_lblCurrent->setObjectName(QStringLiteral("lblCurrent"));
     m_lblCurrent->setGeometry(twips(5040, 240, 495, 375));
     m_lblCurrent->setFont(style::msSansSerif(9.75, true));
     m_lblCurrent->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -123,7 +122,7 @@ void Question::buildClientArea() {
     m_lblCurrent->raise(); // in front of the counter's black square
 
     m_lblQuestion = new QLabel(m_client);
-    m_lblQuestion->setObjectName("lblQuestion");
+    m_lblQuestion->setObjectName(QStringLiteral("lblQuestion"));
     m_lblQuestion->setGeometry(twips(1680, 720, 4935, 255));
     m_lblQuestion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette navy = m_lblQuestion->palette();
@@ -131,10 +130,10 @@ void Question::buildClientArea() {
     m_lblQuestion->setPalette(navy);
 
     m_optChoiceA = new ChoiceButton(m_client);
-    m_optChoiceA->setObjectName("optChoiceA");
+    m_optChoiceA->setObjectName(QStringLiteral("optChoiceA"));
     m_optChoiceA->setGeometry(twips(1920, 960, 4695, 255));
     m_optChoiceB = new ChoiceButton(m_client);
-    m_optChoiceB->setObjectName("optChoiceB");
+    m_optChoiceB->setObjectName(QStringLiteral("optChoiceB"));
     m_optChoiceB->setGeometry(twips(1920, 1245, 4695, 255));
     m_optChoiceA->setPartner(m_optChoiceB);
     m_optChoiceB->setPartner(m_optChoiceA);
@@ -149,7 +148,7 @@ void Question::buildClientArea() {
 
 void Question::buildMenus() {
     m_menuBar = new QMenuBar(this);
-    m_menuBar->setObjectName("menuBar");
+    m_menuBar->setObjectName(QStringLiteral("menuBar"));
     m_menuBar->setNativeMenuBar(false);
 
     struct Item {
@@ -180,13 +179,13 @@ void Question::buildMenus() {
           {"lblLast", "&Last Question", {}, &Question::goToLast}}},
         {"mnuStuff",
          "&Stuff",
-         {{"mnuStuffBells", "&Bells", {}, &Question::showBells},
-          {"mnuStuffWhistles", "&Whistles", {}, &Question::showWhistles}}},
+         {{"mnuStuffBells", "&Bells", {}, &Question::showWindow<Bells>},
+          {"mnuStuffWhistles", "&Whistles", {}, &Question::showWindow<Whistles>}}},
         {"mnuHelp",
          "&Help",
          {{"mnuHelpInstructions", "&Instructions", QKeySequence(Qt::CTRL | Qt::Key_I),
-           &Question::showInstructions},
-          {"mnuHelpAbout", "&About", {}, &Question::showAbout}}},
+           &Question::showWindow<Instructions>},
+          {"mnuHelpAbout", "&About", {}, &Question::showWindow<About>}}},
     };
     for (const Menu& m : menus) {
         QMenu* menu = m_menuBar->addMenu(QString::fromLatin1(m.caption));
@@ -331,7 +330,7 @@ bool Question::mayDiscardAnswers() {
     QMessageBox box(QMessageBox::Question, "QEVA",
                     "Some answers have not been saved. Save them before they are lost?",
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setObjectName("msgUnsavedAnswers");
+    box.setObjectName(QStringLiteral("msgUnsavedAnswers"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
@@ -346,8 +345,8 @@ bool Question::mayDiscardAnswers() {
 
 bool Question::saveChosenFile() {
     // The file the sheet came from or went to last, never one that an Open is about to read.
-    const QString path =
-        m_getFile->choose("Choose a save file", QFileDialog::AcceptSave, m_sheetFile);
+    const QString path = m_getFile->choose(QStringLiteral("Choose a save file"),
+                                           QFileDialog::AcceptSave, m_sheetFile);
     if (path.isEmpty() || !saveAnswerFile(m_record, path, this))
         return false;
     m_keptAnswers = m_record.Answers;
@@ -363,7 +362,8 @@ void Question::saveSheet() {
 
 void Question::openSheet() {
     m_record.InputReady = FlagFalse;
-    const QString path = m_getFile->choose("Choose an file to open", QFileDialog::AcceptOpen);
+    const QString path =
+        m_getFile->choose(QStringLiteral("Choose an file to open"), QFileDialog::AcceptOpen);
     // Asked only once the file has passed, so a refused file costs no question; what is
     // loaded is read after the question, which may have saved over this very file.
     if (!path.isEmpty() &&
@@ -379,34 +379,12 @@ void Question::tabulate() {
     DrawQuestion();
 }
 
-void Question::showBells() {
+// Bells, Whistles, the instructions and the about box: shown over the window, which is then
+// redrawn, as after every command.
+template <typename Window> void Question::showWindow() {
     {
-        Bells bells(this);
-        bells.exec();
-    }
-    DrawQuestion();
-}
-
-void Question::showWhistles() {
-    {
-        Whistles whistles(this);
-        whistles.exec();
-    }
-    DrawQuestion();
-}
-
-void Question::showInstructions() {
-    {
-        Instructions instructions(this);
-        instructions.exec();
-    }
-    DrawQuestion();
-}
-
-void Question::showAbout() {
-    {
-        About about(this);
-        about.exec();
+        Window window(this);
+        window.exec();
     }
     DrawQuestion();
 }

@@ -49,10 +49,7 @@ private:
     bool saveChosenFile();
     bool mayDiscardAnswers();
     void tabulate();
-    void showBells();
-    void showWhistles();
-    void showInstructions();
-    void showAbout();
+    template <typename Window> void showWindow();
 
     SharedRecord& m_record;
     QMenuBar* m_menuBar = nullptr;

@@ -870,7 +870,7 @@ void QuestionTest::screenReaderPressesLikeAClick() {
     QCOMPARE(f.record.Answers[15], AnswerB);
     QCOMPARE(f.record.CurrentQuestion, 16);
     press(f.child<QWidget>("imgPrev"));
-    QCOMPARE(f.record.CurrentQuestion, 15);
+    QTRY_COMPARE(f.record.CurrentQuestion, 15); // a button's press shows it down a moment first
     QCOMPARE(f.selected(), QString("B"));
     QVERIFY(QAccessible::queryAccessibleInterface(f.choiceB())->state().checked);
     QVERIFY(!QAccessible::queryAccessibleInterface(f.choiceA())->state().checked);
