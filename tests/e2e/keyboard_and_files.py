@@ -91,7 +91,7 @@ class KeyboardAndFiles:
         self.desktop.key("Return")
         self.gone(asked)
         dialog = self.window("Choose a save file")
-        self.shoot(dialog, "save-offers-the-sheet's-file")
+        self.shoot(dialog, "save-offers-the-sheets-file")
         self.desktop.key("Return")
         self.gone(dialog)
         self.retitled(question, question_title(9))
