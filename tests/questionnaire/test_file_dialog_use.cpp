@@ -118,7 +118,9 @@ Person::Step choose(const QString& folder, const QString& name) {
         auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
         edit->setFocus();
         edit->selectAll();
-        QTest::keyClicks(edit, name, Qt::NoModifier, 30); // a quick typist
+        // A quick typist, yet no machine: keys that all land within the moment the dialog
+        // takes to settle can leave Qt's file list holding on to the name offered.
+        QTest::keyClicks(edit, name, Qt::NoModifier, 30);
         QCOMPARE(edit->text(), name);
         static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept checks the name
     };
