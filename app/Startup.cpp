@@ -25,7 +25,7 @@ void prepareApplication() {
     KeyboardReturn::install();
 }
 
-void Main(SharedRecord& record) {
+void Main(SharedRecord& record, const QString& startFile) {
     record.CurrentQuestion = 1;
     LoadQuestions(record);
     record.Cancelled = FlagFalse;
@@ -42,6 +42,8 @@ void Main(SharedRecord& record) {
     }
     {
         Question question(record);
+        if (!startFile.isEmpty())
+            question.openOnShow(startFile);
         question.exec();
     }
 }

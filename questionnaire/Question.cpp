@@ -1,13 +1,16 @@
 #include "questionnaire/Question.h"
 
 #include <algorithm>
+#include <utility>
 
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "assets/Pictures.h"
 #include "core/NumberReading.h"
@@ -364,14 +367,38 @@ void Question::openSheet() {
     m_record.InputReady = FlagFalse;
     const QString path =
         m_getFile->choose(QStringLiteral("Choose an file to open"), QFileDialog::AcceptOpen);
+    if (!path.isEmpty())
+        openChosenFile(path);
+    DrawQuestion();
+}
+
+void Question::openOnShow(const QString& path) {
+    m_startFile = path;
+}
+
+void Question::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Queued, so that a refusal comes up over the window rather than before it.
+    if (!m_startFile.isEmpty() && !event->spontaneous())
+        QTimer::singleShot(0, this, &Question::openStartFile);
+}
+
+void Question::openStartFile() {
+    const QString path = std::exchange(m_startFile, QString());
+    if (path.isEmpty())
+        return;
+    m_record.InputReady = FlagFalse;
+    openChosenFile(path);
+    DrawQuestion();
+}
+
+void Question::openChosenFile(const QString& path) {
     // Asked only once the file has passed, so a refused file costs no question; what is
     // loaded is read after the question, which may have saved over this very file.
-    if (!path.isEmpty() &&
-        openAnswerFile(m_record, path, this, [this] { return mayDiscardAnswers(); })) {
+    if (openAnswerFile(m_record, path, this, [this] { return mayDiscardAnswers(); })) {
         m_keptAnswers = m_record.Answers;
-        m_sheetFile = path;
+        m_sheetFile = QFileInfo(path).absoluteFilePath(); // a start file may be relative
     }
-    DrawQuestion();
 }
 
 void Question::tabulate() {

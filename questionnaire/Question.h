@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 #include "core/SharedRecord.h"
 
@@ -26,9 +27,15 @@ public:
     // The file dialog that Save and Open share.
     FileChooser* fileDialog() const { return m_getFile; }
 
+    // Opens `path` once the window has first shown, with every check and message of Open, as
+    // if the user had chosen it there: a refused file leaves the sheet as it was. For a file
+    // named when the program was started; call it before the window shows.
+    void openOnShow(const QString& path);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildClientArea();
@@ -46,6 +53,8 @@ private:
     void exitProgram();
     void saveSheet();
     void openSheet();
+    void openStartFile();
+    void openChosenFile(const QString& path);
     bool saveChosenFile();
     bool mayDiscardAnswers();
     void tabulate();
@@ -60,6 +69,7 @@ private:
     ChoiceButton* m_optChoiceB = nullptr;
     QPushButton* m_cmdTabulate = nullptr;
     FileChooser* m_getFile = nullptr;
+    QString m_startFile; // opened when the window first shows, then forgotten
     // The answers as they were last started afresh, or as the file last saved or opened holds
     // them: anything else would be lost by New, Open or Exit, which therefore ask first.
     ItemTable<Int16> m_keptAnswers;

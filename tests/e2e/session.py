@@ -3,7 +3,8 @@
 its controls and with keystrokes typed at a person's pace, reading only what the screen shows
 (window titles, pixels, which window has the keyboard) and the files on disk.
 
-    session.py QEVA OUTDIR [--scenario full|cancel|close|unsaved-open|no-wm] [--docs DOCSDIR]
+    session.py QEVA OUTDIR [--scenario full|cancel|close|file|refused-file|unsaved-open|no-wm]
+               [--docs DOCSDIR]
 
 The program runs in OUTDIR, which receives a screenshot of every window met on the way and the
 files the session saves; --docs also writes the framed screenshots that the README shows."""
@@ -24,12 +25,13 @@ GREEN = (0, 128, 0)
 
 
 class Session(KeyboardAndFiles):
-    def __init__(self, desktop, qeva, outdir, docs):
+    def __init__(self, desktop, qeva, outdir, docs, args=()):
         self.desktop = desktop
         self.outdir = outdir
         self.docs = docs
         self.shots = 0
-        self.process = desktop.launch([qeva], cwd=outdir)
+        # From a terminal in the output folder, so that a file named there is a relative path.
+        self.process = desktop.launch([qeva, *args], cwd=outdir)
         self.seen = set()
 
     # What is on the screen -------------------------------------------------------------
@@ -235,6 +237,9 @@ class Session(KeyboardAndFiles):
         self.desktop.key("ctrl+x")
         self.expect_exit()
 
+    def find_window(self, title):
+        return next((wid for wid, t in self.windows().items() if t == title), None)
+
     def from_menu(self, menu_keys, item_key, title):
         """Opens a window through a menu by its access keys: the menu drops down, the item's
         key opens the window, and the menu is gone."""
@@ -295,6 +300,61 @@ class Session(KeyboardAndFiles):
         self.expect_exit()
         if any(t.startswith("About") for t in self.seen):
             raise Failure("closing the disclaimer opened the about box")
+
+    def through_opening_windows(self):
+        disclaimer = self.window("QEVA Calculator Disclaimer")
+        disclaimer.click_twips(1440, 3240, 855, 375)  # OK
+        self.gone(disclaimer)
+        instructions = self.window("QEVA: Instructions")
+        instructions.click_twips(7080, 4440, 1215, 375)
+        self.gone(instructions)
+
+    def run_file(self):
+        """`qeva start.qev`: the opening windows as always, then the questionnaire shows the
+        file's item and answers, ready to tabulate; Exit asks nothing, as nothing changed."""
+        self.through_opening_windows()
+        question = self.window(question_title(START_ITEM))
+        dy = self.menu_offset(question)
+        self.shoot(question, "start-file")
+        self.check_recorded_choice(question, dy, answer_for(START_ITEM))
+        wait_for("TABULATE RESULTS to show for the opened sheet",
+                 lambda: sum(1 for p in self.tabulate_area(question, dy) if max(p) < 96) > 40)
+        question.click_twips(1680, 120, 2295, 495, dy=dy)
+        results = self.window("QEVA Results")
+        self.shoot(results, "start-file-results")
+        self.check_bars(results)
+        self.desktop.key("Return")  # OK has the keyboard
+        self.gone(results)
+        self.retitled(question, question_title(START_ITEM))
+        self.back_to(question, START_ITEM)
+        # Save offers the start file: one Enter saves there, and no other file appears.
+        self.desktop.key("ctrl+s")
+        dialog = self.window("Choose a save file")
+        self.desktop.key("Return")
+        self.gone(dialog)
+        self.back_to(question, START_ITEM)
+        files = sorted(n for n in os.listdir(self.outdir) if n.endswith(".qev"))
+        if files != ["start.qev"]:
+            raise Failure(f"after Save the folder holds {files}")
+        self.desktop.key("ctrl+x")
+        self.expect_exit()
+
+    def run_refused_file(self):
+        """`qeva diary.qev`, a file that is no answer sheet: the questionnaire comes up, the
+        refusal over it names the file and the line; after OK the fresh sheet stays."""
+        self.through_opening_windows()
+        # The refusal comes over the questionnaire and has the keyboard.
+        box = self.window("QEVA: Open")
+        question = Window(self.desktop, wait_for("the questionnaire beneath the refusal",
+                                                 lambda: self.find_window(question_title(1))))
+        self.shoot(box, "refused-start-file")
+        self.desktop.key("Return")
+        self.gone(box)
+        self.back_to(question, 1)
+        if question.title() != question_title(1):
+            raise Failure(f"after the refusal the questionnaire reads {question.title()!r}")
+        self.desktop.key("ctrl+x")  # a fresh sheet: nothing to lose, nothing asked
+        self.expect_exit()
 
     def run_cancel(self):
         disclaimer = self.window("QEVA Calculator Disclaimer")
@@ -359,6 +419,23 @@ class Session(KeyboardAndFiles):
             raise Failure(f"qeva ended with code {code}:\n{self.output()}")
 
 
+START_ITEM = 23
+
+
+def start_arguments(scenario, outdir):
+    """The command line a scenario starts qeva with; files it names are written here."""
+    if scenario == "file":
+        with open(os.path.join(outdir, "start.qev"), "wb") as f:
+            f.write(b"%d\r\n" % START_ITEM
+                    + b"".join(b"%d\r\n" % answer_for(i) for i in range(1, QUESTION_COUNT + 1)))
+        return ["start.qev"]
+    if scenario == "refused-file":
+        with open(os.path.join(outdir, "diary.qev"), "wb") as f:
+            f.write(b"Dear diary,\r\ntoday I answered seventy questions.\r\n")
+        return ["diary.qev"]
+    return []
+
+
 def log(text):
     print(f"[{time.monotonic() - START:6.2f}] {text}", flush=True)
 
@@ -370,7 +447,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("qeva")
     parser.add_argument("outdir")
-    scenarios = ("full", "cancel", "close", "unsaved-open", "no-wm")
+    scenarios = ("full", "cancel", "close", "file", "refused-file", "unsaved-open", "no-wm")
     parser.add_argument("--scenario", choices=scenarios, default="full")
     parser.add_argument("--docs")
     args = parser.parse_args()
@@ -386,8 +463,10 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(3))
 
     with Desktop(window_manager=args.scenario != "no-wm") as desktop:
-        session = Session(desktop, os.path.abspath(args.qeva), os.path.abspath(args.outdir),
-                          args.docs and os.path.abspath(args.docs))
+        outdir = os.path.abspath(args.outdir)
+        session = Session(desktop, os.path.abspath(args.qeva), outdir,
+                          args.docs and os.path.abspath(args.docs),
+                          start_arguments(args.scenario, outdir))
         try:
             getattr(session, "run_" + args.scenario.replace("-", "_"))()
         except Failure as failure:
