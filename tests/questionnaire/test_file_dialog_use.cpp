@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCompleter>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
@@ -184,6 +185,7 @@ private slots:
     void everyUseIsAFreshDialog();
     void offeredNames_data();
     void offeredNames();
+    void startFileIsTheSheetsFile();
     void openOverUnsavedAnswers_data();
     void openOverUnsavedAnswers();
     void openLoadsWhatTheFileHoldsAfterTheQuestion_data();
@@ -281,6 +283,29 @@ void FileDialogUseTest::offeredNames() {
     // It opens where the last file was chosen.
     if (!before.isEmpty())
         QCOMPARE(person.folders, QStringList{QDir(f.dir.path()).absolutePath()});
+}
+
+void FileDialogUseTest::startFileIsTheSheetsFile() {
+    // Named on the command line relative to the working folder, it is what Save offers.
+    test::QuestionnaireFixture f;
+    QTemporaryDir dir;
+    write(dir.filePath("start.qev"), sheetBytes(5, ItemTable<Int16>{}));
+    const QString home = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    f.window->fileDialog()->setOption(QFileDialog::DontUseNativeDialog);
+    f.window->openOnShow(QStringLiteral("start.qev"));
+    f.window->show();
+    QTRY_COMPARE(f.record.CurrentQuestion, 5);
+    QVERIFY(QDir::setCurrent(home)); // the file is known by its full path from now on
+    Person person(f.window.get());
+    person.then(acceptOffered());
+    person.start();
+    f.child<QAction>("mniFileSave")->trigger();
+    person.stop();
+    QCOMPARE(person.offered, QStringList{"start.qev"});
+    QCOMPARE(person.folders, QStringList{QDir(dir.path()).absolutePath()});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"start.qev"});
+    QCOMPARE(QDir(home).entryList({"start.qev"}, QDir::Files), QStringList());
 }
 
 void FileDialogUseTest::openOverUnsavedAnswers_data() {
