@@ -17,7 +17,6 @@ public:
 
     // Options for every dialog shown from now on, in addition to the fixed settings.
     void setOption(QFileDialog::Option option, bool on = true);
-    QFileDialog::Options options() const { return m_options; }
 
     // Shows a modal save or open dialog with this title. It offers `offered` (a full path) in
     // its name field and starts in that file's folder; without one it offers no name and

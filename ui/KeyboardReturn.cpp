@@ -9,6 +9,10 @@
 namespace qeva {
 
 void KeyboardReturn::install() {
+    // A Wayland compositor hands the keyboard on itself, and asking it to activate a window
+    // without a token from the user only earns a warning.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
     if (qApp->findChild<KeyboardReturn*>(QString(), Qt::FindDirectChildrenOnly))
         return;
     qApp->installEventFilter(new KeyboardReturn(qApp));
