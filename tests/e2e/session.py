@@ -87,7 +87,7 @@ class Session(KeyboardAndFiles):
         there, back = ("ctrl+b", "ctrl+f") if item == QUESTION_COUNT else ("ctrl+f", "ctrl+b")
         for keys, shown in ((there, item - 1 if item == QUESTION_COUNT else item + 1), (back, item)):
             self.desktop.key(keys)
-            self.retitled(window, question_title(shown), timeout=3.0)
+            self.retitled(window, question_title(shown))
         self.no_popups()
 
     def shoot(self, window, name, doc=None):
