@@ -19,6 +19,8 @@ void prepareApplication() {
     style::installFontSubstitutions();
     QApplication::setFont(style::msSansSerif(8.25));
     QApplication::setWindowIcon(appIcon());
+    // Wayland shells find the desktop entry, and with it the name and icon, by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.qeva"));
     QAccessible::installFactory(ChoiceButton::accessibleFactory);
     // Main runs one modal window after another; the gap between two is not the end.
     QApplication::setQuitOnLastWindowClosed(false);

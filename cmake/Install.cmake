@@ -84,4 +84,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # are no library, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland) # without it Qt runs under XWayland
 include(CPack)

@@ -104,9 +104,12 @@ class Window:
 
 
 class Desktop:
-    def __init__(self, width=1280, height=1024, window_manager=True):
+    window_manager = True  # openbox; a desktop of one full-screen window needs none
+
+    def __init__(self, width=1280, height=1024, window_manager=None):
         self.size = f"{width}x{height}x24"
-        self.window_manager = window_manager
+        if window_manager is not None:  # False: a bare X screen, as kiosks and remote desktops have
+            self.window_manager = window_manager
         self.processes = []
         self.home = tempfile.mkdtemp(prefix="qeva-e2e-home-")
         os.chmod(self.home, 0o700)
