@@ -9,8 +9,8 @@
 namespace qeva {
 
 void KeyboardReturn::install() {
-    // A Wayland compositor hands the keyboard on itself, and asking it to activate a window
-    // without a token from the user only earns a warning.
+    // A Wayland compositor hands the keyboard back itself; a request of ours would be ignored
+    // at best, and earn a warning from a compositor without the activation protocol.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return;
     if (qApp->findChild<KeyboardReturn*>(QString(), Qt::FindDirectChildrenOnly))
