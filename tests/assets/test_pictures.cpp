@@ -9,7 +9,7 @@
 
 #include "app/Startup.h"
 #include "assets/Pictures.h"
-#include "questionnaire/Question.h"
+#include "tests/support/QuestionnaireFixture.h"
 #include "tools/artwork/Screenshot.h"
 
 using namespace qeva;
@@ -227,13 +227,9 @@ void TestPictures::screenshotShowsTheWindowWhereTheCalloutsPoint_data() {
 void TestPictures::screenshotShowsTheWindowWhereTheCalloutsPoint() {
     QFETCH(QPoint, end);
     QFETCH(QString, part);
-    SharedRecord record;
-    record.CurrentQuestion = 1;
-    LoadQuestions(record);
-    Question window(record);
-    const QWidget* client = window.findChild<QWidget*>("clientArea");
-    const QWidget* target = window.findChild<QWidget*>(part);
-    QVERIFY(client && target);
+    const test::QuestionnaireFixture f;
+    const QWidget* client = f.child<QWidget>("clientArea");
+    const QWidget* target = f.child<QWidget>(part);
     // The screenshot holds the client area at a fixed place; the menu bar lies above it.
     QRect r;
     if (part == "menuBar")
