@@ -9,6 +9,7 @@
 #include "questionnaire/ChoiceButton.h"
 #include "questionnaire/Question.h"
 #include "questionnaire/Recovery.h"
+#include "ui/KeyboardReturn.h"
 #include "ui/WindowStyle.h"
 
 namespace qeva {
@@ -24,6 +25,7 @@ void prepareApplication() {
     QAccessible::installFactory(ChoiceButton::accessibleFactory);
     // Main runs one modal window after another; the gap between two is not the end.
     QApplication::setQuitOnLastWindowClosed(false);
+    KeyboardReturn::install();
 }
 
 void Main(SharedRecord& record, const QString& startFile) {

@@ -139,6 +139,7 @@ class AnswerFileIOTest : public QObject {
 private slots:
     void initTestCase() { prepareApplication(); }
 
+    void dialogSettings_data();
     void dialogSettings();
     void saveThenOpen_data();
     void saveThenOpen();
@@ -159,15 +160,35 @@ private slots:
     void saveFaultsOnPath();
 };
 
+void AnswerFileIOTest::dialogSettings_data() {
+    QTest::addColumn<QByteArray>("action");
+    QTest::newRow("save") << QByteArray("mniFileSave");
+    QTest::newRow("open") << QByteArray("mniFileOpen");
+}
+
 void AnswerFileIOTest::dialogSettings() {
+    // Every use shows a dialog of its own with the same settings.
+    QFETCH(QByteArray, action);
     Fixture f;
-    QFileDialog* dialog = f.window->fileDialog();
-    QCOMPARE(dialog->objectName(), QString("GetFile"));
-    QCOMPARE(dialog->parentWidget(), f.window.get());
-    QCOMPARE(dialog->nameFilters(), QStringList{"QEVA Log Files (*.qev)"});
-    QCOMPARE(dialog->defaultSuffix(), QString("qev"));
-    QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
-    QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile); // Open does not insist on an existing file
+    QCOMPARE(f.window->fileDialog()->objectName(), QString("GetFile"));
+    for (int use = 0; use < 2; ++use) {
+        QPointer<QFileDialog> shown;
+        test::whenModal([&](QWidget* w) {
+            shown = qobject_cast<QFileDialog*>(w);
+            QVERIFY(shown);
+            QCOMPARE(shown->objectName(), QString("GetFile"));
+            QCOMPARE(shown->parentWidget(), f.window.get());
+            QCOMPARE(shown->nameFilters(), QStringList{"QEVA Log Files (*.qev)"});
+            QCOMPARE(shown->defaultSuffix(), QString("qev"));
+            QVERIFY(shown->testOption(QFileDialog::DontConfirmOverwrite));
+            QVERIFY(shown->testOption(QFileDialog::DontUseNativeDialog));
+            // Open does not insist on an existing file.
+            QCOMPARE(shown->fileMode(), QFileDialog::AnyFile);
+            shown->reject();
+        });
+        f.child<QAction>(action.constData())->trigger();
+        QVERIFY(!shown); // destroyed once used
+    }
 }
 
 void AnswerFileIOTest::saveThenOpen_data() {
@@ -368,9 +389,10 @@ void AnswerFileIOTest::refusedFileLeavesEverything() {
     const Messages messages;
     QVERIFY(f.fileCommand("mniFileOpen", path).appeared);
     QCOMPARE(messages.names(), QStringList{"msgOpenRefused"});
-    QVERIFY2(messages.texts()[0].contains(QDir::toNativeSeparators(path)),
-             qPrintable(messages.texts()[0]));
-    QVERIFY2(messages.texts()[0].contains(reason), qPrintable(messages.texts()[0]));
+    QVERIFY2(messages.texts().constFirst().contains(QDir::toNativeSeparators(path)),
+             qPrintable(messages.texts().constFirst()));
+    QVERIFY2(messages.texts().constFirst().contains(reason),
+             qPrintable(messages.texts().constFirst()));
     QCOMPARE(messages.came()[0].parent, f.window.get());
     QCOMPARE(f.record.CurrentQuestion, 23);
     QVERIFY(f.record.Answers == answers);
@@ -406,7 +428,7 @@ void AnswerFileIOTest::notRegularFilesRefused() {
         // Opening a FIFO for reading would wait for a writer; reading /dev/zero never ends.
         QVERIFY(!openAnswerFile(record, path, &parent));
         QCOMPARE(messages.names(), QStringList{"msgOpenRefused"});
-        QVERIFY(messages.texts()[0].contains(QDir::toNativeSeparators(path)));
+        QVERIFY(messages.texts().constFirst().contains(QDir::toNativeSeparators(path)));
         QCOMPARE(record.CurrentQuestion, before.CurrentQuestion);
         QVERIFY(record.Answers == before.Answers);
     }
@@ -449,13 +471,15 @@ void AnswerFileIOTest::saveFaultsOnFileSystem() {
     const Messages messages;
     QVERIFY(f.fileCommand("mniFileSave", path).appeared);
     QCOMPARE(messages.names(), QStringList{"msgSaveFailed"});
-    QVERIFY2(messages.texts()[0].contains(QDir::toNativeSeparators(path)),
-             qPrintable(messages.texts()[0]));
+    QVERIFY2(messages.texts().constFirst().contains(QDir::toNativeSeparators(path)),
+             qPrintable(messages.texts().constFirst()));
     // Qt finds a read-only file system either when it checks the old file or when it makes
     // the new one.
-    const QRegularExpression reason(readOnly ? "Read-only file system|is not writable"
-                                             : "No space left on device");
-    QVERIFY2(messages.texts()[0].contains(reason), qPrintable(messages.texts()[0]));
+    static const QRegularExpression readOnlyReason("Read-only file system|is not writable");
+    static const QRegularExpression fullReason("No space left on device");
+    const QRegularExpression& reason = readOnly ? readOnlyReason : fullReason;
+    QVERIFY2(messages.texts().constFirst().contains(reason),
+             qPrintable(messages.texts().constFirst()));
     QCOMPARE(readAll(path), old);
     QCOMPARE(QDir(mount.dir()).entryList(QDir::Files), entries); // no temporary file left
     QCOMPARE(f.record.CurrentQuestion, 15);
@@ -484,7 +508,7 @@ void AnswerFileIOTest::saveFaultsOnPath() {
     const Messages messages;
     QVERIFY(!saveAnswerFile(record, path, &parent));
     QCOMPARE(messages.names(), QStringList{"msgSaveFailed"});
-    QVERIFY(messages.texts()[0].contains(QDir::toNativeSeparators(path)));
+    QVERIFY(messages.texts().constFirst().contains(QDir::toNativeSeparators(path)));
     QCOMPARE(messages.came()[0].parent, &parent);
     QCOMPARE(QFileInfo(path).isDir(), kind == "folder");
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
