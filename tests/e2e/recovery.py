@@ -18,14 +18,15 @@ import time
 
 sys.dont_write_bytecode = True  # nothing is written into the source tree
 from desktop import Desktop, Failure, Window, wait_for
-from session import Session, answer_for, log, question_title, read
+from session import Session, log
+from sheet import QUESTION_COUNT, answer_for, question_title, read, sheet_bytes
 
 SKIP = 77
 
 
-def sheet_bytes(current, answers):
-    """An answer file as the program writes it: the item, then the 70 codes, CR LF each."""
-    return b"%d\r\n" % current + b"".join(b"%d\r\n" % answers.get(i, 0) for i in range(1, 71))
+def sheet_of(current, answers):
+    """An answer file as the program writes it, from the answers given so far by item."""
+    return sheet_bytes(current, [answers.get(i, 0) for i in range(1, QUESTION_COUNT + 1)])
 
 
 class Program(Session):
@@ -36,36 +37,23 @@ class Program(Session):
         self.question = None
         self.dy = 0
 
-    def through_start(self):
-        disclaimer = self.window("QEVA Calculator Disclaimer")
-        disclaimer.click_twips(1440, 3240, 855, 375)  # OK
-        self.gone(disclaimer)
-        instructions = self.window("QEVA: Instructions")
-        instructions.click_twips(7080, 4440, 1215, 375)
-        self.gone(instructions)
-
     def to_questionnaire(self):
-        """Up to the questionnaire, which takes the keyboard: no question stands over it."""
-        self.through_start()
+        """Up to the questionnaire, which has the keyboard: no question stands over it, so
+        Ctrl+F and Ctrl+B move on and back."""
+        self.through_opening_windows()
         self.question = self.window(question_title(1))
         self.dy = self.menu_offset(self.question)
-        # Were anything asked now, it would hold the keyboard and Ctrl+F would not move on.
-        self.press_until("ctrl+f", lambda: self.question.title() == question_title(2), "item 2")
-        self.desktop.key("ctrl+b")
-        self.retitled(self.question, question_title(1))
+        self.back_to(self.question, 1)
         return self.question
 
     def to_offer(self):
         """Up to the question that offers left answers, over the questionnaire."""
-        self.through_start()
+        self.through_opening_windows()
         wid = wait_for(f"the questionnaire (open: {list(self.windows().values())})",
                        lambda: self.find_window(question_title(1)))
         self.question = Window(self.desktop, wid)
         self.dy = self.menu_offset(self.question)
-        offer = Window(self.desktop, wait_for(
-            lambda: f"the offer of the left answers (open: {list(self.windows().values())})",
-            lambda: self.find_window("QEVA")))
-        offer.activate()
+        offer = self.window("QEVA")
         self.shoot(offer, "offer")
         return offer
 
@@ -75,35 +63,29 @@ class Program(Session):
             self.question.click_twips(1920, 960 if code == 1 else 1245, 4695, 255, dy=self.dy)
             self.retitled(self.question, question_title(min(item + 1, 70)))
 
-    def save(self, path):
+    def save(self, name):
+        """Saves under `name` in the folder the program runs in; what the file holds."""
+        path = os.path.join(self.outdir, name)
         if os.path.exists(path):
             os.remove(path)
-        self.question.activate()
         self.desktop.key("ctrl+s")
-        self.enter_path(self.window("Choose a save file"), path)
+        self.enter_name(self.window("Choose a save file"), name)
         return wait_for("the answer file to be written", lambda: os.path.exists(path) and read(path))
 
     def kill(self):
         os.kill(self.process.pid, signal.SIGKILL)
         self.process.wait(timeout=10)
 
-    def exit_asking_save(self, path):
-        """Exit; the unsaved answers are saved through the question's default button."""
-        self.question.activate()
-        asked = Window(self.desktop, self.press_until("ctrl+x", lambda: self.find_window("QEVA"),
-                                                      "the question about unsaved answers"))
-        asked.activate()
+    def exit_asking_save(self, name):
+        """Exit; the unsaved answers are saved through the question's default button, and
+        once saved the program ends."""
+        self.desktop.key("ctrl+x")
+        asked = self.window("QEVA")
         self.desktop.key("Return")  # Save
+        self.gone(asked)
         self.window("Choose a save file")
-        # Saved, the program ends at once; a completion list that the typing opened takes the
-        # first Enter, so a person presses it again.
-        self.desktop.type(path)
-        time.sleep(0.2)
+        self.desktop.type(name)
         self.desktop.key("Return")
-        try:
-            wait_for("the program to end", lambda: self.process.poll() is not None, 1.5)
-        except Failure:
-            self.desktop.key("Return")
         self.expect_exit()
 
     def stderr_lines(self):
@@ -136,7 +118,7 @@ class Scenarios:
         first.to_questionnaire()
         first.answer(1, count)
         answers = {i: answer_for(i) for i in range(1, count + 1)}
-        self.kept(sheet_bytes(count + 1, answers))
+        self.kept(sheet_of(count + 1, answers))
         first.kill()
         return answers
 
@@ -153,10 +135,10 @@ class Scenarios:
         second.to_offer()
         self.desktop.key("Return")  # Restore is the default
         second.retitled(second.question, question_title(8))
-        second.question.activate()
+        second.back_to(second.question, 8)
         # The same sheet and item, byte for byte, as the program saves them.
-        saved = second.save(os.path.join(self.outdir, "restored.qev"))
-        if saved != sheet_bytes(8, answers):
+        saved = second.save("restored.qev")
+        if saved != sheet_of(8, answers):
             raise Failure(f"the restored sheet differs:\n{saved!r}")
         self.desktop.key("ctrl+x")  # saved: Exit asks nothing
         second.expect_exit()
@@ -168,11 +150,9 @@ class Scenarios:
         offer = second.to_offer()
         self.desktop.key("Escape")  # Discard
         second.gone(offer)
-        second.question.activate()
-        if second.question.title() != question_title(1):
-            raise Failure(f"after Discard the questionnaire reads {second.question.title()!r}")
+        second.back_to(second.question, 1)
         # Afresh: nothing is unsaved, so Exit asks nothing, and the file was not kept.
-        second.press_until("ctrl+x", lambda: second.process.poll() is not None, "the program to end")
+        self.desktop.key("ctrl+x")
         second.expect_exit()
         self.no_offer_and_none_left()
 
@@ -180,8 +160,8 @@ class Scenarios:
         first = self.start()
         first.to_questionnaire()
         first.answer(1, 3)
-        self.kept(sheet_bytes(4, {i: answer_for(i) for i in range(1, 4)}))
-        first.exit_asking_save(os.path.join(self.outdir, "clean.qev"))
+        self.kept(sheet_of(4, {i: answer_for(i) for i in range(1, 4)}))
+        first.exit_asking_save("clean.qev")
         if self.left_files():
             raise Failure(f"a clean end left {self.left_files()}")
         self.no_offer_and_none_left()
@@ -190,27 +170,27 @@ class Scenarios:
         a = self.start()
         a.to_questionnaire()
         a.answer(1, 3)
-        a_bytes = sheet_bytes(4, {i: answer_for(i) for i in range(1, 4)})
+        a_bytes = sheet_of(4, {i: answer_for(i) for i in range(1, 4)})
         self.kept(a_bytes)
         # A second program while the first runs: it offers nothing and keeps its own file.
         b = self.start()
         b.to_questionnaire()
         b.answer(1, 5)
-        b_bytes = sheet_bytes(6, {i: answer_for(i) for i in range(1, 6)})
+        b_bytes = sheet_of(6, {i: answer_for(i) for i in range(1, 6)})
         wait_for("both programs' files", lambda: sorted(
             read(p) for p in glob.glob(os.path.join(self.folder, "recovery-*.qev"))) == sorted([a_bytes, b_bytes]))
         # The first one dies; the second goes on, and a third start offers the first's answers.
         a.kill()
-        b.question.activate()
         b.answer(6, 6)
         c = self.start()
         c.to_offer()
         self.desktop.key("Return")
         c.retitled(c.question, question_title(4))
-        saved = c.save(os.path.join(self.outdir, "two.qev"))
+        c.back_to(c.question, 4)
+        saved = c.save("two.qev")
         if saved != a_bytes:
             raise Failure(f"the third program restored {saved!r}, not the first's answers")
-        b_now = sheet_bytes(7, {i: answer_for(i) for i in range(1, 7)})
+        b_now = sheet_of(7, {i: answer_for(i) for i in range(1, 7)})
         files = [read(p) for p in glob.glob(os.path.join(self.folder, "recovery-*.qev"))]
         wait_for("the second program's file, untouched by the third", lambda: b_now in [
             read(p) for p in glob.glob(os.path.join(self.folder, "recovery-*.qev"))])
@@ -223,21 +203,22 @@ class Scenarios:
         named = os.path.join(self.outdir, "named.qev")
         named_answers = {i: 2 for i in range(1, 21)}
         with open(named, "wb") as f:
-            f.write(sheet_bytes(21, named_answers))
+            f.write(sheet_of(21, named_answers))
         p = self.start(named)
-        p.through_start()
+        p.through_opening_windows()
         p.question = p.window(question_title(21))
         p.dy = p.menu_offset(p.question)
-        p.press_until("ctrl+f", lambda: p.question.title() == question_title(22), "item 22")
+        p.back_to(p.question, 21)
         if self.left_files() != left:
             raise Failure(f"the left file did not wait: {left} became {self.left_files()}")
-        p.press_until("ctrl+x", lambda: p.process.poll() is not None, "the program to end")
+        self.desktop.key("ctrl+x")
         p.expect_exit()
         later = self.start()
         later.to_offer()
         self.desktop.key("Return")
         later.retitled(later.question, question_title(6))
-        if later.save(os.path.join(self.outdir, "later.qev")) != sheet_bytes(6, answers):
+        later.back_to(later.question, 6)
+        if later.save("later.qev") != sheet_of(6, answers):
             raise Failure("the later start restored other answers")
 
     def run_damaged(self):
@@ -252,10 +233,8 @@ class Scenarios:
         p = self.start()
         p.to_questionnaire()
         p.answer(1, 6)
-        p.question.activate()
-        p.desktop.key("ctrl+f")  # a menu shortcut still works: no message box stands open
-        p.retitled(p.question, question_title(8))
-        extra = [t for t in p.windows().values() if t != question_title(8)]
+        p.back_to(p.question, 7)  # no message box stands open: the keys reach the window
+        extra = [t for t in p.windows().values() if t != question_title(7)]
         if extra:
             raise Failure(f"windows besides the questionnaire: {extra}")
         p.kill()

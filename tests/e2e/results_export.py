@@ -15,7 +15,8 @@ import sys
 
 sys.dont_write_bytecode = True  # nothing is written into the source tree
 from desktop import Desktop, Failure, Image, wait_for
-from session import QUESTION_COUNT, Session, answer_for, log, question_title, read
+from session import Session, log
+from sheet import QUESTION_COUNT, answer_for, question_title, read, sheet_bytes
 
 
 class Results(Session):
@@ -34,12 +35,15 @@ class Results(Session):
         wait_for("the context menu", lambda: set(self.desktop.window_ids(self.process.pid)) - before)
         self.desktop.key(key)
 
-    def save_as(self, results, path):
+    def save_as(self, results, name):
+        """Save As from the context menu, under `name` in the folder the program runs in."""
         self.menu_item(results, "a")
         dialog = self.window("Save the results")
         self.shoot(dialog, "save-results")
         self.desktop.key("ctrl+a")  # over the name the dialog suggests
-        self.enter_path(dialog, path)
+        self.enter_name(dialog, name)
+        self.back_to(results)
+        path = os.path.join(self.outdir, name)
         return wait_for(f"{path} to be written", lambda: os.path.exists(path) and read(path))
 
     def run(self, outdir):
@@ -48,7 +52,7 @@ class Results(Session):
         screen = results.grab()
 
         png = os.path.join(outdir, "result.png")
-        self.save_as(results, png)
+        self.save_as(results, "result.png")
         saved = Image(self.desktop.run_bytes("convert", png, "-depth", "8", "ppm:-"))
         if (saved.width, saved.height) != (screen.width, screen.height):
             raise Failure(f"the PNG is {saved.width}x{saved.height}, the window {screen.width}x{screen.height}")
@@ -58,19 +62,17 @@ class Results(Session):
             raise Failure(f"the PNG differs from the window in {differ} pixels")
         self.check_bars(results)
 
-        results.activate()
         pdf = os.path.join(outdir, "result.pdf")
-        self.save_as(results, pdf)
+        self.save_as(results, "result.pdf")
         check_pdf(pdf)
 
         # Print, cancelled: nothing happens and the window stays.
-        results.activate()
         self.desktop.key("ctrl+p")
         dialog = self.window("Print the results")
         self.shoot(dialog, "print")
         self.desktop.key("Escape")
         self.gone(dialog)
-        results.activate()
+        self.back_to(results)
         # Printed: with no printer set up, the dialog offers a PDF file in the home folder,
         # named after the document, and Enter takes it.
         printed = os.path.join(self.desktop.home, "QEVA Results.pdf")
@@ -78,11 +80,11 @@ class Results(Session):
         dialog = self.window("Print the results")
         self.desktop.key("Return")
         self.gone(dialog)
+        self.back_to(results)
         wait_for("the printed file", lambda: os.path.exists(printed) and os.path.getsize(printed) > 0)
         check_pdf(printed)
 
         # Escape still closes the results window.
-        results.activate()
         self.desktop.key("Escape")
         self.gone(results)
 
@@ -115,7 +117,7 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(3))
     sheet = os.path.join(outdir, "answered.qev")
     with open(sheet, "wb") as f:
-        f.write(b"70\r\n" + b"".join(b"%d\r\n" % answer_for(i) for i in range(1, QUESTION_COUNT + 1)))
+        f.write(sheet_bytes(70, [answer_for(i) for i in range(1, QUESTION_COUNT + 1)]))
 
     with Desktop() as desktop:
         session = Results(desktop, os.path.abspath(args.qeva), outdir, None, [sheet])
