@@ -6,6 +6,7 @@
 #include "dialogs/Disclaimer.h"
 #include "dialogs/Instructions.h"
 #include "questionnaire/Question.h"
+#include "ui/Accessibility.h"
 #include "ui/WindowStyle.h"
 
 namespace qeva {
@@ -18,6 +19,7 @@ void prepareApplication() {
     QApplication::setWindowIcon(appIcon());
     // Main runs one modal window after another; the gap between two is not the end.
     QApplication::setQuitOnLastWindowClosed(false);
+    installAccessibleInterfaces();
 }
 
 void Main(SharedRecord& record) {

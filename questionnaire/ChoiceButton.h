@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QRadioButton>
+
+class QLabel;
 
 namespace qeva {
 
@@ -15,6 +18,14 @@ public:
     // The other choice of the pair, where the arrow keys move the focus.
     void setPartner(ChoiceButton* partner) { m_partner = partner; }
 
+    // The question this choice answers; a screen reader hears it with the choice.
+    void setStem(QLabel* stem) { m_stem = stem; }
+    QLabel* stem() const { return m_stem; }
+
+    // Shows the choice's completion of the current stem, and tells a screen reader when the
+    // item has changed under the focus.
+    void showChoice(const QString& completion);
+
 signals:
     void chosen();
 
@@ -26,6 +37,7 @@ protected:
 
 private:
     ChoiceButton* m_partner = nullptr;
+    QPointer<QLabel> m_stem;
 };
 
 } // namespace qeva

@@ -1,31 +1,18 @@
 #include "questionnaire/ImageButton.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QMouseEvent>
+
+#include "questionnaire/ImageButtonAccessible.h"
 
 namespace qeva {
 
 namespace {
-
-// To a screen reader a picture button is a button that can be pressed, not a piece of text.
-class ImageButtonAccessible : public QAccessibleWidget {
-public:
-    explicit ImageButtonAccessible(ImageButton* button)
-        : QAccessibleWidget(button, QAccessible::Button) {}
-
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& name) override {
-        if (name == pressAction())
-            emit static_cast<ImageButton*>(widget())->clicked();
-    }
-};
-
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("qeva::ImageButton") && object->isWidgetType())
         return new ImageButtonAccessible(static_cast<ImageButton*>(object));
     return nullptr;
 }
-
 } // namespace
 
 ImageButton::ImageButton(QWidget* parent) : QLabel(parent) {

@@ -1,12 +1,25 @@
 #include "results/Gauge.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include <algorithm>
 
+#include "results/GaugeAccessible.h"
+
 namespace qeva {
 
+namespace {
+QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("qeva::Gauge") && object && object->isWidgetType())
+        return new GaugeAccessible(static_cast<Gauge*>(object));
+    return nullptr;
+}
+} // namespace
+
 Gauge::Gauge(QWidget* parent) : QWidget(parent) {
+    static const bool factoryInstalled = (QAccessible::installFactory(accessibleFactory), true);
+    Q_UNUSED(factoryInstalled);
     setFocusPolicy(Qt::NoFocus);
     // It paints every pixel itself; a child bar is clipped to it.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -22,6 +35,7 @@ void Gauge::setValue(int value) {
         return;
     m_value = clamped;
     updateAccessibleName();
+    announceLevel();
     update();
 }
 
@@ -39,6 +53,7 @@ void Gauge::setPole(const QString& pole, Marked marked) {
     m_pole = pole;
     m_marked = marked;
     updateAccessibleName();
+    announceLevel();
 }
 
 int Gauge::markedShare() const {
@@ -48,6 +63,11 @@ int Gauge::markedShare() const {
 void Gauge::updateAccessibleName() {
     if (!m_pole.isEmpty())
         setAccessibleName(m_pole + ' ' + QString::number(markedShare()));
+}
+
+void Gauge::announceLevel() {
+    QAccessibleValueChangeEvent event(this, markedShare());
+    QAccessible::updateAccessibility(&event);
 }
 
 void Gauge::paintEvent(QPaintEvent*) {

@@ -37,6 +37,7 @@ protected:
 
 private:
     void updateAccessibleName();
+    void announceLevel();
 
     int m_value = 0;
     QColor m_fill = Qt::white;

@@ -1,0 +1,71 @@
+#include "ui/PushButtonAccessible.h"
+
+#include <QMetaMethod>
+#include <QPushButton>
+
+#include "ui/AccessKeys.h"
+#include "ui/AssistivePress.h"
+
+namespace qeva {
+
+PushButtonAccessible::PushButtonAccessible(QPushButton* button)
+    : QAccessibleWidget(button, QAccessible::Button) {
+    // The windows a button acts on are told to a reader as the ones it controls.
+    addControllingSignal(
+        QString::fromLatin1(QMetaMethod::fromSignal(&QAbstractButton::clicked).methodSignature()));
+}
+
+QPushButton* PushButtonAccessible::button() const {
+    return static_cast<QPushButton*>(widget());
+}
+
+QString PushButtonAccessible::text(QAccessible::Text t) const {
+    QString s = QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && s.isEmpty())
+        s = withoutAccessKeys(button()->text());
+    if (t == QAccessible::Accelerator && s.isEmpty()) {
+        const QKeySequence key = QKeySequence::mnemonic(button()->text());
+        if (!key.isEmpty())
+            s = key.toString(QKeySequence::NativeText);
+    }
+    return s;
+}
+
+QAccessible::State PushButtonAccessible::state() const {
+    QAccessible::State s = QAccessibleWidget::state();
+    const QPushButton* b = button();
+    s.checkable = b->isCheckable();
+    s.checked = b->isChecked();
+    s.pressed = b->isDown();
+    s.defaultButton = b->isDefault();
+    s.hasPopup = b->menu() != nullptr;
+    return s;
+}
+
+QStringList PushButtonAccessible::actionNames() const {
+    QStringList names;
+    if (widget()->isEnabled())
+        names << (button()->isCheckable() ? toggleAction() : pressAction());
+    return names + QAccessibleWidget::actionNames();
+}
+
+void PushButtonAccessible::doAction(const QString& name) {
+    if (name == pressAction() || name == toggleAction()) {
+        QPushButton* b = button();
+        pressLater(b, [b] { b->click(); });
+        return;
+    }
+    if (canPress(widget()))
+        QAccessibleWidget::doAction(name);
+}
+
+QStringList PushButtonAccessible::keyBindingsForAction(const QString& name) const {
+    if (name == pressAction() || name == toggleAction()) {
+        const QKeySequence key = QKeySequence::mnemonic(button()->text());
+        if (!key.isEmpty())
+            return {key.toString(QKeySequence::NativeText)};
+    }
+    return QAccessibleWidget::keyBindingsForAction(name);
+}
+
+} // namespace qeva
