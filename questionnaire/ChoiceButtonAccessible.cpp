@@ -32,14 +32,15 @@ ChoiceButtonAccessible::relations(QAccessible::Relation match) const {
 }
 
 QStringList ChoiceButtonAccessible::actionNames() const {
-    return {pressAction()};
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
 }
 
 void ChoiceButtonAccessible::doAction(const QString& name) {
-    if (name != pressAction())
-        return;
     ChoiceButton* button = choice();
-    pressLater(button, [button] { emit button->chosen(); });
+    if (name == pressAction())
+        pressLater(button, [button] { emit button->chosen(); });
+    else if (canPress(button))
+        QAccessibleWidget::doAction(name);
 }
 
 } // namespace qeva

@@ -4,7 +4,8 @@
 
 namespace qeva {
 
-GaugeAccessible::GaugeAccessible(Gauge* gauge) : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
+GaugeAccessible::GaugeAccessible(Gauge* gauge)
+    : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
 
 const Gauge* GaugeAccessible::gauge() const {
     return static_cast<const Gauge*>(widget());

@@ -44,7 +44,8 @@ void pressLater(QObject* context, const std::function<bool()>& allowed,
 
 void pressLater(QWidget* control, const std::function<void()>& press) {
     const QPointer<QWidget> guarded(control);
-    pressLater(control, [guarded] { return canPress(guarded.data()); }, press);
+    pressLater(
+        control, [guarded] { return canPress(guarded.data()); }, press);
 }
 
 } // namespace qeva

@@ -231,15 +231,17 @@ void TestPictures::screenshotShowsTheWindowWhereTheCalloutsPoint() {
     record.CurrentQuestion = 1;
     LoadQuestions(record);
     Question window(record);
-    const QWidget* client = window.findChild<QWidget*>("clientArea");
+    const QMenuBar* menuBar = window.findChild<QMenuBar*>("menuBar");
     const QWidget* target = window.findChild<QWidget*>(part);
-    QVERIFY(client && target);
+    QVERIFY(menuBar && target);
+    // The client area begins under the menu bar.
+    const QPoint client(0, menuBar->height());
     // The screenshot holds the client area at a fixed place; the menu bar lies above it.
     QRect r;
     if (part == "menuBar")
         r = QRect(artwork::ScreenshotClientOrigin - QPoint(0, target->height()), target->size());
     else
-        r = QRect(target->mapTo(client, QPoint(0, 0)) + artwork::ScreenshotClientOrigin,
+        r = QRect(target->mapTo(&window, QPoint(0, 0)) - client + artwork::ScreenshotClientOrigin,
                   target->size());
     QVERIFY2(distance(end, r) <= 10, qPrintable(QString("line end (%1, %2) is %3 px from %4")
                                                     .arg(end.x())

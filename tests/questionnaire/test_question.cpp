@@ -253,7 +253,6 @@ void QuestionTest::geometry_data() {
     row("lblQuestion", 1680, 720, 4935, 255);
     row("optChoiceA", 1920, 960, 4695, 255);
     row("optChoiceB", 1920, 1245, 4695, 255);
-    row("clientArea", 0, 0, 6690, 1665);
 }
 
 void QuestionTest::geometry() {
@@ -264,12 +263,12 @@ void QuestionTest::geometry() {
     const QRect px(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0), qRound(twips.width() / 15.0),
                    qRound(twips.height() / 15.0));
     QCOMPARE(w->size(), px.size());
-    if (name != "clientArea")
-        QCOMPARE(w->pos(), px.topLeft());
-    // The client area lies directly under the menu bar and the window is no larger than both.
-    QWidget* client = f.child<QWidget>("clientArea");
-    QCOMPARE(client->y(), f.child<QMenuBar>("menuBar")->height());
-    QCOMPARE(f.window->size(), QSize(446, 111 + client->y()));
+    // The client area of 6690 x 1665 twips lies directly under the menu bar, and the window is
+    // no larger than both. The controls are the window's own, in no container of their own.
+    const int menuHeight = f.child<QMenuBar>("menuBar")->height();
+    QCOMPARE(w->parentWidget(), f.window.get());
+    QCOMPARE(w->pos(), px.topLeft() + QPoint(0, menuHeight));
+    QCOMPARE(f.window->size(), QSize(446, 111 + menuHeight));
 }
 
 void QuestionTest::windowFrame() {
@@ -362,9 +361,9 @@ void QuestionTest::keepsItsColoursUnderDarkTheme() {
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
         const QImage image = f.window->grab().toImage();
-        const QWidget* client = f.child<QWidget>("clientArea");
+        const int clientTop = f.child<QMenuBar>("menuBar")->height();
         // Background white, right of the logo and below the buttons.
-        QCOMPARE(image.pixelColor(client->x() + 430, client->y() + 45), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(430, clientTop + 45), QColor(Qt::white));
         // The stem's navy text is there.
         const QLabel* stem = f.child<QLabel>("lblQuestion");
         const QRect r(stem->mapTo(f.window.get(), QPoint(0, 0)), stem->size());
@@ -866,11 +865,12 @@ void QuestionTest::screenReaderPressesLikeAClick() {
         QVERIFY(a && a->actionInterface());
         a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     };
+    // The press is answered at once and carried out from the event loop.
     press(f.choiceB());
-    QCOMPARE(f.record.Answers[15], AnswerB);
+    QTRY_COMPARE(f.record.Answers[15], AnswerB);
     QCOMPARE(f.record.CurrentQuestion, 16);
     press(f.child<QWidget>("imgPrev"));
-    QCOMPARE(f.record.CurrentQuestion, 15);
+    QTRY_COMPARE(f.record.CurrentQuestion, 15);
     QCOMPARE(f.selected(), QString("B"));
     QVERIFY(QAccessible::queryAccessibleInterface(f.choiceB())->state().checked);
     QVERIFY(!QAccessible::queryAccessibleInterface(f.choiceA())->state().checked);
