@@ -1,11 +1,14 @@
 #include "app/Startup.h"
 
+#include <QAccessible>
 #include <QApplication>
 
 #include "assets/Pictures.h"
 #include "dialogs/Disclaimer.h"
 #include "dialogs/Instructions.h"
+#include "questionnaire/ChoiceButton.h"
 #include "questionnaire/Question.h"
+#include "results/Gauge.h"
 #include "ui/Accessibility.h"
 #include "ui/WindowStyle.h"
 
@@ -17,12 +20,15 @@ void prepareApplication() {
     style::installFontSubstitutions();
     QApplication::setFont(style::msSansSerif(8.25));
     QApplication::setWindowIcon(appIcon());
+    // What a screen reader meets: the program's own accessible interfaces before Qt's.
+    installAccessibleInterfaces();
+    QAccessible::installFactory(ChoiceButton::accessibleFactory);
+    QAccessible::installFactory(Gauge::accessibleFactory);
     // Main runs one modal window after another; the gap between two is not the end.
     QApplication::setQuitOnLastWindowClosed(false);
-    installAccessibleInterfaces();
 }
 
-void Main(SharedRecord& record) {
+void Main(SharedRecord& record, const QString& startFile) {
     record.CurrentQuestion = 1;
     LoadQuestions(record);
     record.Cancelled = FlagFalse;
@@ -39,6 +45,8 @@ void Main(SharedRecord& record) {
     }
     {
         Question question(record);
+        if (!startFile.isEmpty())
+            question.openOnShow(startFile);
         question.exec();
     }
 }

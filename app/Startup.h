@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QString>
+
 #include "core/SharedRecord.h"
 
 namespace qeva {
 
 // The start-up sequence: initialises the record, then shows the disclaimer, the instructions
 // and the questionnaire one after another, each modally. Returns when the program is to end.
-void Main(SharedRecord& record);
+// A `startFile` (from the command line) is opened by the questionnaire as its Open would,
+// once it shows.
+void Main(SharedRecord& record, const QString& startFile = {});
 
 // What the program sets up before its first window: the style and the font substitutions.
 void prepareApplication();

@@ -1,11 +1,21 @@
 #include <QApplication>
 
+#include "app/CommandLine.h"
+#include "app/DisplayConnection.h"
 #include "app/Startup.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("qeva"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QEVA_VERSION));
+    // Help, version and scoring need no display, so they come before any window object.
+    const qeva::CommandLine commandLine(argc, argv);
+    if (commandLine.action() != qeva::CommandLine::Action::Run) {
+        QCoreApplication core(argc, argv);
+        return commandLine.runWithoutDisplay();
+    }
+    const auto app = qeva::connectToDisplay(argc, argv);
     qeva::prepareApplication();
     qeva::SharedRecord record;
-    qeva::Main(record);
+    qeva::Main(record, commandLine.startFile());
     return 0;
 }

@@ -1,3 +1,5 @@
+// The BENCHMARK registrations are statics by design.
+// clazy:excludeall=non-pod-global-static
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -1,5 +1,7 @@
-# qeva as a desktop program: the binary, its desktop entry, its icon in the hicolor theme and
-# its AppStream metainfo, each in its standard place; `cpack` packs the same as a .deb.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# qeva as a desktop program: the binary and its manual page, its desktop entry, its icon in
+# the hicolor theme, the answer-file type with its icon, its AppStream metainfo and the
+# copyright and changelog, each in its standard place; `cpack` packs the same as a .deb.
 include(GNUInstallDirs)
 
 set(QEVA_APP_ID org.example.qeva)
@@ -9,6 +11,28 @@ set(icons ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(TARGETS qeva RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${packaging}/${QEVA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${packaging}/${QEVA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The answer files' media type, for shared-mime-info, and the icon a file manager shows them by.
+install(FILES ${packaging}/${QEVA_APP_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(FILES ${packaging}/application-x-qeva-answers.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes)
+
+# The manual page and the changelog go compressed, as Debian keeps them: at the strongest
+# level and without a time stamp, so that every build packs the same bytes.
+set(docs ${CMAKE_CURRENT_BINARY_DIR}/packaging)
+foreach(text "qeva.1;qeva.1.gz" "changelog;changelog.gz")
+    list(GET text 0 source)
+    list(GET text 1 packed)
+    add_custom_command(OUTPUT ${docs}/${packed}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${docs}
+        COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh ${packaging}/${source} ${docs}/${packed}
+        DEPENDS ${packaging}/${source}
+        COMMENT "Compressing ${source}" VERBATIM)
+    list(APPEND packed_docs ${docs}/${packed})
+endforeach()
+add_custom_target(qeva_packed_docs ALL DEPENDS ${packed_docs})
+install(FILES ${docs}/qeva.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${packaging}/copyright ${docs}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/qeva)
 
 # The icon theme takes PNGs; the program's own 32 x 32 icon is a Windows icon.
 qt_add_executable(qeva_icon_png ${packaging}/IconPng.cpp)
@@ -35,11 +59,23 @@ endforeach()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME qeva)
 set(CPACK_PACKAGE_VENDOR "The QEVA developers")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_CONTACT "The QEVA developers <qeva@example.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://qeva.example.org)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-    "QEVA asks 70 short questions with two possible completions each, lets you move between them, save a half-finished questionnaire and load it again, and shows the result as four two-ended bar scales and a four-letter type code.")
+# In Debian's style: a synopsis without an article, then lines of at most 80 characters.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "70-item forced-choice personality type questionnaire")
+set(CPACK_PACKAGE_DESCRIPTION [[
+QEVA asks 70 short questions, each with two possible completions. You may
+move freely between them, jump to any question, and save a half-finished
+questionnaire to an answer file to load it again later.
+
+Once every question is answered, it shows the leaning of the answers on four
+two-ended scales as bars on either side of a centre line, and a four-letter
+type code, with an X wherever a scale came out exactly balanced.
+
+From the command line it also scores a set of answer files at once, without
+opening a window, as plain lines or as JSON. It is meant for personal
+entertainment.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -13,8 +13,8 @@ using style::twips;
 About::About(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    setObjectName("About");
-    setWindowTitle("About QEVA");
+    setObjectName(QStringLiteral("About"));
+    setWindowTitle(QStringLiteral("About QEVA"));
     setWindowIcon(appIcon());
     style::setupWindow(this, 5055, 2175, 1260, 2520);
 

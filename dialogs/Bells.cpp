@@ -14,8 +14,8 @@ using style::twips;
 Bells::Bells(QWidget* parent)
     // A tool window: title bar only, no window menu or close button, and no task-bar entry.
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setObjectName("Bells");
-    setWindowTitle("Bells");
+    setObjectName(QStringLiteral("Bells"));
+    setWindowTitle(QStringLiteral("Bells"));
     setWindowIcon(QIcon()); // an icon of its own, an empty one, so the program's isn't taken
     style::setupWindow(this, 1740, 2145, 3750, 1785);
 

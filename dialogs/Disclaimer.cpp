@@ -20,8 +20,8 @@ Disclaimer::Disclaimer(SharedRecord& record, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_record(record) {
-    setObjectName("Disclaimer");
-    setWindowTitle("QEVA Calculator Disclaimer");
+    setObjectName(QStringLiteral("Disclaimer"));
+    setWindowTitle(QStringLiteral("QEVA Calculator Disclaimer"));
     setWindowIcon(appIcon());
     style::setupWindow(this, 7095, 3735, 1530, 1515);
 

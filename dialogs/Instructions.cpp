@@ -21,18 +21,20 @@ struct Callout {
     const char* name;
     const char* text;
     int left, top, width, height; // twips
+    int tabIndex;                 // the order the keyboard visits them in, after OK
+    bool wraps;
 };
 
 // Front to back.
 constexpr Callout Callouts[] = {
-    {"Label2", "Menus", 720, 3480, 855, 255},
-    {"Label8", "Tabulate", 2760, 2760, 855, 255},
-    {"Label7", "Jump to #1", 3720, 3000, 855, 255},
-    {"Label3", "Current Question", 4800, 2640, 1215, 255},
-    {"Label4", "Jump to #70", 6960, 2760, 1095, 255},
-    {"Label6", "Back One", 3720, 3840, 855, 255},
-    {"Label5", "Forward One", 6600, 3840, 1455, 255},
-    {"Label1", "Choice Buttons", 5640, 4200, 1095, 255},
+    {"Label2", "Menus", 720, 3480, 855, 255, 1, false},
+    {"Label8", "Tabulate", 2760, 2760, 855, 255, 7, false},
+    {"Label7", "Jump to #1", 3720, 3000, 855, 255, 6, false},
+    {"Label3", "Current Question", 4800, 2640, 1215, 255, 2, false},
+    {"Label4", "Jump to #70", 6960, 2760, 1095, 255, 3, false},
+    {"Label6", "Back One", 3720, 3840, 855, 255, 5, false},
+    {"Label5", "Forward One", 6600, 3840, 1455, 255, 4, false},
+    {"Label1", "Choice Buttons", 5640, 4200, 1095, 255, 0, true},
 };
 
 struct Connector {
@@ -59,8 +61,8 @@ Instructions::Instructions(QWidget* parent)
     // from the questionnaire it belongs to that window.
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     // No close button; a close from the keyboard or the window manager closes it like OK.
-    setObjectName("Instructions");
-    setWindowTitle("QEVA: Instructions");
+    setObjectName(QStringLiteral("Instructions"));
+    setWindowTitle(QStringLiteral("QEVA: Instructions"));
     setWindowIcon(appIcon());
     style::setupWindow(this, 8430, 4950, 570, 1440);
 
@@ -70,11 +72,9 @@ Instructions::Instructions(QWidget* parent)
     QWidget* previous = cmdOK;
     QLabel* callouts[std::size(Callouts)] = {};
     for (const Callout& c : Callouts) {
-        const bool wraps = QByteArrayView(c.name) == "Label1";
-        QLabel* label = place.label(c.name, twips(c.left, c.top, c.width, c.height),
-                                    QString::fromLatin1(c.text),
-                                    {std::nullopt, red, Qt::AlignLeft | Qt::AlignTop, wraps});
-        callouts[QByteArrayView(c.name).back() - '1'] = label;
+        callouts[c.tabIndex] = place.label(
+            c.name, twips(c.left, c.top, c.width, c.height), QString::fromLatin1(c.text),
+            {std::nullopt, red, Qt::AlignLeft | Qt::AlignTop, c.wraps});
     }
     for (const Connector& l : Connectors)
         place.line(l.name, QPoint(px(l.x1), px(l.y1)), QPoint(px(l.x2), px(l.y2)), red);

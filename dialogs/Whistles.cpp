@@ -15,8 +15,8 @@ Whistles::Whistles(QWidget* parent)
     // A plain top-level window rather than a dialog of the questionnaire, so that it gets a
     // task-bar entry of its own; title bar only, no window menu or close button.
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setObjectName("Whistles");
-    setWindowTitle("Whistles");
+    setObjectName(QStringLiteral("Whistles"));
+    setWindowTitle(QStringLiteral("Whistles"));
     setWindowIcon(QIcon()); // an icon of its own, an empty one, so the program's isn't taken
     style::setupWindow(this, 1800, 2520, 2730, 2670);
 

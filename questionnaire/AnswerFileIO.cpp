@@ -25,13 +25,13 @@ void warn(QWidget* parent, const char* name, const QString& title, const QString
 
 void saveFailed(QWidget* parent, const QString& path, const QString& reason) {
     warn(parent, "msgSaveFailed", "QEVA: Save",
-         QString("The answers could not be saved to \"%1\":\n%2\n\nNo file was changed.")
+         QStringLiteral("The answers could not be saved to \"%1\":\n%2\n\nNo file was changed.")
              .arg(QDir::toNativeSeparators(path), reason));
 }
 
 void openRefused(QWidget* parent, const QString& path, const QString& reason) {
     warn(parent, "msgOpenRefused", "QEVA: Open",
-         QString("\"%1\" could not be opened as an answer file:\n%2\n\nNothing was loaded.")
+         QStringLiteral("\"%1\" could not be opened as an answer file:\n%2\n\nNothing was loaded.")
              .arg(QDir::toNativeSeparators(path), reason));
 }
 
@@ -43,7 +43,7 @@ bool saveAnswerFile(const SharedRecord& record, const QString& path, QWidget* pa
     const auto fail = [&] {
         const QString reason = file.errorString();
         file.cancelWriting();
-        saveFailed(parent, path, reason.isEmpty() ? QString("Unknown error.") : reason);
+        saveFailed(parent, path, reason.isEmpty() ? QStringLiteral("Unknown error.") : reason);
         return false;
     };
     if (!file.open(QIODevice::WriteOnly))

@@ -9,17 +9,13 @@
 
 namespace qeva {
 
-namespace {
-QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
+QAccessibleInterface* ChoiceButton::accessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("qeva::ChoiceButton") && object->isWidgetType())
         return new ChoiceButtonAccessible(static_cast<ChoiceButton*>(object));
     return nullptr;
 }
-} // namespace
 
 ChoiceButton::ChoiceButton(QWidget* parent) : QRadioButton(parent) {
-    static const bool factoryInstalled = (QAccessible::installFactory(accessibleFactory), true);
-    Q_UNUSED(factoryInstalled);
     // Exclusivity comes from the window, which sets both buttons from the recorded answer;
     // an auto-exclusive pair could not show both cleared, and would be a single tab stop.
     setAutoExclusive(false);

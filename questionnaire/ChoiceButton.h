@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QPointer>
 #include <QRadioButton>
 
+class QAccessibleInterface;
 class QLabel;
 
 namespace qeva {
@@ -26,6 +26,9 @@ public:
     // item has changed under the focus.
     void showChoice(const QString& completion);
 
+    // Announces the choices as the radio buttons they look like; installed at start-up.
+    static QAccessibleInterface* accessibleFactory(const QString& className, QObject* object);
+
 signals:
     void chosen();
 
@@ -37,7 +40,7 @@ protected:
 
 private:
     ChoiceButton* m_partner = nullptr;
-    QPointer<QLabel> m_stem;
+    QLabel* m_stem = nullptr; // a sibling in the same window, gone with it
 };
 
 } // namespace qeva

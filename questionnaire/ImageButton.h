@@ -1,24 +1,25 @@
 #pragma once
 
-#include <QLabel>
+#include <QAbstractButton>
+#include <QPixmap>
 
 namespace qeva {
 
-// A picture that reports clicks: a left-button press and release over it.
-class ImageButton : public QLabel {
+// A picture that reports clicks: a button that draws only its picture, at natural size from
+// its top-left corner, and takes no keyboard focus.
+class ImageButton : public QAbstractButton {
     Q_OBJECT
 public:
     explicit ImageButton(QWidget* parent = nullptr);
 
-signals:
-    void clicked();
+    void setPixmap(const QPixmap& pixmap);
+    QPixmap pixmap() const { return m_pixmap; }
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool m_pressed = false;
+    QPixmap m_pixmap;
 };
 
 } // namespace qeva

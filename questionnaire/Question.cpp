@@ -1,6 +1,7 @@
 #include "questionnaire/Question.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAccessible>
 #include <QFileDialog>
@@ -10,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "assets/Pictures.h"
 #include "core/NumberReading.h"
@@ -43,7 +45,7 @@ QString fromText(const std::string& text) {
 } // namespace
 
 Question::Question(SharedRecord& record, QWidget* parent) : QDialog(parent), m_record(record) {
-    setObjectName("Question");
+    setObjectName(QStringLiteral("Question"));
     // Fixed border, title bar only: no window menu and no minimise, maximise or close button.
     // The program's main window, with a task-bar entry of its own, not a dialog of nobody.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -71,15 +73,15 @@ Question::Question(SharedRecord& record, QWidget* parent) : QDialog(parent), m_r
 
 void Question::buildClientArea() {
     auto* logo = new QLabel(this);
-    logo->setObjectName("imgQEVALogo");
+    logo->setObjectName(QStringLiteral("imgQEVALogo"));
     logo->setGeometry(twips(120, 120, 1395, 1410));
     logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     logo->setPixmap(picture("logo.bmp"));
-    logo->setAccessibleName("QEVA! logo");
+    logo->setAccessibleName(QStringLiteral("QEVA! logo"));
 
     // Like every button of the program: never the default, but Enter presses it when focused.
     m_cmdTabulate = new CommandButton("TABULATE RESULTS", this);
-    m_cmdTabulate->setObjectName("cmdTabulate");
+    m_cmdTabulate->setObjectName(QStringLiteral("cmdTabulate"));
     m_cmdTabulate->setGeometry(twips(1680, 120, 2295, 495));
     m_cmdTabulate->setFont(style::msSansSerif(8.25, true));
     connect(m_cmdTabulate, &QPushButton::clicked, this, &Question::tabulate);
@@ -101,14 +103,13 @@ void Question::buildClientArea() {
         auto* button = new ImageButton(this);
         button->setObjectName(a.name);
         button->setGeometry(twips(a.left, 120, 480, 480));
-        button->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         button->setPixmap(picture(a.file));
         button->setAccessibleName(a.spoken);
-        connect(button, &ImageButton::clicked, this, a.command);
+        connect(button, &QAbstractButton::clicked, this, a.command);
     }
 
     auto* counterBack = new QWidget(this);
-    counterBack->setObjectName("shpCounterBack");
+    counterBack->setObjectName(QStringLiteral("shpCounterBack"));
     counterBack->setGeometry(twips(5040, 120, 495, 495));
     counterBack->setAutoFillBackground(true);
     QPalette black = counterBack->palette();
@@ -117,7 +118,7 @@ void Question::buildClientArea() {
     setDecorative(counterBack);
 
     m_lblCurrent = new QLabel(this);
-    m_lblCurrent->setObjectName("lblCurrent");
+    m_lblCurrent->setObjectName(QStringLiteral("lblCurrent"));
     m_lblCurrent->setGeometry(twips(5040, 240, 495, 375));
     m_lblCurrent->setFont(style::msSansSerif(9.75, true));
     m_lblCurrent->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -127,7 +128,7 @@ void Question::buildClientArea() {
     m_lblCurrent->raise(); // in front of the counter's black square
 
     m_lblQuestion = new QLabel(this);
-    m_lblQuestion->setObjectName("lblQuestion");
+    m_lblQuestion->setObjectName(QStringLiteral("lblQuestion"));
     m_lblQuestion->setGeometry(twips(1680, 720, 4935, 255));
     m_lblQuestion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette navy = m_lblQuestion->palette();
@@ -135,10 +136,10 @@ void Question::buildClientArea() {
     m_lblQuestion->setPalette(navy);
 
     m_optChoiceA = new ChoiceButton(this);
-    m_optChoiceA->setObjectName("optChoiceA");
+    m_optChoiceA->setObjectName(QStringLiteral("optChoiceA"));
     m_optChoiceA->setGeometry(twips(1920, 960, 4695, 255));
     m_optChoiceB = new ChoiceButton(this);
-    m_optChoiceB->setObjectName("optChoiceB");
+    m_optChoiceB->setObjectName(QStringLiteral("optChoiceB"));
     m_optChoiceB->setGeometry(twips(1920, 1245, 4695, 255));
     m_optChoiceA->setPartner(m_optChoiceB);
     m_optChoiceB->setPartner(m_optChoiceA);
@@ -151,9 +152,9 @@ void Question::buildClientArea() {
     setTabOrder(m_optChoiceB, m_cmdTabulate);
 
     m_getFile = new QFileDialog(this);
-    m_getFile->setObjectName("GetFile");
-    m_getFile->setNameFilter("QEVA Log Files (*.qev)");
-    m_getFile->setDefaultSuffix("qev");
+    m_getFile->setObjectName(QStringLiteral("GetFile"));
+    m_getFile->setNameFilter(QStringLiteral("QEVA Log Files (*.qev)"));
+    m_getFile->setDefaultSuffix(QStringLiteral("qev"));
     m_getFile->setFileMode(QFileDialog::AnyFile);
     // The save dialog replaces an existing file without asking.
     m_getFile->setOption(QFileDialog::DontConfirmOverwrite);
@@ -161,7 +162,7 @@ void Question::buildClientArea() {
 
 void Question::buildMenus() {
     m_menuBar = new QMenuBar(this);
-    m_menuBar->setObjectName("menuBar");
+    m_menuBar->setObjectName(QStringLiteral("menuBar"));
     m_menuBar->setNativeMenuBar(false);
 
     struct Item {
@@ -192,13 +193,13 @@ void Question::buildMenus() {
           {"lblLast", "&Last Question", {}, &Question::goToLast}}},
         {"mnuStuff",
          "&Stuff",
-         {{"mnuStuffBells", "&Bells", {}, &Question::showBells},
-          {"mnuStuffWhistles", "&Whistles", {}, &Question::showWhistles}}},
+         {{"mnuStuffBells", "&Bells", {}, &Question::showWindow<Bells>},
+          {"mnuStuffWhistles", "&Whistles", {}, &Question::showWindow<Whistles>}}},
         {"mnuHelp",
          "&Help",
          {{"mnuHelpInstructions", "&Instructions", QKeySequence(Qt::CTRL | Qt::Key_I),
-           &Question::showInstructions},
-          {"mnuHelpAbout", "&About", {}, &Question::showAbout}}},
+           &Question::showWindow<Instructions>},
+          {"mnuHelpAbout", "&About", {}, &Question::showWindow<About>}}},
     };
     for (const Menu& m : menus) {
         QMenu* menu = m_menuBar->addMenu(QString::fromLatin1(m.caption));
@@ -346,7 +347,7 @@ bool Question::mayDiscardAnswers() {
     QMessageBox box(QMessageBox::Question, "QEVA",
                     "Some answers have not been saved. Save them before they are lost?",
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setObjectName("msgUnsavedAnswers");
+    box.setObjectName(QStringLiteral("msgUnsavedAnswers"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
@@ -392,39 +393,38 @@ void Question::openSheet() {
     DrawQuestion();
 }
 
+void Question::openOnShow(const QString& path) {
+    m_startFile = path;
+}
+
+void Question::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Queued, so that a refusal comes up over the window rather than before it.
+    if (!m_startFile.isEmpty() && !event->spontaneous())
+        QTimer::singleShot(0, this, &Question::openStartFile);
+}
+
+void Question::openStartFile() {
+    const QString path = std::exchange(m_startFile, QString());
+    if (path.isEmpty())
+        return;
+    m_record.InputReady = FlagFalse;
+    if (openAnswerFile(m_record, path, this, [this] { return mayDiscardAnswers(); }))
+        m_keptAnswers = m_record.Answers;
+    DrawQuestion();
+}
+
 void Question::tabulate() {
     Tabulate(m_record, this);
     DrawQuestion();
 }
 
-void Question::showBells() {
+// Bells, Whistles, the instructions and the about box: shown over the window, which is then
+// redrawn, as after every command.
+template <typename Window> void Question::showWindow() {
     {
-        Bells bells(this);
-        bells.exec();
-    }
-    DrawQuestion();
-}
-
-void Question::showWhistles() {
-    {
-        Whistles whistles(this);
-        whistles.exec();
-    }
-    DrawQuestion();
-}
-
-void Question::showInstructions() {
-    {
-        Instructions instructions(this);
-        instructions.exec();
-    }
-    DrawQuestion();
-}
-
-void Question::showAbout() {
-    {
-        About about(this);
-        about.exec();
+        Window window(this);
+        window.exec();
     }
     DrawQuestion();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 #include "core/SharedRecord.h"
 
@@ -26,9 +27,15 @@ public:
     // The one file dialog that Save and Open share.
     QFileDialog* fileDialog() const { return m_getFile; }
 
+    // Opens `path` once the window has first shown, with every check and message of Open, as
+    // if the user had chosen it there: a refused file leaves the sheet as it was. For a file
+    // named when the program was started; call it before the window shows.
+    void openOnShow(const QString& path);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildClientArea();
@@ -46,14 +53,12 @@ private:
     void exitProgram();
     void saveSheet();
     void openSheet();
+    void openStartFile();
     QString chooseFile(const char* title, int acceptMode);
     bool saveChosenFile();
     bool mayDiscardAnswers();
     void tabulate();
-    void showBells();
-    void showWhistles();
-    void showInstructions();
-    void showAbout();
+    template <typename Window> void showWindow();
 
     SharedRecord& m_record;
     QMenuBar* m_menuBar = nullptr;
@@ -63,6 +68,7 @@ private:
     ChoiceButton* m_optChoiceB = nullptr;
     QPushButton* m_cmdTabulate = nullptr;
     QFileDialog* m_getFile = nullptr;
+    QString m_startFile; // opened when the window first shows, then forgotten
     // The answers as they were last started afresh, saved or opened: anything else would be
     // lost by New, Open or Exit, which therefore ask first.
     ItemTable<Int16> m_keptAnswers;

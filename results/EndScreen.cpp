@@ -41,8 +41,8 @@ QFont smallFont() {
 } // namespace
 
 EndScreen::EndScreen(SharedRecord& record, QWidget* parent) : QDialog(parent), m_record(record) {
-    setObjectName("EndScreen");
-    setWindowTitle("QEVA Results");
+    setObjectName(QStringLiteral("EndScreen"));
+    setWindowTitle(QStringLiteral("QEVA Results"));
     // Fixed border with window menu and close button; no minimise or maximise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -62,6 +62,7 @@ void EndScreen::buildControls() {
         bool smallFont;                 // 8.25 regular instead of the window's font
         Qt::Alignment alignment;
         bool wrap;
+        QLabel** keep = nullptr; // where the window keeps the label it will write to
     };
     const Text texts[] = {
         {"lblTitle", twips(120, 120, 5055, 855),
@@ -71,7 +72,8 @@ void EndScreen::buildControls() {
         {"lblTemp1", twips(1320, 2640, 2055, 255), "Your QEVA type is :", Blue, false,
          Qt::AlignRight, false},
         // Its design text is always replaced before the window shows.
-        {"lblQEVAType", twips(3480, 2640, 855, 255), "0", Green, false, Qt::AlignLeft, false},
+        {"lblQEVAType", twips(3480, 2640, 855, 255), "0", Green, false, Qt::AlignLeft, false,
+         &m_lblQEVAType},
         {"lblWebDirections", twips(120, 3000, 5055, 975), texts::ResultsNote, std::nullopt, true,
          Qt::AlignHCenter, true},
     };
@@ -85,13 +87,14 @@ void EndScreen::buildControls() {
             setTextColour(label, *t.colour);
         if (t.smallFont)
             label->setFont(smallFont());
+        if (t.keep)
+            *t.keep = label;
     }
-    m_lblQEVAType = findChild<QLabel*>("lblQEVAType");
 
     // The centre line, one pixel wide; both its end points belong to it, like every line of the
     // program, so it reaches the bottom row of the last pair of bars.
     auto* line = new QWidget(this);
-    line->setObjectName("Line1");
+    line->setObjectName(QStringLiteral("Line1"));
     line->setGeometry(style::px(2640), style::px(1080), 1, style::px(2400) - style::px(1080) + 1);
     line->setAutoFillBackground(true);
     QPalette black;
@@ -154,7 +157,7 @@ void EndScreen::buildControls() {
 
     // A bar left inside the sensing bar: only its top row lies within it and shows.
     auto* gauge2 = new Gauge(m_leftBars[1]);
-    gauge2->setObjectName("Gauge2");
+    gauge2->setObjectName(QStringLiteral("Gauge2"));
     gauge2->setGeometry(twips(0, 240, BarWidth, RowHeight));
     gauge2->setFillColour(bgr(style::White));
     gauge2->setBackColour(bgr(Green));
@@ -162,7 +165,7 @@ void EndScreen::buildControls() {
     setDecorative(gauge2);
 
     m_cmdEXIT = new QPushButton("OK", this);
-    m_cmdEXIT->setObjectName("cmdEXIT");
+    m_cmdEXIT->setObjectName(QStringLiteral("cmdEXIT"));
     m_cmdEXIT->setGeometry(twips(2160, 4080, 975, 375));
     m_cmdEXIT->setFont(smallFont());
     connect(m_cmdEXIT, &QPushButton::clicked, this, &QDialog::accept);

@@ -9,17 +9,13 @@
 
 namespace qeva {
 
-namespace {
-QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
+QAccessibleInterface* Gauge::accessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("qeva::Gauge") && object && object->isWidgetType())
         return new GaugeAccessible(static_cast<Gauge*>(object));
     return nullptr;
 }
-} // namespace
 
 Gauge::Gauge(QWidget* parent) : QWidget(parent) {
-    static const bool factoryInstalled = (QAccessible::installFactory(accessibleFactory), true);
-    Q_UNUSED(factoryInstalled);
     setFocusPolicy(Qt::NoFocus);
     // It paints every pixel itself; a child bar is clipped to it.
     setAttribute(Qt::WA_OpaquePaintEvent);

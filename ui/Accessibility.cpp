@@ -5,8 +5,8 @@
 #include <QDialog>
 #include <QPushButton>
 
+#include "ui/ButtonAccessible.h"
 #include "ui/MenuItemAccessible.h"
-#include "ui/PushButtonAccessible.h"
 #include "ui/WindowAccessible.h"
 
 namespace qeva {
@@ -18,8 +18,11 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
         return nullptr;
     if (className == QLatin1String("QDialog") && object->isWidgetType())
         return new WindowAccessible(static_cast<QDialog*>(object));
-    if (className == QLatin1String("QPushButton") && object->isWidgetType())
-        return new PushButtonAccessible(static_cast<QPushButton*>(object));
+    // Check boxes, radio and tool buttons have names of their own that come first.
+    if ((className == QLatin1String("QPushButton") ||
+         className == QLatin1String("QAbstractButton")) &&
+        object->isWidgetType())
+        return new ButtonAccessible(static_cast<QAbstractButton*>(object));
     if (className == QLatin1String("QAction")) {
         auto* action = static_cast<QAction*>(object);
         if (QWidget* owner = MenuItemAccessible::ownerOf(action))
@@ -31,8 +34,7 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
 } // namespace
 
 void installAccessibleInterfaces() {
-    static const bool installed = (QAccessible::installFactory(accessibleFactory), true);
-    Q_UNUSED(installed);
+    QAccessible::installFactory(accessibleFactory);
 }
 
 } // namespace qeva

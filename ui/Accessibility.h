@@ -2,8 +2,8 @@
 
 namespace qeva {
 
-// Puts the program's own accessible interfaces in front of Qt's for dialog windows, push
-// buttons and menu entries. Safe to call any number of times.
+// Puts the program's own accessible interfaces in front of Qt's for dialog windows, push and
+// picture buttons and menu entries. Installed once, at start-up.
 void installAccessibleInterfaces();
 
 } // namespace qeva

@@ -7,8 +7,6 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "ui/Accessibility.h"
-
 namespace qeva::style {
 
 void installFontSubstitutions() {
@@ -109,9 +107,6 @@ void setupWindow(QWidget* window, int clientWidthTwips, int clientHeightTwips, i
 }
 
 void setupWindow(QWidget* window, QSize size, QPoint position, const QColor& background) {
-    // Every window of the program is set up here, so a screen reader meets none of them
-    // before the program's accessible interfaces are in place.
-    installAccessibleInterfaces();
     applyFixedPalette(window, background);
     window->setFixedSize(size);
     QRect wanted(position, size);

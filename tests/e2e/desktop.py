@@ -155,9 +155,9 @@ class Desktop:
         wait_for("openbox to manage the screen", lambda: re.search(
             r"window id # 0x", self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)))
 
-    def launch(self, argv):
-        p = subprocess.Popen(argv, env=self.env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                             start_new_session=True)
+    def launch(self, argv, cwd=None):
+        p = subprocess.Popen(argv, env=self.env, cwd=cwd, stdout=subprocess.PIPE,
+                             stderr=subprocess.STDOUT, start_new_session=True)
         self.processes.append(p)
         return p
 

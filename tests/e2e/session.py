@@ -2,7 +2,7 @@
 """Uses the built qeva in a real X server the way a person does: with clicks at the places of
 its controls and with keystrokes, reading only what the screen shows (window titles, pixels).
 
-    session.py QEVA OUTDIR [--scenario full|cancel|close] [--docs DOCSDIR]
+    session.py QEVA OUTDIR [--scenario full|cancel|close|file|refused-file] [--docs DOCSDIR]
 
 OUTDIR receives a screenshot of every window met on the way and the files the session saves;
 --docs also writes the framed screenshots that the README shows."""
@@ -44,12 +44,13 @@ def question_title(n):
 
 
 class Session:
-    def __init__(self, desktop, qeva, outdir, docs):
+    def __init__(self, desktop, qeva, outdir, docs, args=()):
         self.desktop = desktop
         self.outdir = outdir
         self.docs = docs
         self.shots = 0
-        self.process = desktop.launch([qeva])
+        # From a terminal in the output folder, so that a file named there is a relative path.
+        self.process = desktop.launch([qeva, *args], cwd=outdir)
         self.seen = set()
 
     # What is on the screen -------------------------------------------------------------
@@ -303,6 +304,52 @@ class Session:
         if any(t.startswith("About") for t in self.seen):
             raise Failure("closing the disclaimer opened the about box")
 
+    def through_opening_windows(self):
+        disclaimer = self.window("QEVA Calculator Disclaimer")
+        disclaimer.click_twips(1440, 3240, 855, 375)  # OK
+        self.gone(disclaimer)
+        instructions = self.window("QEVA: Instructions")
+        instructions.click_twips(7080, 4440, 1215, 375)
+        self.gone(instructions)
+
+    def run_file(self):
+        """`qeva start.qev`: the opening windows as always, then the questionnaire shows the
+        file's item and answers, ready to tabulate; Exit asks nothing, as nothing changed."""
+        self.through_opening_windows()
+        question = self.window(question_title(START_ITEM))
+        dy = self.menu_offset(question)
+        self.shoot(question, "start-file")
+        self.check_recorded_choice(question, dy, answer_for(START_ITEM))
+        wait_for("TABULATE RESULTS to show for the opened sheet",
+                 lambda: sum(1 for p in self.tabulate_area(question, dy) if max(p) < 96) > 40)
+        question.click_twips(1680, 120, 2295, 495, dy=dy)
+        results = self.window("QEVA Results")
+        self.shoot(results, "start-file-results")
+        self.check_bars(results)
+        self.desktop.key("Return")  # OK has the keyboard
+        self.gone(results)
+        question.activate()
+        self.retitled(question, question_title(START_ITEM))
+        self.desktop.key("ctrl+x")
+        self.expect_exit()
+
+    def run_refused_file(self):
+        """`qeva diary.qev`, a file that is no answer sheet: the questionnaire comes up, the
+        refusal over it names the file and the line; after OK the fresh sheet stays."""
+        self.through_opening_windows()
+        # The refusal comes over the questionnaire and has the keyboard.
+        box = self.window("QEVA: Open")
+        question = Window(self.desktop, wait_for("the questionnaire beneath the refusal",
+                                                 lambda: self.find_window(question_title(1))))
+        self.shoot(box, "refused-start-file")
+        self.desktop.key("Return")
+        self.gone(box)
+        question.activate()
+        if question.title() != question_title(1):
+            raise Failure(f"after the refusal the questionnaire reads {question.title()!r}")
+        self.desktop.key("ctrl+x")  # a fresh sheet: nothing to lose, nothing asked
+        self.expect_exit()
+
     def run_cancel(self):
         disclaimer = self.window("QEVA Calculator Disclaimer")
         disclaimer.click_twips(3120, 3240, 855, 375)  # Cancel
@@ -371,6 +418,23 @@ class Session:
             raise Failure(f"qeva ended with code {code}:\n{self.output()}")
 
 
+START_ITEM = 23
+
+
+def start_arguments(scenario, outdir):
+    """The command line a scenario starts qeva with; files it names are written here."""
+    if scenario == "file":
+        with open(os.path.join(outdir, "start.qev"), "wb") as f:
+            f.write(b"%d\r\n" % START_ITEM
+                    + b"".join(b"%d\r\n" % answer_for(i) for i in range(1, QUESTION_COUNT + 1)))
+        return ["start.qev"]
+    if scenario == "refused-file":
+        with open(os.path.join(outdir, "diary.qev"), "wb") as f:
+            f.write(b"Dear diary,\r\ntoday I answered seventy questions.\r\n")
+        return ["diary.qev"]
+    return []
+
+
 def log(text):
     print(f"[{time.monotonic() - START:6.2f}] {text}", flush=True)
 
@@ -387,7 +451,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("qeva")
     parser.add_argument("outdir")
-    parser.add_argument("--scenario", choices=("full", "cancel", "close"), default="full")
+    parser.add_argument("--scenario", choices=("full", "cancel", "close", "file", "refused-file"),
+                        default="full")
     parser.add_argument("--docs")
     args = parser.parse_args()
     os.makedirs(args.outdir, exist_ok=True)
@@ -401,10 +466,12 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(3))
 
     with Desktop() as desktop:
-        session = Session(desktop, os.path.abspath(args.qeva), os.path.abspath(args.outdir),
-                          args.docs and os.path.abspath(args.docs))
+        outdir = os.path.abspath(args.outdir)
+        session = Session(desktop, os.path.abspath(args.qeva), outdir,
+                          args.docs and os.path.abspath(args.docs),
+                          start_arguments(args.scenario, outdir))
         try:
-            getattr(session, "run_" + args.scenario)()
+            getattr(session, "run_" + args.scenario.replace("-", "_"))()
         except Failure as failure:
             # The screen as it was when things went wrong.
             try:

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a built tree the two ways a user gets qeva, `cmake --install` and the .deb that
 # cpack makes, and checks that each puts exactly the program's files in their standard places,
-# that the package installs and removes cleanly with dpkg in a staging root, and that its
-# Depends cover every library the program is linked against.
+# that the desktop maps *.qev files to the answer-file type and opens them with qeva, that the
+# package passes lintian without an error or a warning, installs and removes cleanly with dpkg
+# in a staging root, and that its Depends cover every library the program is linked against.
 #   check_package.sh BUILD-DIR WORK-DIR
 set -euo pipefail
 build=$1
@@ -17,10 +19,15 @@ fail() {
 expected=$(printf '%s\n' \
     usr/bin/qeva \
     usr/share/applications/$id.desktop \
+    usr/share/doc/qeva/changelog.gz \
+    usr/share/doc/qeva/copyright \
     usr/share/icons/hicolor/256x256/apps/$id.png \
     usr/share/icons/hicolor/32x32/apps/$id.png \
     usr/share/icons/hicolor/64x64/apps/$id.png \
-    usr/share/metainfo/$id.metainfo.xml | sort)
+    usr/share/icons/hicolor/scalable/mimetypes/application-x-qeva-answers.svg \
+    usr/share/man/man1/qeva.1.gz \
+    usr/share/metainfo/$id.metainfo.xml \
+    usr/share/mime/packages/$id.xml | sort)
 
 # Every file under ROOT, and nothing but the expected ones; the desktop files validate.
 check_tree() { # check_tree ROOT WHAT
@@ -40,10 +47,41 @@ check_tree() { # check_tree ROOT WHAT
         fail "$what: the desktop entry does not validate"
     appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null ||
         fail "$what: the metainfo does not validate: $(appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml")"
-    grep -qx 'Exec=qeva' "$root/usr/share/applications/$id.desktop" || fail "$what: Exec is not the installed qeva"
+    grep -qx 'Exec=qeva %f' "$root/usr/share/applications/$id.desktop" ||
+        fail "$what: Exec is not the installed qeva taking a file"
+    grep -qx 'MimeType=application/x-qeva-answers;' "$root/usr/share/applications/$id.desktop" ||
+        fail "$what: the desktop entry does not open answer files"
+    grep -q '<mediatype>application/x-qeva-answers</mediatype>' "$root/usr/share/metainfo/$id.metainfo.xml" ||
+        fail "$what: the metainfo does not list the answer-file type"
+    check_file_type "$root" "$what"
+    gzip -t "$root/usr/share/man/man1/qeva.1.gz" "$root/usr/share/doc/qeva/changelog.gz" ||
+        fail "$what: the manual page or the changelog is not gzip"
     grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "$what: Icon is not the installed icon"
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/usr/share/metainfo/$id.metainfo.xml" ||
         fail "$what: the metainfo does not launch the installed desktop entry"
+}
+
+# A .qev file, looked up through the staged shared-mime-info database alone, is an answer
+# sheet with the answer sheet's icon.
+check_file_type() { # check_file_type ROOT WHAT
+    local root=$1 what=$2
+    local mime="$work/mime-${what//[^a-z]/}"
+    rm -rf "$mime"
+    mkdir -p "$mime"
+    cp -r "$root/usr/share/mime" "$mime/"
+    XDG_DATA_HOME="$mime/none" XDG_DATA_DIRS="$mime" update-mime-database "$mime/mime" 2>"$work/mime.log" || fail "$what: update-mime-database failed: $(cat "$work/mime.log")"
+    [ ! -s "$work/mime.log" ] || fail "$what: update-mime-database warns: $(cat "$work/mime.log")"
+    grep -qx '[0-9]*:application/x-qeva-answers:\*\.qev' "$mime/mime/globs2" ||
+        fail "$what: *.qev is not in the media type database"
+    printf '1\r\n' >"$mime/sheet.qev"
+    local info
+    info=$(XDG_DATA_HOME="$mime/none" XDG_DATA_DIRS="$mime" gio info -a standard::content-type,standard::icon "$mime/sheet.qev")
+    grep -q 'standard::content-type: application/x-qeva-answers$' <<<"$info" ||
+        fail "$what: a .qev file is not an answer sheet to the desktop: $info"
+    grep -q 'standard::icon: application-x-qeva-answers,' <<<"$info" ||
+        fail "$what: an answer sheet does not show the answer sheet's icon: $info"
+    grep -q '<comment>QEVA answer sheet</comment>' "$mime/mime/application/x-qeva-answers.xml" ||
+        fail "$what: the answer-file type is not called \"QEVA answer sheet\""
 }
 
 rm -rf "$work"
@@ -61,6 +99,18 @@ debs=("$work"/cpack/*.deb)
 deb=${debs[0]}
 [ "$(dpkg-deb -f "$deb" Package)" = qeva ] || fail "the package is not called qeva"
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "wrong architecture"
+# Debian's own checker finds nothing to warn about, let alone an error. It exits with 1 for
+# errors it found and above that when it could not check at all.
+lintian_status=0
+lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || lintian_status=$?
+[ "$lintian_status" -le 1 ] || fail "lintian could not check the package: $(cat "$work/lintian.log")"
+if grep -E '^[EW]: ' "$work/lintian.log" >&2; then
+    fail "lintian reports errors or warnings (above)"
+fi
+# The changelog speaks of the version that is packed.
+version=$(dpkg-deb -f "$deb" Version)
+changelog_version=$(zcat "$work/cmake-install/usr/share/doc/qeva/changelog.gz" | dpkg-parsechangelog -l - -S Version)
+[ "$changelog_version" = "$version" ] || fail "the changelog is of $changelog_version, the package of $version"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 # The package names alone, one a line.

@@ -1,8 +1,11 @@
 #include "tools/artwork/ImageFiles.h"
 
+#include <QBuffer>
+#include <QImageWriter>
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 namespace artwork {
@@ -78,16 +81,27 @@ QVector<QRgb> vgaPalette() {
 }
 
 QByteArray bmpFile(const QImage& indexed, int bits, int paletteSize) {
-    const QByteArray rows = packRows(indexed, bits);
-    const quint32 offset = 14 + 40 + quint32(paletteSize) * 4;
+    // Qt's writer keeps the depth of the image it is given (1 or 8 bits) and writes its
+    // whole colour table, so the image is brought to exactly that depth and palette first.
+    QVector<QRgb> palette = indexed.colorTable();
+    palette.resize(paletteSize, qRgb(0, 0, 0));
+    QImage image(indexed.size(), bits == 1 ? QImage::Format_Mono : QImage::Format_Indexed8);
+    image.setColorTable(palette);
+    // The writer copies whole rows, padding included, which fill() would leave as it was.
+    std::memset(image.bits(), 0, size_t(image.sizeInBytes()));
+    image.setDotsPerMeterX(3780); // 96 dpi
+    image.setDotsPerMeterY(3780);
+    for (int y = 0; y < indexed.height(); ++y) {
+        const uchar* src = indexed.constScanLine(y);
+        for (int x = 0; x < indexed.width(); ++x)
+            image.setPixel(x, y, src[x]);
+    }
     QByteArray out;
-    out.append("BM", 2);
-    put32(out, offset + quint32(rows.size()));
-    put32(out, 0);
-    put32(out, offset);
-    putInfoHeader(out, indexed.width(), indexed.height(), bits, paletteSize, quint32(rows.size()));
-    putPalette(out, indexed.colorTable(), paletteSize);
-    out.append(rows);
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "bmp");
+    if (!writer.write(image))
+        return {};
     return out;
 }
 
@@ -253,7 +267,7 @@ QVector<QRgb> medianCut(const QImage& source, int count) {
         palette.append(qRgb(int(r / w + 0.5), int(g / w + 0.5), int(b / w + 0.5)));
     }
     std::sort(palette.begin(), palette.end());
-    palette.erase(std::unique(palette.begin(), palette.end()), palette.end());
+    palette.resize(std::unique(palette.begin(), palette.end()) - palette.begin());
     return palette;
 }
 

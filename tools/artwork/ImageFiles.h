@@ -6,14 +6,15 @@
 #include <QRgb>
 #include <QVector>
 
-// Writers for the Windows bitmap and icon files the program ships. They write exactly the
-// depth and palette they are given, which Qt's own writers do not promise.
+// Writers for the Windows bitmap and icon files the program ships, at exactly the depth and
+// palette they are given. Bitmaps go through Qt's writer; icons are written here, since Qt
+// writes no 4-bit icons.
 namespace artwork {
 
 // The standard 16-colour palette, in its usual order.
 QVector<QRgb> vgaPalette();
 
-// An uncompressed BMP of an indexed image (1, 4 or 8 bits per pixel). The palette is written
+// An uncompressed BMP of an indexed image (1 or 8 bits per pixel). The palette is written
 // with `paletteSize` entries; missing entries are black.
 QByteArray bmpFile(const QImage& indexed, int bitsPerPixel, int paletteSize);
 

@@ -1,4 +1,4 @@
-#include "ui/PushButtonAccessible.h"
+#include "ui/ButtonAccessible.h"
 
 #include <QMetaMethod>
 #include <QPushButton>
@@ -8,18 +8,18 @@
 
 namespace qeva {
 
-PushButtonAccessible::PushButtonAccessible(QPushButton* button)
+ButtonAccessible::ButtonAccessible(QAbstractButton* button)
     : QAccessibleWidget(button, QAccessible::Button) {
     // The windows a button acts on are told to a reader as the ones it controls.
     addControllingSignal(
         QString::fromLatin1(QMetaMethod::fromSignal(&QAbstractButton::clicked).methodSignature()));
 }
 
-QPushButton* PushButtonAccessible::button() const {
-    return static_cast<QPushButton*>(widget());
+QAbstractButton* ButtonAccessible::button() const {
+    return static_cast<QAbstractButton*>(widget());
 }
 
-QString PushButtonAccessible::text(QAccessible::Text t) const {
+QString ButtonAccessible::text(QAccessible::Text t) const {
     QString s = QAccessibleWidget::text(t);
     if (t == QAccessible::Name && s.isEmpty())
         s = withoutAccessKeys(button()->text());
@@ -31,27 +31,29 @@ QString PushButtonAccessible::text(QAccessible::Text t) const {
     return s;
 }
 
-QAccessible::State PushButtonAccessible::state() const {
+QAccessible::State ButtonAccessible::state() const {
     QAccessible::State s = QAccessibleWidget::state();
-    const QPushButton* b = button();
+    const QAbstractButton* b = button();
     s.checkable = b->isCheckable();
     s.checked = b->isChecked();
     s.pressed = b->isDown();
-    s.defaultButton = b->isDefault();
-    s.hasPopup = b->menu() != nullptr;
+    if (const auto* push = qobject_cast<const QPushButton*>(b)) {
+        s.defaultButton = push->isDefault();
+        s.hasPopup = push->menu() != nullptr;
+    }
     return s;
 }
 
-QStringList PushButtonAccessible::actionNames() const {
+QStringList ButtonAccessible::actionNames() const {
     QStringList names;
     if (widget()->isEnabled())
         names << (button()->isCheckable() ? toggleAction() : pressAction());
     return names + QAccessibleWidget::actionNames();
 }
 
-void PushButtonAccessible::doAction(const QString& name) {
+void ButtonAccessible::doAction(const QString& name) {
     if (name == pressAction() || name == toggleAction()) {
-        QPushButton* b = button();
+        QAbstractButton* b = button();
         pressLater(b, [b] { b->click(); });
         return;
     }
@@ -59,7 +61,7 @@ void PushButtonAccessible::doAction(const QString& name) {
         QAccessibleWidget::doAction(name);
 }
 
-QStringList PushButtonAccessible::keyBindingsForAction(const QString& name) const {
+QStringList ButtonAccessible::keyBindingsForAction(const QString& name) const {
     if (name == pressAction() || name == toggleAction()) {
         const QKeySequence key = QKeySequence::mnemonic(button()->text());
         if (!key.isEmpty())

@@ -1,0 +1,90 @@
+#include "app/DisplayConnection.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace qeva {
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    std::string file, function, category;
+    int line;
+    QString text;
+};
+
+int g_argc = 0;
+char** g_argv = nullptr;
+std::vector<HeldMessage>* g_held = nullptr;
+
+// The value of Qt's option `-name value` on the command line, or of the variable `env`.
+std::string chosen(const char* option, const char* env) {
+    for (int i = 1; i + 1 < g_argc; ++i)
+        if (std::strcmp(g_argv[i], option) == 0 ||
+            (g_argv[i][0] == '-' && g_argv[i][1] == '-' && std::strcmp(g_argv[i] + 1, option) == 0))
+            return g_argv[i + 1];
+    const char* value = std::getenv(env);
+    return value ? value : "";
+}
+
+// What was tried, for a person to recognise: the display's name if there was one.
+std::string noDisplaySentence() {
+    const std::string platform = chosen("-platform", "QT_QPA_PLATFORM");
+    const std::string x11 = chosen("-display", "DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    std::string tried;
+    if (platform.starts_with("wayland"))
+        tried = "the Wayland display \"" + std::string(wayland ? wayland : "wayland-0") + "\"";
+    else if (!platform.empty() && !platform.starts_with("xcb"))
+        tried = "the \"" + platform + "\" platform";
+    else if (!x11.empty())
+        tried = "the X display \"" + x11 + "\"";
+    if (tried.empty())
+        return "qeva: no display could be opened, as neither DISPLAY nor WAYLAND_DISPLAY is "
+               "set.\n";
+    return "qeva: no display could be opened: " + tried + " did not answer.\n";
+}
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        const std::string sentence = noDisplaySentence();
+        std::fputs(sentence.c_str(), stderr);
+        std::fflush(stderr);
+        // Qt would abort next; nothing that was built so far needs tearing down.
+        std::_Exit(1);
+    }
+    g_held->push_back({type, context.file ? context.file : "",
+                       context.function ? context.function : "",
+                       context.category ? context.category : "", context.line, text});
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> connectToDisplay(int& argc, char** argv) {
+    std::vector<HeldMessage> held;
+    g_argc = argc;
+    g_argv = argv;
+    g_held = &held;
+    const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    g_held = nullptr;
+    for (const HeldMessage& m : held) {
+        const QMessageLogContext context(m.file.empty() ? nullptr : m.file.c_str(), m.line,
+                                         m.function.empty() ? nullptr : m.function.c_str(),
+                                         m.category.empty() ? nullptr : m.category.c_str());
+        if (previous)
+            previous(m.type, context, m.text);
+        else
+            qt_message_output(m.type, context, m.text);
+    }
+    return app;
+}
+
+} // namespace qeva

@@ -1,0 +1,341 @@
+#!/usr/bin/env python3
+"""Runs the built qeva from its command line the way a terminal or a script does, with no
+display at all (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset), and checks what it
+prints and the status it ends with.
+
+    command_line.py QEVA MANPAGE VERSION CASE
+
+CASE is one of: help, usage, score, json, no-display, manual."""
+
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.dont_write_bytecode = True
+
+
+class Failure(Exception):
+    pass
+
+
+def bare_environment(**extra):
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    env.update(LANG="C.UTF-8", LC_ALL="C.UTF-8", **extra)
+    return env
+
+
+def run(qeva, *args, env=None, cwd=None):
+    try:
+        r = subprocess.run([qeva, *args], env=env or bare_environment(), cwd=cwd,
+                           capture_output=True, timeout=30)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"qeva {' '.join(args)} did not end within 30 s")
+    return r.returncode, r.stdout.decode(errors="replace"), r.stderr.decode(errors="replace")
+
+
+def expect(condition, what):
+    if not condition:
+        raise Failure(what)
+
+
+def sheet(current, answers):
+    """An answer file's bytes: line 1 the current item, then the 70 codes."""
+    return b"".join(b"%d\r\n" % v for v in [current, *answers])
+
+
+def answers_for(scores):
+    """Second choice on the first scores[s] items of each scale (E/I, S/N, T/F, J/P)."""
+    left = list(scores)
+    out = []
+    for item in range(1, 71):
+        r = item % 7
+        s = 0 if r == 1 else 1 if r in (2, 3) else 2 if r in (4, 5) else 3
+        out.append(2 if left[s] > 0 else 1)
+        left[s] -= 1
+    return out
+
+
+# Scored files: (name, scores per scale, expected line after the name).
+GOOD = [
+    ("all-first.qev", (0, 0, 0, 0),
+     "ESTJ extroversion 100 introversion 0 sensing 100 intuition 0 thinking 100 feeling 0 "
+     "judgement 100 perception 0"),
+    ("leaning.qev", (4, 3, 11, 19),
+     "ESFP extroversion 20 introversion 0 sensing 70 intuition 0 thinking 0 feeling 10 "
+     "judgement 0 perception 90"),
+    ("balanced.qev", (5, 10, 10, 10),
+     "XXXX extroversion 0 introversion 0 sensing 0 intuition 0 thinking 0 feeling 0 "
+     "judgement 0 perception 0"),
+]
+
+
+def write_refused(folder):
+    """Files that are refused, each with a pattern its one line on stderr must match."""
+    full = answers_for((0, 0, 0, 0))
+    three = list(full)
+    for item in (12, 40, 41):
+        three[item - 1] = 0
+    files = {
+        "empty.qev": (b"", r"could not be opened as an answer file: Line 1 is missing"),
+        "short.qev": (sheet(1, full)[:20], r"could not be opened as an answer file: Line \d+ is missing"),
+        "line-one.qev": (sheet(71, full), r"could not be opened as an answer file: Line 1 reads as 71"),
+        "code.qev": (sheet(1, full[:7] + [3] + full[8:]),
+                     r"could not be opened as an answer file: Line 9 reads as 3"),
+        "binary.qev": (b"\x7fELF\x02\x01\x01\x00" * 40,
+                       r"could not be opened as an answer file: Line 1 holds the control character"),
+        "endless-line.qev": (b"1" * 5000, r"could not be opened as an answer file: Line 1 does not end"),
+        "three-unanswered.qev": (sheet(5, three),
+                                 r"cannot be scored: 3 of the 70 items have no answer \(items 12, 40, 41\)\.$"),
+        "fresh.qev": (sheet(1, [0] * 70), r"cannot be scored: 70 of the 70 items have no answer \(items 1-70\)\.$"),
+    }
+    patterns = {}
+    for name, (data, pattern) in files.items():
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data)
+        patterns[name] = pattern
+    os.mkdir(os.path.join(folder, "folder.qev"))
+    patterns["folder.qev"] = r"could not be opened as an answer file: It is a folder, not a file\.$"
+    os.mkfifo(os.path.join(folder, "pipe.qev"))  # would stall a reader that waits on it
+    patterns["pipe.qev"] = r"could not be opened as an answer file: It is not a regular file\.$"
+    patterns["missing.qev"] = r"could not be opened as an answer file: No such file or directory\.$"
+    return patterns
+
+
+def write_good(folder):
+    for name, scores, _ in GOOD:
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(sheet(70, answers_for(scores)))
+
+
+def case_help(qeva, manpage, version):
+    for args in (["--help"], ["-h"], ["--help", "--score", "x.qev"], ["--version", "--help"]):
+        code, out, err = run(qeva, *args)
+        expect(code == 0, f"qeva {' '.join(args)} ended with {code}: {err}")
+        expect(err == "", f"qeva {' '.join(args)} wrote to stderr: {err!r}")
+        expect(re.search(r"^Usage: \S*qeva \[options\] \[FILE\.\.\.\]$", out, re.M),
+               f"no usage line in the help:\n{out}")
+        for option in ("-h, --help", "-v, --version", "--score", "--json"):
+            expect(re.search(rf"^  {re.escape(option)}\s", out, re.M), f"the help lacks {option}:\n{out}")
+        expect("platform" not in out, "the help lists Qt's pass-through options")
+    for args in (["--version"], ["-v"]):
+        code, out, err = run(qeva, *args)
+        expect((code, out, err) == (0, f"qeva {version}\n", ""),
+               f"qeva {args[0]} gave {code}, {out!r}, {err!r}")
+
+
+def case_usage(qeva, manpage, version):
+    folder = tempfile.mkdtemp(prefix="qeva-cli-")
+    try:
+        write_good(folder)
+        good = os.path.join(folder, GOOD[0][0])
+        cases = [
+            (["--bogus"], r"Unknown option 'bogus'"),
+            (["-x"], r"Unknown option 'x'"),
+            (["--score", "--bogus", good], r"Unknown option 'bogus'"),
+            (["--score"], r"--score needs at least one answer file"),
+            (["--json"], r"--json goes with --score"),
+            (["--json", good], r"--json goes with --score"),
+            ([good, good], r"one answer file at a time"),
+            (["-platform"], r"Missing value after '-platform'"),
+        ]
+        for args, pattern in cases:
+            code, out, err = run(qeva, *args)
+            shown = " ".join(args)
+            expect(code == 2, f"qeva {shown} ended with {code}, not 2 (usage): {err!r}")
+            expect(out == "", f"qeva {shown} wrote to stdout: {out!r}")
+            lines = err.splitlines()
+            expect(len(lines) == 1 and lines[0].startswith("qeva: ") and re.search(pattern, lines[0])
+                   and lines[0].endswith("Try 'qeva --help'."),
+                   f"qeva {shown}: expected one line matching {pattern!r}, got {err!r}")
+    finally:
+        shutil.rmtree(folder)
+
+
+def scored_lines(out):
+    return out.splitlines()
+
+
+def case_score(qeva, manpage, version):
+    folder = tempfile.mkdtemp(prefix="qeva-cli-")
+    try:
+        write_good(folder)
+        patterns = write_refused(folder)
+        names = [g[0] for g in GOOD]
+
+        # Every file scored: status 0, one line each in the order given, names as given.
+        code, out, err = run(qeva, "--score", *names, cwd=folder)
+        expect(code == 0, f"scoring good files ended with {code}: {err}")
+        expect(err == "", f"scoring good files wrote to stderr: {err!r}")
+        expect(scored_lines(out) == [f"{n}: {line}" for n, _, line in GOOD],
+               f"the scores read:\n{out}")
+
+        # Refused files among them: status 1, each refused on one line of stderr with its
+        # reason, the others still scored.
+        mixed = [names[0], *patterns, names[1]]
+        code, out, err = run(qeva, "--score", *mixed, cwd=folder)
+        expect(code == 1, f"scoring with refused files ended with {code}, not 1")
+        expect(scored_lines(out) == [f"{names[0]}: {GOOD[0][2]}", f"{names[1]}: {GOOD[1][2]}"],
+               f"the files that could be scored read:\n{out}")
+        lines = err.splitlines()
+        expect(len(lines) == len(patterns), f"expected {len(patterns)} refusals, got:\n{err}")
+        for line, (name, pattern) in zip(lines, patterns.items()):
+            prefix = f"qeva: {name}: "
+            expect(line.startswith(prefix) and re.search(pattern, line[len(prefix):]),
+                   f"{name}: expected a refusal matching {pattern!r}, got {line!r}")
+
+        # Scores that cannot be written are no success.
+        with open("/dev/full", "wb") as full:
+            r = subprocess.run([qeva, "--score", names[0]], env=bare_environment(), cwd=folder,
+                               stdout=full, stderr=subprocess.PIPE, timeout=30)
+        expect(r.returncode == 1 and b"could not be written" in r.stderr,
+               f"scoring into a full disk ended with {r.returncode}: {r.stderr!r}")
+
+        # A name with a line break in it still takes one line.
+        odd = "two\nlines.qev"
+        shutil.copy(os.path.join(folder, names[1]), os.path.join(folder, odd))
+        code, out, err = run(qeva, "--score", odd, cwd=folder)
+        expect((code, out) == (0, f"two?lines.qev: {GOOD[1][2]}\n"), f"a name with a line break: {out!r}")
+
+        # A file named like an option, after "--".
+        shutil.copy(os.path.join(folder, names[0]), os.path.join(folder, "--json"))
+        code, out, err = run(qeva, "--score", "--", "--json", cwd=folder)
+        expect((code, out) == (0, f"--json: {GOOD[0][2]}\n"), f"a file called --json: {code} {out!r} {err!r}")
+    finally:
+        shutil.rmtree(folder)
+
+
+def case_json(qeva, manpage, version):
+    folder = tempfile.mkdtemp(prefix="qeva-cli-")
+    try:
+        write_good(folder)
+        patterns = write_refused(folder)
+        names = [g[0] for g in GOOD]
+        given = [names[0], "code.qev", names[1], "missing.qev", names[2]]
+        code, out, err = run(qeva, "--score", "--json", *given, cwd=folder)
+        expect(code == 1, f"--json with refused files ended with {code}, not 1")
+        try:
+            scores = json.loads(out)
+        except json.JSONDecodeError as e:
+            raise Failure(f"--json printed no JSON ({e}):\n{out}")
+        expect(isinstance(scores, list) and [s.get("file") for s in scores] == given,
+               f"the array does not hold the files in the order given:\n{out}")
+        # The same scores as the plain lines, in the same order.
+        _, plain, _ = run(qeva, "--score", *names, cwd=folder)
+        plain_by_name = dict(line.split(": ", 1) for line in plain.splitlines())
+        refusals = {line.split(": ", 2)[1]: line.split(": ", 2)[2] for line in err.splitlines()}
+        for s in scores:
+            name = s["file"]
+            if name in plain_by_name:
+                fields = plain_by_name[name].split()
+                pairs = list(zip(fields[1::2], map(int, fields[2::2])))
+                expect(s.get("type") == fields[0] and list(s.get("shares", {}).items()) == pairs,
+                       f"{name}: JSON {s} differs from the line {plain_by_name[name]!r}")
+            else:
+                expect(set(s) == {"file", "refused"} and s["refused"] == refusals.get(name)
+                       and re.search(patterns[name], s["refused"]),
+                       f"{name}: the JSON refusal {s} differs from the message {refusals.get(name)!r}")
+
+        code, out, err = run(qeva, "--json", "--score", *names, cwd=folder)
+        expect(code == 0 and err == "" and len(json.loads(out)) == 3, f"--json on good files: {code} {err!r}")
+    finally:
+        shutil.rmtree(folder)
+
+
+def free_display():
+    """A display number with no server: no socket and no lock file for it."""
+    for n in range(990, 1000):
+        if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
+            return f":{n}"
+    raise Failure("no unused display number in :990 to :999")
+
+
+def case_no_display(qeva, manpage, version):
+    folder = tempfile.mkdtemp(prefix="qeva-cli-")
+    try:
+        write_good(folder)
+        dead = free_display()
+        cases = [
+            ([], bare_environment(), r"^qeva: no display could be opened, as neither DISPLAY nor WAYLAND_DISPLAY is set\.$"),
+            ([GOOD[0][0]], bare_environment(), r"^qeva: no display could be opened"),
+            ([], bare_environment(DISPLAY=dead), rf"^qeva: no display could be opened: the X display \"{dead}\" did not answer\.$"),
+            (["-display", dead], bare_environment(DISPLAY=":0.invalid"), rf"the X display \"{dead}\""),
+        ]
+        for args, env, pattern in cases:
+            code, out, err = run(qeva, *args, env=env, cwd=folder)
+            shown = f"DISPLAY={env.get('DISPLAY', '(unset)')} qeva {' '.join(args)}"
+            expect(code == 1, f"{shown} ended with {code}, not 1: {err!r}")
+            lines = err.splitlines()
+            expect(len(lines) == 1 and re.search(pattern, lines[0]),
+                   f"{shown}: expected one sentence matching {pattern!r}, got {err!r}")
+    finally:
+        shutil.rmtree(folder)
+
+
+def man_options(manpage):
+    """The manual's options section as {spelling: first sentence}."""
+    def plain(line):
+        m = re.match(r"\.(B|I|BR|RB|IR|RI|BI|IB)\s+(.*)", line)
+        if m:
+            args = re.findall(r'"([^"]*)"|(\S+)', m.group(2))
+            args = [a or b for a, b in args]
+            line = (" " if len(m.group(1)) == 1 else "").join(args)
+        return line.replace("\\-", "-").replace("\\%", "").replace("\\&", "").replace("\\c", "")
+
+    with open(manpage) as f:
+        text = f.read()
+    section = text.split(".SH OPTIONS\n", 1)[1].split("\n.SH ", 1)[0]
+    options = {}
+    for entry in section.split(".TP\n")[1:]:
+        lines = entry.split("\n")
+        spelling = plain(lines[0])
+        body = []
+        for line in lines[1:]:
+            if line.startswith((".RS", ".PP", ".IP")):
+                break
+            body.append(plain(line))
+        options[spelling] = re.split(r"(?<=\.)\s", " ".join(body), 1)[0]
+    return options, text
+
+
+def case_manual(qeva, manpage, version):
+    code, out, _ = run(qeva, "--help")
+    expect(code == 0, "--help failed")
+    helped = {}
+    current = None
+    for line in out.split("\nOptions:\n", 1)[1].split("\n\n", 1)[0].splitlines():
+        m = re.match(r"  (\S.*?)\s{2,}(.*)", line)
+        if m:
+            current = m.group(1)
+            helped[current] = m.group(2)
+        elif current:
+            helped[current] += " " + line.strip()
+    documented, text = man_options(manpage)
+    expect(set(helped) == set(documented),
+           f"--help lists {sorted(helped)}, the manual {sorted(documented)}")
+    for option, description in helped.items():
+        expect(documented[option] == description,
+               f"{option}: --help says {description!r}, the manual {documented[option]!r}")
+    expect(f'"qeva {version}"' in text.split("\n", 2)[1], f"the manual's title line is not of qeva {version}")
+    for section in ("NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS", "FILES"):
+        expect(f"\n.SH {section}\n" in text, f"the manual has no {section} section")
+
+
+def main():
+    qeva, manpage, version, case = sys.argv[1:5]
+    qeva = os.path.abspath(qeva)
+    try:
+        globals()["case_" + case.replace("-", "_")](qeva, manpage, version)
+    except Failure as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        return 1
+    print(f"{case}: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
