@@ -54,7 +54,12 @@ QStringList ButtonAccessible::actionNames() const {
 void ButtonAccessible::doAction(const QString& name) {
     if (name == pressAction() || name == toggleAction()) {
         QAbstractButton* b = button();
-        pressLater(b, [b] { b->click(); });
+        pressLater(b, [b] {
+            if (auto* push = qobject_cast<QPushButton*>(b); push && push->menu())
+                push->showMenu();
+            else
+                b->click();
+        });
         return;
     }
     if (canPress(widget()))
