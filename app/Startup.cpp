@@ -20,6 +20,8 @@ void prepareApplication() {
     style::installFontSubstitutions();
     QApplication::setFont(style::msSansSerif(8.25));
     QApplication::setWindowIcon(appIcon());
+    // Wayland shells find the desktop entry, and with it the name and icon, by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.qeva"));
     // What a screen reader meets: the program's own accessible interfaces before Qt's.
     installAccessibleInterfaces();
     QAccessible::installFactory(ChoiceButton::accessibleFactory);

@@ -58,9 +58,9 @@ endforeach()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME qeva)
-set(CPACK_PACKAGE_VENDOR "The QEVA developers")
+set(CPACK_PACKAGE_VENDOR Orvo)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_PACKAGE_CONTACT "The QEVA developers <qeva@example.org>")
+set(CPACK_PACKAGE_CONTACT "Tobias Wrenfield <qeva@example.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://qeva.example.org)
 # In Debian's style: a synopsis without an article, then lines of at most 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "70-item forced-choice personality type questionnaire")
@@ -84,4 +84,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # are no library, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland) # without it Qt runs under XWayland
 include(CPack)

@@ -73,7 +73,7 @@ AnswerFileReading ReadAnswerFile(std::string_view bytes) {
             if (cutShort)
                 return refuse(line, "does not end within the first " +
                                         std::to_string(AnswerFileReadLimit) +
-                                        " bytes, so this is no answer file");
+                                        " bytes, so this is not an answer file");
             if (pos == end) {
                 if (line == 1)
                     return refuse(1, "is missing: the file is empty");

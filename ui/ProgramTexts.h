@@ -15,10 +15,10 @@ inline constexpr const char* DisclaimerParagraph =
     "use.";
 
 inline constexpr const char* AboutParagraph =
-    "QEVA was written by the QEVA team and published by Orvo in December 2026.  Please send "
-    "your questions, comments and suggestions by e-mail to qeva@example.org.  This is "
-    "likely to be the first and only version of the program, and the address above may no "
-    "longer be valid after December 2027.";
+    "QEVA was written by Tobias Wrenfield in December 2026 and is published by Orvo.  Please "
+    "send your questions, comments and suggestions by e-mail to qeva@example.org.  This is "
+    "likely to be the first and only version of the program, and this address may no longer "
+    "be valid after December 2027.";
 
 inline constexpr const char* InstructionsParagraph =
     "Simply answer the questions with the first thing that comes to mind, by selecting the "

@@ -100,6 +100,13 @@ void RecordTest::bankKeepsItsForm() {
         }
         ++stemUses[stem];
     }
+    // One wording serves three items and two more serve two each; every other stem is its
+    // item's own.
+    std::multiset<int> shared;
+    for (const auto& [stem, uses] : stemUses)
+        if (uses > 1)
+            shared.insert(uses);
+    QCOMPARE(shared, (std::multiset<int>{2, 2, 3}));
     // A stem may serve several items; the items then differ in their completions.
     for (int i = 1; i <= QuestionCount; ++i)
         for (int j = i + 1; j <= QuestionCount; ++j)

@@ -102,6 +102,8 @@ class Window:
 
 
 class Desktop:
+    window_manager = True  # openbox; a desktop of one full-screen window needs none
+
     def __init__(self, width=1280, height=1024):
         self.size = f"{width}x{height}x24"
         self.processes = []
@@ -149,6 +151,8 @@ class Desktop:
         os.close(read_end)
         self.env["DISPLAY"] = ":" + number.decode().strip()
 
+        if not self.window_manager:
+            return
         wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL, env=self.env, start_new_session=True)
         self.processes.append(wm)

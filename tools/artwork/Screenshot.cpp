@@ -1,9 +1,11 @@
 #include "tools/artwork/Screenshot.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 
+#include "dialogs/Instructions.h"
 #include "questionnaire/Question.h"
 #include "ui/WindowStyle.h"
 
@@ -39,6 +41,24 @@ void drawFrame(QPainter& p, const QRect& outer, int titleBottom, const QString& 
     p.drawText(bar.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, title);
 }
 
+// Where the instructions window's callouts set their words over the screenshot, in the
+// screenshot's own coordinates, with a pixel of room around them inside each label.
+QList<QRect> calloutWords() {
+    const qeva::Instructions instructions;
+    const QWidget* picture = instructions.findChild<QWidget*>(QStringLiteral("Image1"));
+    QList<QRect> words;
+    for (const QLabel* label : instructions.findChildren<QLabel*>()) {
+        if (!label->objectName().startsWith(QLatin1String("Label")))
+            continue;
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect text =
+            QFontMetrics(label->font()).boundingRect(label->contentsRect(), flags, label->text());
+        const QRect room = text.translated(label->pos()).adjusted(-1, -1, 1, 1) & label->geometry();
+        words << room.translated(-picture->pos());
+    }
+    return words;
+}
+
 } // namespace
 
 QImage questionnaireScreenshot() {
@@ -67,6 +87,10 @@ QImage questionnaireScreenshot() {
     const int titleBottom = ScreenshotClientOrigin.y() - menuHeight;
     drawFrame(p, QRect(QPoint(0, 0), ScreenshotSize), titleBottom, window.windowTitle());
     p.drawImage(ScreenshotClientOrigin - QPoint(0, menuHeight), widget);
+    // The callouts stand over the picture; its frame, bars and logo would run through their
+    // words, so the picture leaves them plain white ground.
+    for (const QRect& words : calloutWords())
+        p.fillRect(words, Qt::white);
     p.end();
     return shot;
 }
