@@ -18,7 +18,8 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
         return nullptr;
     if (className == QLatin1String("QDialog") && object->isWidgetType())
         return new WindowAccessible(static_cast<QDialog*>(object));
-    // Check boxes, radio and tool buttons have names of their own that come first.
+    // Check boxes, radio and tool buttons are met under their own class names first, and keep
+    // Qt's interfaces; push buttons and the picture buttons get this one.
     if ((className == QLatin1String("QPushButton") ||
          className == QLatin1String("QAbstractButton")) &&
         object->isWidgetType())

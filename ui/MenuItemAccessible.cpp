@@ -139,7 +139,8 @@ void MenuItemAccessible::doAction(const QString& name) {
         pressLater(m_action, allowed, [action] {
             // Chosen with the mouse, an entry closes its open menus before its command runs.
             while (QWidget* popup = QApplication::activePopupWidget())
-                popup->close();
+                if (!popup->close())
+                    break;
             action->activate(QAction::Trigger);
         });
     } else if (name == showMenuAction() && m_action && m_action->menu()) {

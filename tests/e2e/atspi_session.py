@@ -379,6 +379,7 @@ class Session:
             raise Failure(f"the changed description reads {source.description!r}, not {stem!r}")
         self.events.wait("object:property-change:accessible-name", "radio button")
         self.events.wait("object:property-change:accessible-name", "dialog", question_title(2))
+        self.events.wait("focus:", "radio button")
         if "checked" in states(a) or "checked" in states(b):
             raise Failure("a choice of the unanswered item 2 reads as checked")
         log("the new item is announced on the focused choice and in the title")
@@ -389,6 +390,15 @@ class Session:
         a, b = self.choices(question)
         if "checked" in states(a) or "checked" not in states(b):
             raise Failure("item 1's recorded answer is not read back as the second choice")
+
+        # Back one at item 1 redraws the same item: nothing new to hear.
+        self.events.clear()
+        self.press(self.find(question, "push button", "Back one question"))
+        self.settle()
+        for kind in ("object:property-change:accessible-description",
+                     "object:property-change:accessible-name"):
+            if self.events.find(kind, "radio button") or self.events.find(kind, "dialog"):
+                raise Failure(f"redrawing the same item sent {kind}")
 
     def blockers(self, question, *extra):
         """Presses a blocked questionnaire must ignore, all of them, by picture button, choice,
