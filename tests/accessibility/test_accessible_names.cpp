@@ -101,8 +101,10 @@ struct Questionnaire : test::QuestionnaireFixture {
     Node node(const char* name) const {
         const auto nodes = tree(window.get());
         if (!nodes.contains(name))
-            qFatal("%s is not in the questionnaire's accessibility tree", name);
-        return nodes.value(name);
+            QTest::qFail(qPrintable(QString("%1 is not in the questionnaire's accessibility tree")
+                                        .arg(QLatin1String(name))),
+                         __FILE__, __LINE__);
+        return nodes.value(name, {QAccessible::NoRole, QString(), {}});
     }
 };
 
@@ -212,7 +214,7 @@ private slots:
                     entryName = i->text(QAccessible::Name);
             box->close();
         });
-        q.window->findChild<QAction*>("lblJump")->trigger();
+        q.action("lblJump")->trigger();
         QVERIFY(seen);
         QVERIFY2(entryName.contains("Please enter desired question number"),
                  qPrintable("the entry is spoken as \"" + entryName + "\""));

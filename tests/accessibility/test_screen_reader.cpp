@@ -82,11 +82,6 @@ struct Questionnaire : test::QuestionnaireFixture {
         if (!QTest::qWaitForWindowActive(window.get()))
             qWarning("the questionnaire did not become active");
     }
-    void answerAll() {
-        for (int i = 1; i <= QuestionCount; ++i)
-            record.Answers[i] = AnswerA;
-        window->DrawQuestion();
-    }
 };
 
 } // namespace
@@ -157,7 +152,8 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, action);
         Questionnaire q(7);
-        q.answerAll(); // TABULATE shows, so only the modal window can keep it from acting
+        q.answerAll(AnswerA);
+        q.window->DrawQuestion(); // TABULATE shows, so only the modal window keeps it from acting
         const auto answers = q.record.Answers;
         QWidget* focused = q.window->focusWidget();
         // A menu entry, or else a control of the window.

@@ -155,7 +155,7 @@ private slots:
                                                   QString::number(score.shares[i].share));
             QCOMPARE(gauge->markedShare(), score.shares[i].share);
         }
-        QCOMPARE(window.findChild<QLabel*>("lblQEVAType")->text(),
+        QCOMPARE(test::child<QLabel>(&window, "lblQEVAType")->text(),
                  QString::fromStdString(score.typeCode));
     }
 };

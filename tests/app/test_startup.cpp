@@ -3,13 +3,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <functional>
 
 #include "app/Startup.h"
+#include "tests/support/Child.h"
 #include "tests/support/ModalHelper.h"
 
 using namespace qeva;
@@ -19,51 +19,32 @@ namespace {
 // Plays the user through Main: each modal window that comes up is handed to the next step of
 // the script, in the order they come. A window that the script has no step for is noted and
 // closed, so that a wrong sequence fails the test instead of hanging it.
-class User : public QObject {
+class User {
 public:
-    using Act = std::function<void(QWidget*)>;
+    using Act = test::ModalWatcher::Act;
     struct Step {
         QString window;
         Act act;
     };
 
-    explicit User(QList<Step> script) : m_script(std::move(script)) {
-        connect(&m_timer, &QTimer::timeout, this, &User::look);
-        m_timer.start(5);
-    }
-    ~User() override { m_timer.stop(); }
+    explicit User(QList<Step> script) : m_script(std::move(script)) {}
 
-    QStringList seen;     // the modal windows in the order they came up
-    QStringList problems; // what went against the script
+    QStringList seen() const { return m_watcher.names(); } // the modal windows as they came up
+    QStringList problems;                                  // what went against the script
     bool done() const { return m_script.isEmpty(); }
 
 private:
-    void look() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || modal == m_current)
-            return;
-        m_current = modal;
-        seen << modal->objectName();
-        QPointer<QWidget> target(modal);
-        if (m_script.isEmpty() || m_script.first().window != modal->objectName()) {
-            problems << "unexpected window " + modal->objectName();
-            QTimer::singleShot(0, this, [target] {
-                if (target)
-                    target->close();
-            });
+    void play(QWidget* window) {
+        if (m_script.isEmpty() || m_script.first().window != window->objectName()) {
+            problems << "unexpected window " + window->objectName();
+            window->close();
             return;
         }
-        const Act act = m_script.takeFirst().act;
-        // Acting may open a window of its own and wait in it, so it runs outside this timer.
-        QTimer::singleShot(0, this, [target, act] {
-            if (target)
-                act(target);
-        });
+        m_script.takeFirst().act(window);
     }
 
     QList<Step> m_script;
-    QTimer m_timer;
-    QPointer<QWidget> m_current;
+    const test::ModalWatcher m_watcher{[this](QWidget* w) { play(w); }};
 };
 
 // One of the user's acts, by name: the objectName of a button to click, "close" for a close
@@ -82,7 +63,7 @@ User::Act actsOf(const QString& acts, QStringList* problems) {
                 QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
                 QTest::keyClick(focus, Qt::Key_Escape);
             } else if (act == "exit") {
-                window->findChild<QAction*>("mniFileExit")->trigger();
+                test::child<QAction>(window, "mniFileExit")->trigger();
             } else if (auto* button = window->findChild<QPushButton*>(act)) {
                 button->click();
             } else {
@@ -108,7 +89,7 @@ class StartUpTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { prepareApplication(); }
-    void cleanup() { qeva::test::closeModal(); }
+    void cleanup() { test::closeModal(); }
 
     void sequence_data();
     void sequence();
@@ -163,7 +144,7 @@ void StartUpTest::sequence() {
         problems << user.problems;
         if (!user.done())
             problems << "Main returned before the script's end";
-        QCOMPARE(user.seen, expected);
+        QCOMPARE(user.seen(), expected);
     }
     QCOMPARE(problems, QStringList());
     QCOMPARE(isTrue(record.Cancelled), cancelled);
@@ -200,11 +181,11 @@ void StartUpTest::questionnaireOpensAtTheFirstItem() {
                {"Instructions", actsOf("cmdOK", &problems)},
                {"Question", [&](QWidget* w) {
                     title = w->windowTitle();
-                    counter = w->findChild<QLabel*>("lblCurrent")->text();
-                    stem = w->findChild<QLabel*>("lblQuestion")->text();
-                    choiceA = w->findChild<QRadioButton*>("optChoiceA")->isChecked();
-                    choiceB = w->findChild<QRadioButton*>("optChoiceB")->isChecked();
-                    tabulate = w->findChild<QPushButton*>("cmdTabulate")->isVisible();
+                    counter = test::child<QLabel>(w, "lblCurrent")->text();
+                    stem = test::child<QLabel>(w, "lblQuestion")->text();
+                    choiceA = test::child<QRadioButton>(w, "optChoiceA")->isChecked();
+                    choiceB = test::child<QRadioButton>(w, "optChoiceB")->isChecked();
+                    tabulate = test::child<QPushButton>(w, "cmdTabulate")->isVisible();
                     focus = w->focusWidget() ? w->focusWidget()->objectName() : "nothing";
                     actsOf("exit", &problems)(w);
                 }}});

@@ -9,7 +9,7 @@
 
 #include "app/Startup.h"
 #include "assets/Pictures.h"
-#include "questionnaire/Question.h"
+#include "tests/support/QuestionnaireFixture.h"
 #include "tools/artwork/Screenshot.h"
 
 using namespace qeva;
@@ -227,21 +227,17 @@ void TestPictures::screenshotShowsTheWindowWhereTheCalloutsPoint_data() {
 void TestPictures::screenshotShowsTheWindowWhereTheCalloutsPoint() {
     QFETCH(QPoint, end);
     QFETCH(QString, part);
-    SharedRecord record;
-    record.CurrentQuestion = 1;
-    LoadQuestions(record);
-    Question window(record);
-    const QMenuBar* menuBar = window.findChild<QMenuBar*>("menuBar");
-    const QWidget* target = window.findChild<QWidget*>(part);
-    QVERIFY(menuBar && target);
+    const test::QuestionnaireFixture f;
+    const QWidget* target = f.child<QWidget>(part);
     // The client area begins under the menu bar.
-    const QPoint client(0, menuBar->height());
+    const QPoint client(0, f.child<QMenuBar>("menuBar")->height());
     // The screenshot holds the client area at a fixed place; the menu bar lies above it.
     QRect r;
     if (part == "menuBar")
         r = QRect(artwork::ScreenshotClientOrigin - QPoint(0, target->height()), target->size());
     else
-        r = QRect(target->mapTo(&window, QPoint(0, 0)) - client + artwork::ScreenshotClientOrigin,
+        r = QRect(target->mapTo(f.window.get(), QPoint(0, 0)) - client +
+                      artwork::ScreenshotClientOrigin,
                   target->size());
     QVERIFY2(distance(end, r) <= 10, qPrintable(QString("line end (%1, %2) is %3 px from %4")
                                                     .arg(end.x())

@@ -4,6 +4,7 @@
 
 #include "app/Startup.h"
 #include "dialogs/Instructions.h"
+#include "tests/support/Child.h"
 #include "ui/ConnectorLine.h"
 
 using namespace qeva;
@@ -91,7 +92,7 @@ void CalloutsTest::calloutWordsStandOnClearGround() {
     const qreal ratio = shot.devicePixelRatio();
     QStringList crossed;
     for (const auto& entry : linesOf()) {
-        const auto* label = window.findChild<QLabel*>(entry.first);
+        const auto* label = test::child<QLabel>(&window, entry.first);
         const QRect words = wordsOf(label);
         const QRect pixels(words.topLeft() * ratio, words.size() * ratio);
         int foreign = 0;

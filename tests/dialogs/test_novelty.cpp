@@ -5,43 +5,27 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <memory>
-
 #include "app/Startup.h"
 #include "questionnaire/Question.h"
 #include "tests/support/ModalHelper.h"
+#include "tests/support/QuestionnaireFixture.h"
 
 using namespace qeva;
 
 namespace {
 
-// The questionnaire window over a sheet, shown and active as the user sees it.
-struct Questionnaire {
-    SharedRecord record;
-    std::unique_ptr<Question> window;
-
-    Questionnaire(int current, const QString& sheet) {
-        record.CurrentQuestion = Int16(current);
-        LoadQuestions(record);
-        for (int i = 1; i <= QuestionCount; ++i) {
-            if (sheet == "all" || (sheet == "some" && i % 3 != 0))
-                record.Answers[i] = i % 2 ? AnswerA : AnswerB;
-        }
-        window = std::make_unique<Question>(record);
-    }
-    bool showActive() {
-        window->show();
-        window->activateWindow();
-        return QTest::qWaitForWindowActive(window.get());
-    }
-    QAction* action(const QString& name) const { return window->findChild<QAction*>(name); }
-    bool tabulateShown() const {
-        return window->findChild<QPushButton*>("cmdTabulate")->isVisible();
+// The questionnaire window over a sheet: no item, some or all of them answered.
+struct Questionnaire : test::QuestionnaireFixture {
+    Questionnaire(int current, const QString& sheet) : QuestionnaireFixture(current) {
+        answerEach([&sheet](int i) {
+            const bool answered = sheet == "all" || (sheet == "some" && i % 3 != 0);
+            return Int16(!answered ? Unanswered : i % 2 ? AnswerA : AnswerB);
+        });
+        window->DrawQuestion();
     }
     // Where a click on the first choice lands, in the window's own coordinates.
     QPoint onChoiceA() const {
-        auto* a = window->findChild<QRadioButton*>("optChoiceA");
-        return a->mapTo(window.get(), QPoint(10, a->height() / 2));
+        return choiceA()->mapTo(window.get(), QPoint(10, choiceA()->height() / 2));
     }
 };
 
@@ -59,7 +43,7 @@ class NoveltyTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { prepareApplication(); }
-    void cleanup() { qeva::test::closeModal(); }
+    void cleanup() { test::closeModal(); }
 
     void leavesTheSheetAlone_data();
     void leavesTheSheetAlone();
@@ -109,7 +93,7 @@ void NoveltyTest::leavesTheSheetAlone() {
         q.record.InputReady = FlagFalse;
         QString seen;
         Flag readyMeanwhile = FlagTrue;
-        qeva::test::whenModal([&](QWidget* modal) {
+        test::whenModal([&](QWidget* modal) {
             seen = modal->objectName();
             readyMeanwhile = q.record.InputReady;
             if (closeBy == "close")
@@ -117,7 +101,7 @@ void NoveltyTest::leavesTheSheetAlone() {
             else if (closeBy == "escape")
                 QTest::keyClick(modal->focusWidget(), Qt::Key_Escape);
             else
-                modal->findChild<QPushButton*>(closeBy)->click();
+                test::child<QPushButton>(modal, closeBy)->click();
         });
         q.action(action)->trigger();
         QCOMPARE(seen, window);
@@ -158,7 +142,7 @@ void NoveltyTest::questionnaireTakesNoInputMeanwhile() {
     Int16 answerMeanwhile = -1;
     Int16 currentMeanwhile = -1;
     Flag readyMeanwhile = FlagFalse;
-    qeva::test::whenModal([&](QWidget* novelty) {
+    test::whenModal([&](QWidget* novelty) {
         modalName = novelty->objectName();
         modal = novelty->isModal() && QApplication::activeModalWidget() == novelty;
         readyMeanwhile = q.record.InputReady;
@@ -175,7 +159,7 @@ void NoveltyTest::questionnaireTakesNoInputMeanwhile() {
         }
         answerMeanwhile = q.record.Answers[5];
         currentMeanwhile = q.record.CurrentQuestion;
-        novelty->findChild<QPushButton*>(button)->click();
+        test::child<QPushButton>(novelty, button)->click();
     });
     q.action(action)->trigger();
 

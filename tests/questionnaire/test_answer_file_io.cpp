@@ -45,36 +45,6 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
-// Answers every message box that opens while it lives, and remembers what it said.
-class MessageWatcher {
-public:
-    MessageWatcher() {
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { poll(); });
-        m_timer.start(5);
-    }
-    QStringList names;
-    QStringList texts;
-    QList<QWidget*> parents;
-
-private:
-    void poll() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        names << box->objectName();
-        texts << box->text();
-        parents << box->parentWidget();
-        // The question before unsaved answers are replaced is answered with Discard.
-        if (QAbstractButton* discard = box->button(QMessageBox::Discard))
-            discard->click();
-        else if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-            ok->click();
-        else
-            box->close();
-    }
-    QTimer m_timer;
-};
-
 // A small tmpfs of its own, so that a full or read-only file system can be had even as root.
 class TmpfsMount {
 public:
@@ -114,28 +84,9 @@ private:
     bool m_mounted = false;
 };
 
+// The questionnaire window, shown, with a way through its file commands.
 struct Fixture : test::QuestionnaireFixture {
-    explicit Fixture(int current = 1) : QuestionnaireFixture(current) {
-        window->fileDialog()->setOption(QFileDialog::DontUseNativeDialog);
-        window->show();
-    }
-    QString selected() const {
-        const bool a = child<QRadioButton>("optChoiceA")->isChecked();
-        const bool b = child<QRadioButton>("optChoiceB")->isChecked();
-        return a && b ? "both" : a ? "A" : b ? "B" : "none";
-    }
-    bool tabulateShown() const { return child<QPushButton>("cmdTabulate")->isVisible(); }
-    // What the window shows, for checking that a command left it as it was.
-    QStringList shown() const {
-        return {window->windowTitle(), child<QLabel>("lblCurrent")->text(),
-                child<QLabel>("lblQuestion")->text(), selected(),
-                tabulateShown() ? "tabulate" : "-"};
-    }
-    void answerSome() {
-        for (int i = 1; i <= QuestionCount; ++i)
-            record.Answers[i] = Int16(i % 5 == 0 ? Unanswered : i % 2 ? AnswerA : AnswerB);
-        window->DrawQuestion();
-    }
+    explicit Fixture(int current = 1) : QuestionnaireFixture(current) { window->show(); }
 
     struct Seen {
         bool appeared = false;
@@ -146,39 +97,19 @@ struct Fixture : test::QuestionnaireFixture {
     };
     // Runs Save or Open through the menu (or its shortcut), choosing `path` in the file
     // dialog, or cancelling it when `path` is empty.
-    Seen fileCommand(const char* actionName, const QString& path, bool byShortcut = false) {
-        // The handler outlives this call when no dialog came; it must then do nothing.
-        struct Shared {
-            Seen seen;
-            bool over = false;
-        };
-        auto shared = std::make_shared<Shared>();
-        test::whenModal([shared, path, this](QWidget* w) {
-            if (shared->over)
-                return;
-            auto* dialog = qobject_cast<QFileDialog*>(w);
-            if (!dialog) {
-                w->close();
-                return;
-            }
-            Seen& seen = shared->seen;
-            seen.appeared = true;
-            seen.title = dialog->windowTitle();
-            seen.objectName = dialog->objectName();
-            seen.mode = dialog->acceptMode();
-            seen.inputReady = record.InputReady;
-            if (path.isEmpty()) {
-                dialog->reject();
-            } else {
-                // selectFile() leaves the name box alone while it has the focus, so type
-                // the name in as a user would.
-                const QFileInfo chosen(path);
-                dialog->setDirectory(chosen.absolutePath());
-                if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
-                    name->setText(chosen.fileName());
-                static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept checks the name
-            }
-        });
+    Seen fileCommand(const QString& actionName, const QString& path, bool byShortcut = false) {
+        Seen seen;
+        const test::ModalWatcher dialogs(
+            [&](QWidget* w) {
+                auto* dialog = static_cast<QFileDialog*>(w);
+                seen.appeared = true;
+                seen.title = dialog->windowTitle();
+                seen.objectName = dialog->objectName();
+                seen.mode = dialog->acceptMode();
+                seen.inputReady = record.InputReady;
+                test::chooseFile(dialog, path);
+            },
+            test::isFileDialog);
         if (byShortcut) {
             // Shortcuts reach only the active window, which a closed dialog hands back late.
             window->activateWindow();
@@ -187,14 +118,18 @@ struct Fixture : test::QuestionnaireFixture {
                            !QApplication::activeModalWidget();
                 }))
                 qWarning("the window did not become active");
-            const bool save = QByteArray(actionName) == "mniFileSave";
+            const bool save = actionName == "mniFileSave";
             QTest::keyClick(window.get(), save ? Qt::Key_S : Qt::Key_O, Qt::ControlModifier);
         } else {
-            child<QAction>(actionName)->trigger();
+            action(actionName)->trigger();
         }
-        shared->over = true;
-        return shared->seen;
+        return seen;
     }
+};
+
+// Answers the message boxes that open while it lives, letting unsaved answers go.
+struct Messages : test::ModalWatcher {
+    Messages() : ModalWatcher(test::discardOrOk, test::isMessageBox) {}
 };
 
 } // namespace
@@ -249,7 +184,7 @@ void AnswerFileIOTest::saveThenOpen() {
     f.answerSome();
     const ItemTable<Int16> answers = f.record.Answers;
 
-    MessageWatcher messages;
+    const Messages messages;
     const Fixture::Seen save = f.fileCommand("mniFileSave", path, byShortcut);
     QVERIFY(save.appeared);
     QCOMPARE(save.title, QString("Choose a save file"));
@@ -274,7 +209,7 @@ void AnswerFileIOTest::saveThenOpen() {
     QCOMPARE(f.selected(), QString("A"));
     QVERIFY(!f.tabulateShown());
     QCOMPARE(f.record.InputReady, FlagTrue);
-    QVERIFY2(messages.names.isEmpty(), qPrintable(messages.texts.join('\n')));
+    QVERIFY2(messages.names().isEmpty(), qPrintable(messages.texts().join('\n')));
 }
 
 void AnswerFileIOTest::saveReplacesWithoutAsking() {
@@ -282,10 +217,10 @@ void AnswerFileIOTest::saveReplacesWithoutAsking() {
     const QString path = dir.filePath("old.qev");
     QVERIFY(writeFile(path, QByteArray(500, 'x')));
     Fixture f(4);
-    MessageWatcher messages;
+    const Messages messages;
     QVERIFY(f.fileCommand("mniFileSave", path).appeared);
     QCOMPARE(readAll(path), bytesOf(WriteAnswerFile(4, f.record.Answers)));
-    QVERIFY(messages.names.isEmpty());
+    QVERIFY(messages.names().isEmpty());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.qev"});
 }
 
@@ -311,15 +246,15 @@ void AnswerFileIOTest::cancelTouchesNothing() {
     f.answerSome();
     const ItemTable<Int16> answers = f.record.Answers;
     const QStringList shown = f.shown();
-    MessageWatcher messages;
-    const Fixture::Seen seen = f.fileCommand(action.constData(), QString());
+    const Messages messages;
+    const Fixture::Seen seen = f.fileCommand(QString::fromLatin1(action), QString());
     QVERIFY(seen.appeared);
     QCOMPARE(seen.inputReady, FlagFalse);
     QCOMPARE(f.record.CurrentQuestion, 52);
     QVERIFY(f.record.Answers == answers);
     QCOMPARE(f.shown(), shown);
     QCOMPARE(f.record.InputReady, FlagTrue);
-    QVERIFY(messages.names.isEmpty());
+    QVERIFY(messages.names().isEmpty());
     QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     QVERIFY(QDir::setCurrent(QDir::tempPath()));
 }
@@ -371,10 +306,10 @@ void AnswerFileIOTest::openHandEditedFile() {
     QVERIFY(writeFile(path, bytes));
     Fixture f(44);
     f.answerSome();
-    MessageWatcher messages;
+    const Messages messages;
     QVERIFY(f.fileCommand("mniFileOpen", path).appeared);
     // The file passed, so the unsaved answers it replaces were asked about first.
-    QCOMPARE(messages.names, QStringList{"msgUnsavedAnswers"});
+    QCOMPARE(messages.names(), QStringList{"msgUnsavedAnswers"});
     QCOMPARE(f.record.CurrentQuestion, current);
     QCOMPARE(f.record.Answers[1], item1);
     QCOMPARE(f.record.Answers[2], item2);
@@ -430,13 +365,13 @@ void AnswerFileIOTest::refusedFileLeavesEverything() {
     const ItemTable<Int16> answers = f.record.Answers;
     const QStringList shown = f.shown();
 
-    MessageWatcher messages;
+    const Messages messages;
     QVERIFY(f.fileCommand("mniFileOpen", path).appeared);
-    QCOMPARE(messages.names, QStringList{"msgOpenRefused"});
-    QVERIFY2(messages.texts[0].contains(QDir::toNativeSeparators(path)),
-             qPrintable(messages.texts[0]));
-    QVERIFY2(messages.texts[0].contains(reason), qPrintable(messages.texts[0]));
-    QCOMPARE(messages.parents[0], f.window.get());
+    QCOMPARE(messages.names(), QStringList{"msgOpenRefused"});
+    QVERIFY2(messages.texts()[0].contains(QDir::toNativeSeparators(path)),
+             qPrintable(messages.texts()[0]));
+    QVERIFY2(messages.texts()[0].contains(reason), qPrintable(messages.texts()[0]));
+    QCOMPARE(messages.came()[0].parent, f.window.get());
     QCOMPARE(f.record.CurrentQuestion, 23);
     QVERIFY(f.record.Answers == answers);
     QCOMPARE(f.shown(), shown);
@@ -467,19 +402,19 @@ void AnswerFileIOTest::notRegularFilesRefused() {
         record.Answers[8] = AnswerB;
         const SharedRecord before = record;
         QWidget parent;
-        MessageWatcher messages;
+        const Messages messages;
         // Opening a FIFO for reading would wait for a writer; reading /dev/zero never ends.
         QVERIFY(!openAnswerFile(record, path, &parent));
-        QCOMPARE(messages.names, QStringList{"msgOpenRefused"});
-        QVERIFY(messages.texts[0].contains(QDir::toNativeSeparators(path)));
+        QCOMPARE(messages.names(), QStringList{"msgOpenRefused"});
+        QVERIFY(messages.texts()[0].contains(QDir::toNativeSeparators(path)));
         QCOMPARE(record.CurrentQuestion, before.CurrentQuestion);
         QVERIFY(record.Answers == before.Answers);
     }
     if (kind == "fifo") { // and through the window's dialog
         Fixture f(30);
-        MessageWatcher again;
+        const Messages again;
         QVERIFY(f.fileCommand("mniFileOpen", path).appeared);
-        QCOMPARE(again.names, QStringList{"msgOpenRefused"});
+        QCOMPARE(again.names(), QStringList{"msgOpenRefused"});
         QCOMPARE(f.record.CurrentQuestion, 30);
         QCOMPARE(f.record.InputReady, FlagTrue);
     }
@@ -511,16 +446,16 @@ void AnswerFileIOTest::saveFaultsOnFileSystem() {
     f.answerSome();
     const ItemTable<Int16> answers = f.record.Answers;
     const QStringList shown = f.shown();
-    MessageWatcher messages;
+    const Messages messages;
     QVERIFY(f.fileCommand("mniFileSave", path).appeared);
-    QCOMPARE(messages.names, QStringList{"msgSaveFailed"});
-    QVERIFY2(messages.texts[0].contains(QDir::toNativeSeparators(path)),
-             qPrintable(messages.texts[0]));
+    QCOMPARE(messages.names(), QStringList{"msgSaveFailed"});
+    QVERIFY2(messages.texts()[0].contains(QDir::toNativeSeparators(path)),
+             qPrintable(messages.texts()[0]));
     // Qt finds a read-only file system either when it checks the old file or when it makes
     // the new one.
     const QRegularExpression reason(readOnly ? "Read-only file system|is not writable"
                                              : "No space left on device");
-    QVERIFY2(messages.texts[0].contains(reason), qPrintable(messages.texts[0]));
+    QVERIFY2(messages.texts()[0].contains(reason), qPrintable(messages.texts()[0]));
     QCOMPARE(readAll(path), old);
     QCOMPARE(QDir(mount.dir()).entryList(QDir::Files), entries); // no temporary file left
     QCOMPARE(f.record.CurrentQuestion, 15);
@@ -546,11 +481,11 @@ void AnswerFileIOTest::saveFaultsOnPath() {
     SharedRecord record;
     record.CurrentQuestion = 3;
     QWidget parent;
-    MessageWatcher messages;
+    const Messages messages;
     QVERIFY(!saveAnswerFile(record, path, &parent));
-    QCOMPARE(messages.names, QStringList{"msgSaveFailed"});
-    QVERIFY(messages.texts[0].contains(QDir::toNativeSeparators(path)));
-    QCOMPARE(messages.parents[0], &parent);
+    QCOMPARE(messages.names(), QStringList{"msgSaveFailed"});
+    QVERIFY(messages.texts()[0].contains(QDir::toNativeSeparators(path)));
+    QCOMPARE(messages.came()[0].parent, &parent);
     QCOMPARE(QFileInfo(path).isDir(), kind == "folder");
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              kind == "folder" ? QStringList{"taken.qev"} : QStringList{});

@@ -6,7 +6,7 @@
 #include <QStyleOptionButton>
 
 #include "app/Startup.h"
-#include "questionnaire/Question.h"
+#include "tests/support/QuestionnaireFixture.h"
 
 using namespace qeva;
 
@@ -48,19 +48,15 @@ private slots:
 };
 
 void ItemFitTest::everyItemFitsItsControls() {
-    SharedRecord record;
-    record.CurrentQuestion = 1;
-    LoadQuestions(record);
-    Question window(record);
-    const auto* stem = window.findChild<QLabel*>("lblQuestion");
-    const auto* choiceA = window.findChild<QRadioButton*>("optChoiceA");
-    const auto* choiceB = window.findChild<QRadioButton*>("optChoiceB");
-    QVERIFY(stem && choiceA && choiceB);
+    test::QuestionnaireFixture f;
+    const auto* stem = f.child<QLabel>("lblQuestion");
+    const auto* choiceA = f.choiceA();
+    const auto* choiceB = f.choiceB();
 
     QStringList cut;
     for (int item = 1; item <= QuestionCount; ++item) {
-        record.CurrentQuestion = Int16(item);
-        window.DrawQuestion();
+        f.record.CurrentQuestion = Int16(item);
+        f.window->DrawQuestion();
         const QString problems[] = {
             overflow(stem, stem->contentsRect(), stem->text()),
             overflow(choiceA, captionRoom(choiceA), choiceA->text()),

@@ -10,9 +10,10 @@
 #include "core/Tally.h"
 #include "results/EndScreen.h"
 #include "results/Gauge.h"
+#include "tests/support/Child.h"
+#include "tests/support/DarkTheme.h"
 #include "tests/support/ModalHelper.h"
 #include "ui/ProgramTexts.h"
-
 #include "ui/WindowStyle.h"
 
 using namespace qeva;
@@ -48,11 +49,10 @@ struct Fixture {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
-    template <typename T> T* child(const QString& name) const {
-        T* w = window->findChild<T*>(name);
-        if (!w)
-            qFatal("no child %s", qPrintable(name));
-        return w;
+    template <typename T>
+    T* child(const QString& name, const char* file = __builtin_FILE(),
+             int line = __builtin_LINE()) const {
+        return test::child<T>(window.get(), name, file, line);
     }
     QImage image() const { return window->grab().toImage(); }
 };
@@ -448,7 +448,7 @@ void EndScreenTest::closes() {
     Fixture f({3, 3, 3, 3});
     f.fill();
     bool seen = false;
-    qeva::test::whenModal([&](QWidget* modal) {
+    test::whenModal([&](QWidget* modal) {
         seen = modal == f.window.get();
         if (how == "OK")
             QTest::mouseClick(f.child<QPushButton>("cmdEXIT"), Qt::LeftButton);
@@ -459,7 +459,7 @@ void EndScreenTest::closes() {
         else
             modal->close();
         if (modal->isVisible())
-            qeva::test::closeModal();
+            test::closeModal();
     });
     f.window->exec();
     QVERIFY(seen);
@@ -467,35 +467,25 @@ void EndScreenTest::closes() {
 }
 
 void EndScreenTest::keepsItsColoursUnderDarkTheme() {
-    const QPalette saved = QApplication::palette();
-    QPalette dark(QColor(40, 40, 40), QColor(30, 30, 30));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Text, Qt::white);
-    dark.setColor(QPalette::ButtonText, Qt::white);
-    dark.setColor(QPalette::Base, QColor(20, 20, 20));
-    QApplication::setPalette(dark);
-    {
-        Fixture f({2, 3, 17, 10});
-        f.fill();
-        f.show();
-        const QImage image = f.image();
-        const QWidget* w = f.window.get();
-        QCOMPARE(image.pixelColor(5, 5), White);
-        QCOMPARE(image.pixelColor(w->width() - 3, w->height() - 3), White);
-        QCOMPARE(greenNextToCentre(image, w, f.child<Gauge>("guaEguage"), true, 17), 53);
-        QCOMPARE(greenNextToCentre(image, w, f.child<Gauge>("guaFguage"), false, 17), 62);
-        auto blue = [](QColor c) { return c.blue() > 120 && c.red() < 80 && c.green() < 80; };
-        auto dark = [](QColor c) { return c.lightness() < 80; };
-        QVERIFY(anyPixel(image, areaOf(f.child<QWidget>("lblTitle"), w), blue));
-        QVERIFY(anyPixel(image, areaOf(f.child<QWidget>("lblExtrovert"), w), dark));
-        QVERIFY(anyPixel(image, areaOf(f.child<QWidget>("lblWebDirections"), w), dark));
-        QCOMPARE(image.pixelColor(areaOf(f.child<QWidget>("lblWebDirections"), w).topLeft()),
-                 White);
-        const QWidget* ok = f.child<QWidget>("cmdEXIT");
-        QVERIFY(image.pixelColor(ok->geometry().center() + QPoint(24, 0)).lightness() > 180);
-        QVERIFY(ok->palette().color(QPalette::ButtonText).lightness() < 60);
-    }
-    QApplication::setPalette(saved);
+    const test::DarkTheme theme;
+    Fixture f({2, 3, 17, 10});
+    f.fill();
+    f.show();
+    const QImage image = f.image();
+    const QWidget* w = f.window.get();
+    QCOMPARE(image.pixelColor(5, 5), White);
+    QCOMPARE(image.pixelColor(w->width() - 3, w->height() - 3), White);
+    QCOMPARE(greenNextToCentre(image, w, f.child<Gauge>("guaEguage"), true, 17), 53);
+    QCOMPARE(greenNextToCentre(image, w, f.child<Gauge>("guaFguage"), false, 17), 62);
+    auto blue = [](QColor c) { return c.blue() > 120 && c.red() < 80 && c.green() < 80; };
+    auto dark = [](QColor c) { return c.lightness() < 80; };
+    QVERIFY(anyPixel(image, areaOf(f.child<QWidget>("lblTitle"), w), blue));
+    QVERIFY(anyPixel(image, areaOf(f.child<QWidget>("lblExtrovert"), w), dark));
+    QVERIFY(anyPixel(image, areaOf(f.child<QWidget>("lblWebDirections"), w), dark));
+    QCOMPARE(image.pixelColor(areaOf(f.child<QWidget>("lblWebDirections"), w).topLeft()), White);
+    const QWidget* ok = f.child<QWidget>("cmdEXIT");
+    QVERIFY(image.pixelColor(ok->geometry().center() + QPoint(24, 0)).lightness() > 180);
+    QVERIFY(ok->palette().color(QPalette::ButtonText).lightness() < 60);
 }
 
 QTEST_MAIN(EndScreenTest)

@@ -4,13 +4,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <memory>
-
 #include "app/Startup.h"
 #include "questionnaire/Question.h"
 #include "results/EndScreen.h"
 #include "results/Gauge.h"
 #include "tests/support/ModalHelper.h"
+#include "tests/support/QuestionnaireFixture.h"
 
 using namespace qeva;
 
@@ -30,32 +29,24 @@ struct Seen {
 };
 
 // The questionnaire window over a complete answer sheet, on a given item.
-struct Fixture {
-    SharedRecord record;
-    std::unique_ptr<Question> window;
-
-    explicit Fixture(int current, Int16 (*answer)(int item)) {
-        record.CurrentQuestion = Int16(current);
-        LoadQuestions(record);
-        for (int i = 1; i <= QuestionCount; ++i)
-            record.Answers[i] = answer(i);
-        window = std::make_unique<Question>(record);
+struct Fixture : test::QuestionnaireFixture {
+    Fixture(int current, Int16 (*answer)(int item)) : QuestionnaireFixture(current) {
+        answerEach(answer);
         window->DrawQuestion();
         window->show();
     }
-    QPushButton* tabulate() const { return window->findChild<QPushButton*>("cmdTabulate"); }
 
     // Presses the tabulate button and closes the results window the way `how` says.
     Seen tabulateAndClose(const QString& how) {
         Seen seen;
-        qeva::test::whenModal(
+        test::whenModal(
             [&](QWidget* modal) {
                 seen.open = modal->objectName() == "EndScreen" && modal->isVisible();
                 seen.inputReady = isTrue(record.InputReady);
                 seen.modal = modal->isModal();
-                seen.type = modal->findChild<QLabel*>("lblQEVAType")->text();
+                seen.type = test::child<QLabel>(modal, "lblQEVAType")->text();
                 for (const char* name : Bars)
-                    seen.values << modal->findChild<Gauge*>(name)->value();
+                    seen.values << test::child<Gauge>(modal, name)->value();
                 seen.bars = modal->grab(QRect(0, 72, modal->width(), 88)).toImage();
                 if (how == "OK")
                     QTest::mouseClick(modal->findChild<QPushButton*>("cmdEXIT"), Qt::LeftButton);
@@ -64,7 +55,7 @@ struct Fixture {
                 else
                     modal->close();
                 if (modal->isVisible())
-                    qeva::test::closeModal();
+                    test::closeModal();
             },
             window.get());
         QTest::mouseClick(tabulate(), Qt::LeftButton);
@@ -96,7 +87,7 @@ class TabulateTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { prepareApplication(); }
-    void cleanup() { qeva::test::closeModal(); }
+    void cleanup() { test::closeModal(); }
 
     void showsResultsAndReturns_data();
     void showsResultsAndReturns();

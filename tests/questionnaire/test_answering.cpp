@@ -1,0 +1,180 @@
+// Recording an answer: by any mouse button, by Space, by a screen reader's press, once per
+// release and only while the window takes input.
+#include <QtTest>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/Startup.h"
+#include "tests/support/QuestionnaireFixture.h"
+
+using namespace qeva;
+using Fixture = test::QuestionnaireFixture;
+
+Q_DECLARE_METATYPE(Qt::MouseButton)
+
+class AnsweringTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { prepareApplication(); }
+
+    void answerByAnyMouseButton_data();
+    void answerByAnyMouseButton();
+    void releaseWhileNotReadyRecordsNothing();
+    void everyReleaseRecordsOnce();
+    void answeringLastItemStaysThere();
+    void replacingAnAnswerLeavesOthers();
+    void lastAnswerShowsTabulate();
+    void spaceRecordsAndAdvances();
+    void arrowsMoveFocusOnly();
+    void screenReaderPressesLikeAClick();
+};
+
+void AnsweringTest::answerByAnyMouseButton_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("second");
+    for (auto [button, name] : {std::pair{Qt::LeftButton, "left"},
+                                {Qt::RightButton, "right"},
+                                {Qt::MiddleButton, "middle"}}) {
+        QTest::addRow("%s on first", name) << button << false;
+        QTest::addRow("%s on second", name) << button << true;
+    }
+}
+
+void AnsweringTest::answerByAnyMouseButton() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, second);
+    Fixture f(12);
+    QVERIFY(f.showActive());
+    QRadioButton* choice = second ? f.choiceB() : f.choiceA();
+    QTest::mouseClick(choice, button);
+    QCOMPARE(f.record.Answers[12], second ? AnswerB : AnswerA);
+    QCOMPARE(f.record.CurrentQuestion, 13);
+    QCOMPARE(f.window->windowTitle(), QString("QEVA : Question #13 of 70"));
+    QCOMPARE(f.selected(), QString("none"));
+    QCOMPARE(f.record.InputReady, FlagTrue);
+    for (int i = 1; i <= QuestionCount; ++i)
+        if (i != 12)
+            QCOMPARE(f.record.Answers[i], Unanswered);
+}
+
+void AnsweringTest::releaseWhileNotReadyRecordsNothing() {
+    Fixture f(5);
+    f.window->show();
+    f.record.InputReady = FlagFalse;
+    QTest::mouseRelease(f.choiceA(), Qt::LeftButton);
+    QCOMPARE(f.record.Answers[5], Unanswered);
+    QCOMPARE(f.record.CurrentQuestion, 5);
+    QCOMPARE(f.selected(), QString("none"));
+    QCOMPARE(f.record.InputReady, FlagTrue); // redrawn
+}
+
+void AnsweringTest::everyReleaseRecordsOnce() {
+    Fixture f(20);
+    f.window->show();
+    // A double click delivers two releases: the current item and the next are answered.
+    QTest::mousePress(f.choiceB(), Qt::LeftButton);
+    QTest::mouseRelease(f.choiceB(), Qt::LeftButton);
+    QTest::mouseRelease(f.choiceB(), Qt::LeftButton);
+    QCOMPARE(f.record.Answers[20], AnswerB);
+    QCOMPARE(f.record.Answers[21], AnswerB);
+    QCOMPARE(f.record.Answers[22], Unanswered);
+    QCOMPARE(f.record.CurrentQuestion, 22);
+}
+
+void AnsweringTest::answeringLastItemStaysThere() {
+    Fixture f(70);
+    f.window->show();
+    QTest::mouseClick(f.choiceA(), Qt::LeftButton);
+    QCOMPARE(f.record.Answers[70], AnswerA);
+    QCOMPARE(f.record.CurrentQuestion, 70);
+    QCOMPARE(f.selected(), QString("A"));
+}
+
+void AnsweringTest::replacingAnAnswerLeavesOthers() {
+    Fixture f(30);
+    f.window->show();
+    f.record.Answers[29] = AnswerA;
+    f.record.Answers[30] = AnswerA;
+    f.record.Answers[31] = AnswerB;
+    f.window->DrawQuestion();
+    QCOMPARE(f.selected(), QString("A"));
+    QTest::mouseClick(f.choiceB(), Qt::LeftButton);
+    QCOMPARE(f.record.Answers[29], AnswerA);
+    QCOMPARE(f.record.Answers[30], AnswerB);
+    QCOMPARE(f.record.Answers[31], AnswerB);
+    QCOMPARE(f.record.CurrentQuestion, 31);
+    QCOMPARE(f.selected(), QString("B")); // item 31's own answer
+}
+
+void AnsweringTest::lastAnswerShowsTabulate() {
+    Fixture f(40);
+    f.window->show();
+    f.answerAll(AnswerA);
+    f.record.Answers[40] = Unanswered;
+    f.window->DrawQuestion();
+    QVERIFY(!f.tabulate()->isVisible());
+    QTest::mouseClick(f.choiceB(), Qt::LeftButton);
+    QCOMPARE(f.record.CurrentQuestion, 41);
+    QVERIFY(f.tabulate()->isVisible());
+}
+
+void AnsweringTest::spaceRecordsAndAdvances() {
+    Fixture f(7);
+    QVERIFY(f.showActive());
+    f.choiceB()->setFocus();
+    QTest::keyClick(f.choiceB(), Qt::Key_Space);
+    QCOMPARE(f.record.Answers[7], AnswerB);
+    QCOMPARE(f.record.CurrentQuestion, 8);
+    // A held key repeats; only the first press records.
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
+    QApplication::sendEvent(f.choiceB(), &repeat);
+    QCOMPARE(f.record.Answers[8], Unanswered);
+    QTest::keyClick(f.choiceB(), Qt::Key_Space);
+    QCOMPARE(f.record.Answers[8], AnswerB);
+    QCOMPARE(f.record.CurrentQuestion, 9);
+}
+
+void AnsweringTest::arrowsMoveFocusOnly() {
+    Fixture f(3);
+    QVERIFY(f.showActive());
+    f.record.Answers[3] = AnswerA;
+    f.window->DrawQuestion();
+    f.choiceA()->setFocus();
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left}) {
+        QWidget* before = QApplication::focusWidget();
+        QTest::keyClick(before, key);
+        QVERIFY(QApplication::focusWidget() != before);
+        QVERIFY(QApplication::focusWidget() == f.choiceA() ||
+                QApplication::focusWidget() == f.choiceB());
+        QCOMPARE(f.selected(), QString("A"));
+        QCOMPARE(f.record.Answers[3], AnswerA);
+        QCOMPARE(f.record.CurrentQuestion, 3);
+    }
+}
+
+void AnsweringTest::screenReaderPressesLikeAClick() {
+    // A screen reader's "press" on a choice records it like a release; on a picture button it
+    // runs the button's command.
+    Fixture f(15);
+    f.window->show();
+    const auto press = [](QWidget* w) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(a && a->actionInterface());
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+    // The press is answered at once and carried out from the event loop.
+    press(f.choiceB());
+    QTRY_COMPARE(f.record.Answers[15], AnswerB);
+    QCOMPARE(f.record.CurrentQuestion, 16);
+    press(f.child<QWidget>("imgPrev"));
+    QTRY_COMPARE(f.record.CurrentQuestion, 15);
+    QCOMPARE(f.selected(), QString("B"));
+    QVERIFY(QAccessible::queryAccessibleInterface(f.choiceB())->state().checked);
+    QVERIFY(!QAccessible::queryAccessibleInterface(f.choiceA())->state().checked);
+}
+
+QTEST_MAIN(AnsweringTest)
+#include "test_answering.moc"
