@@ -531,8 +531,7 @@ class Session:
         box = wait_for("the unsaved-answers question", lambda: next(
             (w for w in self.windows().values() if w.getRoleName() == "alert"), None))
         self.press(self.find(box, "push button", "Discard"))
-        code = wait_for("qeva to end", lambda: self.process.poll() is not None or None, timeout=10)
-        del code
+        wait_for("qeva to end", lambda: self.process.poll() is not None, timeout=10)
         output = self.output()
         if self.process.returncode != 0:
             raise Failure(f"qeva ended with code {self.process.returncode}:\n{output}")
