@@ -10,6 +10,7 @@
 #include "questionnaire/Question.h"
 #include "results/Gauge.h"
 #include "ui/Accessibility.h"
+#include "ui/KeyboardReturn.h"
 #include "ui/WindowStyle.h"
 
 namespace qeva {
@@ -28,6 +29,7 @@ void prepareApplication() {
     QAccessible::installFactory(Gauge::accessibleFactory);
     // Main runs one modal window after another; the gap between two is not the end.
     QApplication::setQuitOnLastWindowClosed(false);
+    KeyboardReturn::install();
 }
 
 void Main(SharedRecord& record, const QString& startFile) {

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <optional>
 #include <string>
 
 #include "assets/Pictures.h"
@@ -62,24 +63,41 @@ bool saveAnswerFile(const SharedRecord& record, const QString& path, QWidget* pa
     return true;
 }
 
-bool openAnswerFile(SharedRecord& record, const QString& path, QWidget* parent,
-                    const std::function<bool()>& mayReplace) {
+namespace {
+
+// The sheet that the file at `path` holds now, or nothing (after a warning) when it holds none.
+std::optional<AnswerSheet> readAnswerSheet(const QString& path, QWidget* parent) {
     // One byte over the limit tells the reader that the file goes on beyond it.
     const BoundedRead read =
         ReadRegularFile(QFile::encodeName(path).toStdString(), AnswerFileReadLimit + 1);
     if (!read.ok) {
         openRefused(parent, path, QString::fromLocal8Bit(read.reason));
-        return false;
+        return std::nullopt;
     }
-    const AnswerFileReading reading = ReadAnswerFile(read.bytes);
-    if (!reading.sheet) {
+    AnswerFileReading reading = ReadAnswerFile(read.bytes);
+    if (!reading.sheet)
         openRefused(parent, path, QString::fromStdString(reading.fault));
+    return std::move(reading.sheet);
+}
+
+} // namespace
+
+bool openAnswerFile(SharedRecord& record, const QString& path, QWidget* parent,
+                    const std::function<bool()>& mayReplace) {
+    std::optional<AnswerSheet> sheet = readAnswerSheet(path, parent);
+    if (!sheet)
         return false;
+    if (mayReplace) {
+        if (!mayReplace())
+            return false;
+        // The question may have saved the old answers over this very file, and time has
+        // passed: what is loaded, and then counts as saved, is what the file holds now.
+        sheet = readAnswerSheet(path, parent);
+        if (!sheet)
+            return false;
     }
-    if (mayReplace && !mayReplace())
-        return false;
-    record.CurrentQuestion = reading.sheet->current;
-    record.Answers = reading.sheet->answers;
+    record.CurrentQuestion = sheet->current;
+    record.Answers = sheet->answers;
     return true;
 }
 

@@ -17,8 +17,9 @@ bool saveAnswerFile(const SharedRecord& record, const QString& path, QWidget* pa
 // Loads CurrentQuestion and the 70 answers from `path`. The whole file is checked first: a
 // file that cannot be read or is not a valid answer file is refused with a warning over
 // `parent` naming the file and the first line at fault, and the record stays as it was.
-// `mayReplace`, if given, is asked once the file has passed, just before the record changes;
-// when it says no, the record stays as it was too.
+// `mayReplace`, if given, is asked once the file has passed; when it says no, the record stays
+// as it was too. When it says yes the file is read and checked again, so the record takes what
+// the file holds after the question (which may have saved the old answers to it).
 bool openAnswerFile(SharedRecord& record, const QString& path, QWidget* parent,
                     const std::function<bool()>& mayReplace = {});
 

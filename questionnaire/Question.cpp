@@ -4,7 +4,7 @@
 #include <utility>
 
 #include <QAccessible>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +21,7 @@
 #include "dialogs/Whistles.h"
 #include "questionnaire/AnswerFileIO.h"
 #include "questionnaire/ChoiceButton.h"
+#include "questionnaire/FileChooser.h"
 #include "questionnaire/ImageButton.h"
 #include "results/Tabulate.h"
 #include "ui/CommandButton.h"
@@ -151,13 +152,7 @@ void Question::buildClientArea() {
     setTabOrder(m_optChoiceA, m_optChoiceB);
     setTabOrder(m_optChoiceB, m_cmdTabulate);
 
-    m_getFile = new QFileDialog(this);
-    m_getFile->setObjectName(QStringLiteral("GetFile"));
-    m_getFile->setNameFilter(QStringLiteral("QEVA Log Files (*.qev)"));
-    m_getFile->setDefaultSuffix(QStringLiteral("qev"));
-    m_getFile->setFileMode(QFileDialog::AnyFile);
-    // The save dialog replaces an existing file without asking.
-    m_getFile->setOption(QFileDialog::DontConfirmOverwrite);
+    m_getFile = new FileChooser(this);
 }
 
 void Question::buildMenus() {
@@ -321,6 +316,7 @@ void Question::startNew() {
         for (int i = 1; i <= QuestionCount; ++i)
             m_record.Answers[i] = Unanswered;
         m_keptAnswers = m_record.Answers;
+        m_sheetFile.clear(); // a later Save must not offer to replace that file with this sheet
     }
     DrawQuestion();
 }
@@ -360,20 +356,14 @@ bool Question::mayDiscardAnswers() {
     }
 }
 
-// Shows the shared file dialog; an empty path when it was cancelled.
-QString Question::chooseFile(const char* title, int acceptMode) {
-    m_getFile->setWindowTitle(title);
-    m_getFile->setAcceptMode(QFileDialog::AcceptMode(acceptMode));
-    if (m_getFile->exec() != QDialog::Accepted || m_getFile->selectedFiles().isEmpty())
-        return {};
-    return m_getFile->selectedFiles().constFirst();
-}
-
 bool Question::saveChosenFile() {
-    const QString path = chooseFile("Choose a save file", QFileDialog::AcceptSave);
+    // The file the sheet came from or went to last, never one that an Open is about to read.
+    const QString path = m_getFile->choose(QStringLiteral("Choose a save file"),
+                                           QFileDialog::AcceptSave, m_sheetFile);
     if (path.isEmpty() || !saveAnswerFile(m_record, path, this))
         return false;
     m_keptAnswers = m_record.Answers;
+    m_sheetFile = path;
     return true;
 }
 
@@ -385,11 +375,10 @@ void Question::saveSheet() {
 
 void Question::openSheet() {
     m_record.InputReady = FlagFalse;
-    const QString path = chooseFile("Choose an file to open", QFileDialog::AcceptOpen);
-    // Asked only once the file has passed, so a refused file costs no question.
-    if (!path.isEmpty() &&
-        openAnswerFile(m_record, path, this, [this] { return mayDiscardAnswers(); }))
-        m_keptAnswers = m_record.Answers;
+    const QString path =
+        m_getFile->choose(QStringLiteral("Choose an file to open"), QFileDialog::AcceptOpen);
+    if (!path.isEmpty())
+        openChosenFile(path);
     DrawQuestion();
 }
 
@@ -409,9 +398,17 @@ void Question::openStartFile() {
     if (path.isEmpty())
         return;
     m_record.InputReady = FlagFalse;
-    if (openAnswerFile(m_record, path, this, [this] { return mayDiscardAnswers(); }))
-        m_keptAnswers = m_record.Answers;
+    openChosenFile(path);
     DrawQuestion();
+}
+
+void Question::openChosenFile(const QString& path) {
+    // Asked only once the file has passed, so a refused file costs no question; what is
+    // loaded is read after the question, which may have saved over this very file.
+    if (openAnswerFile(m_record, path, this, [this] { return mayDiscardAnswers(); })) {
+        m_keptAnswers = m_record.Answers;
+        m_sheetFile = QFileInfo(path).absoluteFilePath(); // a start file may be relative
+    }
 }
 
 void Question::tabulate() {

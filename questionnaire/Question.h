@@ -5,7 +5,6 @@
 
 #include "core/SharedRecord.h"
 
-class QFileDialog;
 class QLabel;
 class QMenuBar;
 class QPushButton;
@@ -13,6 +12,7 @@ class QPushButton;
 namespace qeva {
 
 class ChoiceButton;
+class FileChooser;
 class ImageButton;
 
 // The questionnaire window. It keeps no state of its own: DrawQuestion brings everything it
@@ -24,8 +24,8 @@ public:
 
     void DrawQuestion();
 
-    // The one file dialog that Save and Open share.
-    QFileDialog* fileDialog() const { return m_getFile; }
+    // The file dialog that Save and Open share.
+    FileChooser* fileDialog() const { return m_getFile; }
 
     // Opens `path` once the window has first shown, with every check and message of Open, as
     // if the user had chosen it there: a refused file leaves the sheet as it was. For a file
@@ -54,7 +54,7 @@ private:
     void saveSheet();
     void openSheet();
     void openStartFile();
-    QString chooseFile(const char* title, int acceptMode);
+    void openChosenFile(const QString& path);
     bool saveChosenFile();
     bool mayDiscardAnswers();
     void tabulate();
@@ -67,11 +67,13 @@ private:
     ChoiceButton* m_optChoiceA = nullptr;
     ChoiceButton* m_optChoiceB = nullptr;
     QPushButton* m_cmdTabulate = nullptr;
-    QFileDialog* m_getFile = nullptr;
+    FileChooser* m_getFile = nullptr;
     QString m_startFile; // opened when the window first shows, then forgotten
-    // The answers as they were last started afresh, saved or opened: anything else would be
-    // lost by New, Open or Exit, which therefore ask first.
+    // The answers as they were last started afresh, or as the file last saved or opened holds
+    // them: anything else would be lost by New, Open or Exit, which therefore ask first.
     ItemTable<Int16> m_keptAnswers;
+    // That file; Save offers it. Empty for a sheet started afresh.
+    QString m_sheetFile;
 };
 
 } // namespace qeva

@@ -1,6 +1,7 @@
-"""A throw-away X desktop (Xvfb + openbox) and the means to use a program on it as a person
-would: finding its windows by their titles, clicking at places within them, typing, and
-taking screenshots. Every process started here is ended again in every exit path."""
+"""A throw-away X desktop (Xvfb, with openbox or with no window manager at all) and the means to
+use a program on it as a person would: finding its windows by their titles, clicking at places
+within them, typing at a person's pace, and taking screenshots. Every process started here is
+ended again in every exit path."""
 
 import os
 import re
@@ -93,19 +94,22 @@ class Window:
         args = ["import"] + (["-frame"] if frame else []) + ["-window", str(self.id), f"png:{path}"]
         self.desktop.run(*args)
 
-    def activate(self):
-        """Waits until the window has the keyboard, asking the window manager once if needed."""
-        if self.desktop.active() == self.id:
-            return
-        self.desktop.run("xdotool", "windowactivate", "--sync", str(self.id), check=False)
-        wait_for(f"{self.title()!r} to take the keyboard", lambda: self.desktop.active() == self.id)
+    def expect_keyboard(self, timeout=10.0):
+        """Waits until the window has the keyboard, as the program must see to itself: nobody
+        asks the window manager (there may be none) and nothing is clicked."""
+        def focused():
+            return self.desktop.focused()
+        wait_for(lambda: f"{self.title()!r} to have the keyboard (the focus is on {focused()})",
+                 lambda: focused() == self.id, timeout)
 
 
 class Desktop:
     window_manager = True  # openbox; a desktop of one full-screen window needs none
 
-    def __init__(self, width=1280, height=1024):
+    def __init__(self, width=1280, height=1024, window_manager=None):
         self.size = f"{width}x{height}x24"
+        if window_manager is not None:  # False: a bare X screen, as kiosks and remote desktops have
+            self.window_manager = window_manager
         self.processes = []
         self.home = tempfile.mkdtemp(prefix="qeva-e2e-home-")
         os.chmod(self.home, 0o700)
@@ -128,7 +132,8 @@ class Desktop:
         return False
 
     def start(self):
-        for tool in ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import"):
+        tools = ("Xvfb", "xdotool", "xwininfo", "xprop", "import") + (("openbox",) if self.window_manager else ())
+        for tool in tools:
             if not shutil.which(tool):
                 raise Failure(f"{tool} is not installed (./dev test installs it)")
         # Xvfb picks a free display itself and tells us which.
@@ -207,8 +212,20 @@ class Desktop:
                 found[int(i)] = title
         return found
 
-    def active(self):
-        out = self.run("xdotool", "getactivewindow", check=False).strip()
+    def popups(self, pid):
+        """The visible pop-up windows of a process (menus, completion lists, tool tips): those
+        that bypass the window manager. Qt's 1x1 helper windows do not count."""
+        found = []
+        for i in self.window_ids(pid):
+            info = self.run("xwininfo", "-id", str(i), check=False)
+            size = re.findall(r"(Width|Height):\s+(\d+)", info)
+            if "Override Redirect State: yes" in info and all(int(v) > 1 for _, v in size):
+                found.append(i)
+        return found
+
+    def focused(self):
+        """The window that has the X input focus; with or without a window manager."""
+        out = self.run("xdotool", "getwindowfocus", "-f", check=False).strip()
         return int(out) if out.isdigit() else None
 
     def point(self, x, y):
@@ -219,7 +236,8 @@ class Desktop:
             "xdotool", "getmouselocation").startswith(f"x:{x} y:{y} "))
 
     def key(self, *keys):
-        self.run("xdotool", "key", "--clearmodifiers", *keys)
+        self.run("xdotool", "key", "--clearmodifiers", "--delay", "130", *keys)
 
     def type(self, text):
-        self.run("xdotool", "type", "--delay", "15", "--", text)
+        """Types at a person's pace, which gives a completion list time to come up."""
+        self.run("xdotool", "type", "--delay", "130", "--", text)

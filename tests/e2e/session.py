@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Uses the built qeva in a real X server the way a person does: with clicks at the places of
-its controls and with keystrokes, reading only what the screen shows (window titles, pixels).
+its controls and with keystrokes typed at a person's pace, reading only what the screen shows
+(window titles, pixels, which window has the keyboard) and the files on disk.
 
-    session.py QEVA OUTDIR [--scenario full|cancel|close|file|refused-file] [--docs DOCSDIR]
+    session.py QEVA OUTDIR [--scenario full|cancel|close|file|refused-file|unsaved-open|no-wm]
+               [--docs DOCSDIR]
 
-OUTDIR receives a screenshot of every window met on the way and the files the session saves;
---docs also writes the framed screenshots that the README shows."""
+The program runs in OUTDIR, which receives a screenshot of every window met on the way and the
+files the session saves; --docs also writes the framed screenshots that the README shows."""
 
 import argparse
 import os
@@ -15,35 +17,14 @@ import time
 
 sys.dont_write_bytecode = True  # nothing is written into the source tree
 from desktop import Desktop, Failure, Window, px, wait_for
+from keyboard_and_files import KeyboardAndFiles
+from sheet import QUESTION_COUNT, answer_for, question_title, read, sheet_bytes
 
-QUESTION_COUNT = 70
 WHITE = (255, 255, 255)
 GREEN = (0, 128, 0)
 
 
-def answer_for(item):
-    """The answers the session gives: every E/I item the second choice, every S/N item the
-    first, half of the T/F items the second, and 15 of the 20 J/P items the second. That
-    reads I, S, X and P, with bars full, full, empty and half."""
-    r = item % 7
-    if r == 1:
-        return 2
-    if r in (2, 3):
-        return 1
-    if r == 4:
-        return 2
-    if r == 5:
-        return 1
-    if r == 6:
-        return 2
-    return 2 if item <= 35 else 1
-
-
-def question_title(n):
-    return f"QEVA : Question #{n} of 70"
-
-
-class Session:
+class Session(KeyboardAndFiles):
     def __init__(self, desktop, qeva, outdir, docs, args=()):
         self.desktop = desktop
         self.outdir = outdir
@@ -70,8 +51,8 @@ class Session:
             return ""
 
     def window(self, title, timeout=10.0):
-        """Waits for the window with exactly this title; it must also take the keyboard,
-        as a newly opened window does."""
+        """Waits for the window with exactly this title; it must also have the keyboard, as a
+        newly opened window does."""
         def find():
             for wid, t in self.windows().items():
                 if t == title:
@@ -79,7 +60,7 @@ class Session:
             return None
         w = Window(self.desktop, wait_for(
             lambda: f"the window {title!r} (open: {list(self.windows().values())})", find, timeout))
-        w.activate()
+        w.expect_keyboard()
         return w
 
     def gone(self, window, timeout=10.0):
@@ -88,6 +69,26 @@ class Session:
     def retitled(self, window, title, timeout=10.0):
         wait_for(lambda: f"the title {title!r} (it reads {window.title()!r})",
                  lambda: window.title() == title, timeout)
+
+    def no_popups(self):
+        left = self.desktop.popups(self.process.pid)
+        if left:
+            shown = [self.desktop.run("xwininfo", "-id", str(i)).split("geometry")[-1].strip() for i in left]
+            raise Failure(f"pop-up windows of qeva are left on the screen: {shown}")
+
+    def back_to(self, window, item=None):
+        """After a dialog has closed: the window beneath has the keyboard again, no pop-up of
+        the program is left on the screen, and the very next keys reach the window: on the
+        questionnaire (at `item`) Ctrl+F and Ctrl+B, pressed once each, move forward and back."""
+        window.expect_keyboard()
+        self.no_popups()
+        if item is None:
+            return
+        there, back = ("ctrl+b", "ctrl+f") if item == QUESTION_COUNT else ("ctrl+f", "ctrl+b")
+        for keys, shown in ((there, item - 1 if item == QUESTION_COUNT else item + 1), (back, item)):
+            self.desktop.key(keys)
+            self.retitled(window, question_title(shown))
+        self.no_popups()
 
     def shoot(self, window, name, doc=None):
         self.shots += 1
@@ -128,7 +129,7 @@ class Session:
         self.shoot(about, "about")
         about.click_twips(480, 1680, 975, 375)
         self.gone(about)
-        disclaimer.activate()
+        self.back_to(disclaimer)
 
         disclaimer.click_twips(1440, 3240, 855, 375)  # OK
         self.gone(disclaimer)
@@ -139,6 +140,7 @@ class Session:
 
         question = self.window(question_title(1))
         dy = self.menu_offset(question)
+        self.no_popups()
         self.shoot(question, "question-1")
         if any(p != WHITE for p in self.tabulate_area(question, dy)):
             raise Failure("something shows where TABULATE RESULTS belongs before any answer")
@@ -163,19 +165,18 @@ class Session:
             raise Failure(f"after the last answer the title reads {question.title()!r}")
         self.shoot(question, "question-70-answered", doc="questionnaire")
 
-        # Save through the file dialog, typing a full path; the file holds exactly these.
+        # Save through the file dialog, typing a name; the file holds exactly these.
         self.save_sheet(question)
 
         # Tabulate: the results window with the bars of these answers.
-        question.activate()
         question.click_twips(1680, 120, 2295, 495, dy=dy)
         results = self.window("QEVA Results")
         self.shoot(results, "results", doc="results")
         self.check_bars(results)
         results.click_twips(2160, 4080, 975, 375)  # OK
         self.gone(results)
-        question.activate()
         self.retitled(question, question_title(70))
+        self.back_to(question, 70)
 
         # The four picture buttons: first, last, forward one at the last item (which stays;
         # the back one after it shows that it did), back one, forward one.
@@ -192,101 +193,98 @@ class Session:
         self.desktop.key("Return")
         self.gone(jump)
         self.retitled(question, question_title(12))
+        self.back_to(question, 12)
         self.check_recorded_choice(question, dy, answer_for(12))
 
         # The novelty windows leave the item alone.
         for title, menu_key, button in (("Bells", "b", (120, 1680, 1500, 375)),
                                         ("Whistles", "w", (120, 2040, 1575, 375))):
-            question.activate()
-            before = set(self.desktop.window_ids(self.process.pid))
-            self.desktop.key("alt+s")
-            wait_for("the Stuff menu to drop down",
-                     lambda: set(self.desktop.window_ids(self.process.pid)) - before)
-            self.desktop.key(menu_key)
-            novelty = self.window(title)
+            novelty = self.from_menu("alt+s", menu_key, title)
             self.shoot(novelty, title.lower())
             novelty.click_twips(*button)
             self.gone(novelty)
             self.retitled(question, question_title(12))
+            self.back_to(question, 12)
 
         # A file that is no answer file: a message box, and the item stays as it was.
         self.open_bad_file(question, dy)
 
         # A changed answer is not thrown away unasked: Exit asks, Escape goes back to the
-        # questionnaire, and once the sheet is saved Exit goes without a question.
-        question.activate()
+        # questionnaire; Save offers the file the sheet went to, Enter takes it, and then Exit
+        # goes without a question.
         other = 1 if answer_for(12) == 2 else 2
         question.click_twips(1920, 960 if other == 1 else 1245, 4695, 255, dy=dy)
         self.retitled(question, question_title(13))
-        asked = self.press_until("ctrl+x", lambda: self.find_window("QEVA"), "the question")
-        asked = Window(self.desktop, asked)
+        self.desktop.key("ctrl+x")
+        asked = self.window("QEVA")
         self.shoot(asked, "unsaved-answers")
         self.desktop.key("Escape")
         self.gone(asked)
-        self.retitled(question, question_title(13))
-        again = os.path.join(self.outdir, "changed.qev")
-        if os.path.exists(again):  # a name the dialog would offer to complete
-            os.remove(again)
+        self.back_to(question, 13)
+        sheet = os.path.join(self.outdir, "sheet.qev")
+        before = read(sheet)
         self.desktop.key("ctrl+s")
-        self.enter_path(self.window("Choose a save file"), again)
-        saved = wait_for("the changed answers to be saved",
-                         lambda: os.path.exists(again) and read(again))
+        dialog = self.window("Choose a save file")
+        self.desktop.key("Return")
+        self.gone(dialog)
+        saved = wait_for("the changed answers to be saved", lambda: read(sheet) != before and read(sheet))
         line13 = saved.split(b"\r\n")[12]  # line 1 is the item shown, line k + 1 item k
         if line13 != b"%d" % other:
             raise Failure(f"item 12 was saved as {line13!r}, not {other}")
+        self.back_to(question, 13)
 
         # Exit: the program ends by itself, successfully, leaving no window behind.
-        question.activate()
-        self.press_until("ctrl+x", lambda: self.process.poll() is not None, "the program to end")
+        self.desktop.key("ctrl+x")
         self.expect_exit()
 
     def find_window(self, title):
         return next((wid for wid, t in self.windows().items() if t == title), None)
 
-    def press_until(self, keys, happened, what, tries=3):
-        """Presses the keys and waits for their effect; a window that has only just got the
-        keyboard back may not have taken the first press yet, and a person presses again."""
-        for _ in range(tries):
-            self.desktop.key(keys)
-            try:
-                return wait_for(what, happened, 3.0)
-            except Failure:
-                pass
-        raise Failure(f"{keys} did not bring {what}")
+    def from_menu(self, menu_keys, item_key, title):
+        """Opens a window through a menu by its access keys: the menu drops down, the item's
+        key opens the window, and the menu is gone."""
+        before = set(self.desktop.window_ids(self.process.pid))
+        self.desktop.key(menu_keys)
+        wait_for("the menu to drop down", lambda: set(self.desktop.window_ids(self.process.pid)) - before)
+        self.desktop.key(item_key)
+        window = self.window(title)
+        self.no_popups()
+        return window
 
     def save_sheet(self, question):
         sheet = os.path.join(self.outdir, "sheet.qev")
-        if os.path.exists(sheet):
-            os.remove(sheet)
         self.desktop.key("ctrl+s")
         dialog = self.window("Choose a save file")
         self.shoot(dialog, "save-dialog")
-        self.enter_path(dialog, sheet)
+        self.enter_name(dialog, "sheet.qev")
         self.retitled(question, question_title(70))
-        expected = b"70\r\n" + b"".join(b"%d\r\n" % answer_for(i) for i in range(1, QUESTION_COUNT + 1))
+        self.back_to(question, 70)
+        expected = sheet_bytes(70, [answer_for(i) for i in range(1, QUESTION_COUNT + 1)])
         got = wait_for("the answer file to be written", lambda: os.path.exists(sheet) and read(sheet))
         if got != expected:
             raise Failure(f"the saved file differs:\nexpected {expected!r}\ngot      {got!r}")
 
     def open_bad_file(self, question, dy):
-        bad = os.path.join(self.outdir, "not-an-answer-file.qev")
-        with open(bad, "wb") as f:
+        item = 12
+        self.open_refused(question, item, "not-an-answer-file.qev", shoot=True)
+        self.check_recorded_choice(question, dy, answer_for(item))
+
+    def open_refused(self, question, item, name, shoot=False):
+        """Opens a file that is no answer file: a message box, and the item stays as it was."""
+        with open(os.path.join(self.outdir, name), "wb") as f:
             f.write(b"Dear diary,\r\ntoday I answered seventy questions.\r\n")
-        question.activate()
         self.desktop.key("ctrl+o")
         dialog = self.window("Choose an file to open")
-        self.shoot(dialog, "open-dialog")
-        self.enter_path(dialog, bad)
-        known = {question.id}
-        box = wait_for("a message about the bad file", lambda: next(
-            (w for w in self.windows() if w not in known and w != dialog.id), None))
-        box = Window(self.desktop, box)
-        box.activate()
-        self.shoot(box, "message-box")
+        if shoot:
+            self.shoot(dialog, "open-dialog")
+        self.enter_name(dialog, name)
+        box = self.window("QEVA: Open")
+        if shoot:
+            self.shoot(box, "message-box")
         self.desktop.key("Return")
         self.gone(box)
-        self.retitled(question, question_title(12))
-        self.check_recorded_choice(question, dy, answer_for(12))
+        self.retitled(question, question_title(item))
+        self.back_to(question, item)
 
     def run_close(self):
         """The window manager's close command (Alt+F4) on the disclaimer goes on as OK does,
@@ -298,7 +296,6 @@ class Session:
         self.desktop.key("alt+F4")
         self.gone(instructions)
         question = self.window(question_title(1))
-        question.activate()
         self.desktop.key("ctrl+x")
         self.expect_exit()
         if any(t.startswith("About") for t in self.seen):
@@ -328,8 +325,17 @@ class Session:
         self.check_bars(results)
         self.desktop.key("Return")  # OK has the keyboard
         self.gone(results)
-        question.activate()
         self.retitled(question, question_title(START_ITEM))
+        self.back_to(question, START_ITEM)
+        # Save offers the start file: one Enter saves there, and no other file appears.
+        self.desktop.key("ctrl+s")
+        dialog = self.window("Choose a save file")
+        self.desktop.key("Return")
+        self.gone(dialog)
+        self.back_to(question, START_ITEM)
+        files = sorted(n for n in os.listdir(self.outdir) if n.endswith(".qev"))
+        if files != ["start.qev"]:
+            raise Failure(f"after Save the folder holds {files}")
         self.desktop.key("ctrl+x")
         self.expect_exit()
 
@@ -344,7 +350,7 @@ class Session:
         self.shoot(box, "refused-start-file")
         self.desktop.key("Return")
         self.gone(box)
-        question.activate()
+        self.back_to(question, 1)
         if question.title() != question_title(1):
             raise Failure(f"after the refusal the questionnaire reads {question.title()!r}")
         self.desktop.key("ctrl+x")  # a fresh sheet: nothing to lose, nothing asked
@@ -360,18 +366,13 @@ class Session:
 
     # Checks -----------------------------------------------------------------------------
 
-    def enter_path(self, dialog, path):
-        """Types a full path into the file dialog's name field, which has the keyboard when
-        the dialog opens, and presses Enter; a completion list that the typing opened takes
-        the first Enter, so a person presses it again."""
-        self.desktop.type(path)
-        time.sleep(0.2)
+    def enter_name(self, dialog, name):
+        """Types a file name into the file dialog's name field, which has the keyboard when
+        the dialog opens, and presses Enter once: the dialog closes, whatever completion list
+        the typing brought up."""
+        self.desktop.type(name)
         self.desktop.key("Return")
-        try:
-            self.gone(dialog, timeout=1.5)
-        except Failure:
-            self.desktop.key("Return")
-            self.gone(dialog)
+        self.gone(dialog)
 
     def check_bars(self, results):
         img = results.grab()
@@ -442,22 +443,18 @@ def log(text):
 START = time.monotonic()
 
 
-def read(path):
-    with open(path, "rb") as f:
-        return f.read()
-
-
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("qeva")
     parser.add_argument("outdir")
-    parser.add_argument("--scenario", choices=("full", "cancel", "close", "file", "refused-file"),
-                        default="full")
+    scenarios = ("full", "cancel", "close", "file", "refused-file", "unsaved-open", "no-wm")
+    parser.add_argument("--scenario", choices=scenarios, default="full")
     parser.add_argument("--docs")
     args = parser.parse_args()
     os.makedirs(args.outdir, exist_ok=True)
+    # Every run starts from the same folder: no screenshots and no answer files of an earlier one.
     for old in os.listdir(args.outdir):
-        if old.endswith(".png"):
+        if old.endswith((".png", ".qev")):
             os.remove(os.path.join(args.outdir, old))
     if args.docs:
         os.makedirs(args.docs, exist_ok=True)
@@ -465,7 +462,7 @@ def main():
     # ctest ends a test that runs too long with SIGTERM: the desktop still goes down.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(3))
 
-    with Desktop() as desktop:
+    with Desktop(window_manager=args.scenario != "no-wm") as desktop:
         outdir = os.path.abspath(args.outdir)
         session = Session(desktop, os.path.abspath(args.qeva), outdir,
                           args.docs and os.path.abspath(args.docs),

@@ -139,6 +139,7 @@ class AnswerFileIOTest : public QObject {
 private slots:
     void initTestCase() { prepareApplication(); }
 
+    void dialogSettings_data();
     void dialogSettings();
     void saveThenOpen_data();
     void saveThenOpen();
@@ -159,15 +160,35 @@ private slots:
     void saveFaultsOnPath();
 };
 
+void AnswerFileIOTest::dialogSettings_data() {
+    QTest::addColumn<QByteArray>("action");
+    QTest::newRow("save") << QByteArray("mniFileSave");
+    QTest::newRow("open") << QByteArray("mniFileOpen");
+}
+
 void AnswerFileIOTest::dialogSettings() {
+    // Every use shows a dialog of its own with the same settings.
+    QFETCH(QByteArray, action);
     Fixture f;
-    QFileDialog* dialog = f.window->fileDialog();
-    QCOMPARE(dialog->objectName(), QString("GetFile"));
-    QCOMPARE(dialog->parentWidget(), f.window.get());
-    QCOMPARE(dialog->nameFilters(), QStringList{"QEVA Log Files (*.qev)"});
-    QCOMPARE(dialog->defaultSuffix(), QString("qev"));
-    QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
-    QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile); // Open does not insist on an existing file
+    QCOMPARE(f.window->fileDialog()->objectName(), QString("GetFile"));
+    for (int use = 0; use < 2; ++use) {
+        QPointer<QFileDialog> shown;
+        test::whenModal([&](QWidget* w) {
+            shown = qobject_cast<QFileDialog*>(w);
+            QVERIFY(shown);
+            QCOMPARE(shown->objectName(), QString("GetFile"));
+            QCOMPARE(shown->parentWidget(), f.window.get());
+            QCOMPARE(shown->nameFilters(), QStringList{"QEVA Log Files (*.qev)"});
+            QCOMPARE(shown->defaultSuffix(), QString("qev"));
+            QVERIFY(shown->testOption(QFileDialog::DontConfirmOverwrite));
+            QVERIFY(shown->testOption(QFileDialog::DontUseNativeDialog));
+            // Open does not insist on an existing file.
+            QCOMPARE(shown->fileMode(), QFileDialog::AnyFile);
+            shown->reject();
+        });
+        f.child<QAction>(action.constData())->trigger();
+        QVERIFY(!shown); // destroyed once used
+    }
 }
 
 void AnswerFileIOTest::saveThenOpen_data() {

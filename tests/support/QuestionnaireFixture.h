@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/SharedRecord.h"
+#include "questionnaire/FileChooser.h"
 #include "questionnaire/Question.h"
 #include "tests/support/Child.h"
 

@@ -1,0 +1,41 @@
+#include "ui/KeyboardReturn.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace qeva {
+
+void KeyboardReturn::install() {
+    // A Wayland compositor hands the keyboard back itself; a request of ours would be ignored
+    // at best, and earn a warning from a compositor without the activation protocol.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    if (qApp->findChild<KeyboardReturn*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    qApp->installEventFilter(new KeyboardReturn(qApp));
+}
+
+bool KeyboardReturn::eventFilter(QObject* watched, QEvent* event) {
+    // A window the program closes, not one the user minimises (that hide comes from outside).
+    if (event->type() != QEvent::Hide || event->spontaneous() || !watched->isWidgetType())
+        return false;
+    auto* closed = static_cast<QWidget*>(watched);
+    if (!closed->isWindow() || !closed->isModal())
+        return false;
+    QPointer<QWidget> owner = closed->parentWidget() ? closed->parentWidget()->window() : nullptr;
+    // Once the hide is over: by then another modal window the program opens at once (a file
+    // dialog after a question) stands first in line and keeps the keyboard.
+    QTimer::singleShot(0, this, [owner] {
+        QWidget* beneath = QApplication::activeModalWidget();
+        if (!beneath)
+            beneath = owner;
+        if (beneath && beneath->isVisible())
+            beneath->activateWindow();
+    });
+    return false;
+}
+
+} // namespace qeva
