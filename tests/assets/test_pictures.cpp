@@ -44,7 +44,8 @@ QVector<QRgb> paletteAt(const QByteArray& b, int at, int entries) {
     return palette;
 }
 
-const QVector<QRgb> Vga = {
+// The standard 16 colours, in their usual order.
+constexpr QRgb Vga[] = {
     qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
     qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
     qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
@@ -171,7 +172,7 @@ void TestPictures::icons() {
         QCOMPARE(u32(b, at), 40u);
         QCOMPARE(int(u32(b, at + 8)), 2 * sizes[i]); // colours and mask
         QCOMPARE(int(u16(b, at + 14)), 4);
-        QCOMPARE(paletteAt(b, at + 40, 16), Vga);
+        QCOMPARE(paletteAt(b, at + 40, 16), QVector<QRgb>(std::begin(Vga), std::end(Vga)));
     }
 
     QImageReader reader(assetsDir() + file, "ico");

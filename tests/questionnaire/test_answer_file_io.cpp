@@ -389,9 +389,10 @@ void AnswerFileIOTest::refusedFileLeavesEverything() {
     const Messages messages;
     QVERIFY(f.fileCommand("mniFileOpen", path).appeared);
     QCOMPARE(messages.names(), QStringList{"msgOpenRefused"});
-    QVERIFY2(messages.texts()[0].contains(QDir::toNativeSeparators(path)),
-             qPrintable(messages.texts()[0]));
-    QVERIFY2(messages.texts()[0].contains(reason), qPrintable(messages.texts()[0]));
+    QVERIFY2(messages.texts().constFirst().contains(QDir::toNativeSeparators(path)),
+             qPrintable(messages.texts().constFirst()));
+    QVERIFY2(messages.texts().constFirst().contains(reason),
+             qPrintable(messages.texts().constFirst()));
     QCOMPARE(messages.came()[0].parent, f.window.get());
     QCOMPARE(f.record.CurrentQuestion, 23);
     QVERIFY(f.record.Answers == answers);
@@ -427,7 +428,7 @@ void AnswerFileIOTest::notRegularFilesRefused() {
         // Opening a FIFO for reading would wait for a writer; reading /dev/zero never ends.
         QVERIFY(!openAnswerFile(record, path, &parent));
         QCOMPARE(messages.names(), QStringList{"msgOpenRefused"});
-        QVERIFY(messages.texts()[0].contains(QDir::toNativeSeparators(path)));
+        QVERIFY(messages.texts().constFirst().contains(QDir::toNativeSeparators(path)));
         QCOMPARE(record.CurrentQuestion, before.CurrentQuestion);
         QVERIFY(record.Answers == before.Answers);
     }
@@ -470,13 +471,15 @@ void AnswerFileIOTest::saveFaultsOnFileSystem() {
     const Messages messages;
     QVERIFY(f.fileCommand("mniFileSave", path).appeared);
     QCOMPARE(messages.names(), QStringList{"msgSaveFailed"});
-    QVERIFY2(messages.texts()[0].contains(QDir::toNativeSeparators(path)),
-             qPrintable(messages.texts()[0]));
+    QVERIFY2(messages.texts().constFirst().contains(QDir::toNativeSeparators(path)),
+             qPrintable(messages.texts().constFirst()));
     // Qt finds a read-only file system either when it checks the old file or when it makes
     // the new one.
-    const QRegularExpression reason(readOnly ? "Read-only file system|is not writable"
-                                             : "No space left on device");
-    QVERIFY2(messages.texts()[0].contains(reason), qPrintable(messages.texts()[0]));
+    static const QRegularExpression readOnlyReason("Read-only file system|is not writable");
+    static const QRegularExpression fullReason("No space left on device");
+    const QRegularExpression& reason = readOnly ? readOnlyReason : fullReason;
+    QVERIFY2(messages.texts().constFirst().contains(reason),
+             qPrintable(messages.texts().constFirst()));
     QCOMPARE(readAll(path), old);
     QCOMPARE(QDir(mount.dir()).entryList(QDir::Files), entries); // no temporary file left
     QCOMPARE(f.record.CurrentQuestion, 15);
@@ -505,7 +508,7 @@ void AnswerFileIOTest::saveFaultsOnPath() {
     const Messages messages;
     QVERIFY(!saveAnswerFile(record, path, &parent));
     QCOMPARE(messages.names(), QStringList{"msgSaveFailed"});
-    QVERIFY(messages.texts()[0].contains(QDir::toNativeSeparators(path)));
+    QVERIFY(messages.texts().constFirst().contains(QDir::toNativeSeparators(path)));
     QCOMPARE(messages.came()[0].parent, &parent);
     QCOMPARE(QFileInfo(path).isDir(), kind == "folder");
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
