@@ -9,6 +9,8 @@
 #include "questionnaire/ChoiceButton.h"
 #include "questionnaire/Question.h"
 #include "questionnaire/Recovery.h"
+#include "results/Gauge.h"
+#include "ui/Accessibility.h"
 #include "ui/KeyboardReturn.h"
 #include "ui/WindowStyle.h"
 
@@ -22,7 +24,10 @@ void prepareApplication() {
     QApplication::setWindowIcon(appIcon());
     // Wayland shells find the desktop entry, and with it the name and icon, by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.qeva"));
+    // What a screen reader meets: the program's own accessible interfaces before Qt's.
+    installAccessibleInterfaces();
     QAccessible::installFactory(ChoiceButton::accessibleFactory);
+    QAccessible::installFactory(Gauge::accessibleFactory);
     // Main runs one modal window after another; the gap between two is not the end.
     QApplication::setQuitOnLastWindowClosed(false);
     KeyboardReturn::install();

@@ -1,37 +1,13 @@
 #include "questionnaire/ChoiceButton.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 
+#include "questionnaire/ChoiceButtonAccessible.h"
+
 namespace qeva {
-
-namespace {
-
-// Qt would announce a radio button that is not auto-exclusive as a check box; to a screen
-// reader the two choices are the radio buttons they look like, and pressing one records it.
-class ChoiceButtonAccessible : public QAccessibleWidget {
-public:
-    explicit ChoiceButtonAccessible(ChoiceButton* button)
-        : QAccessibleWidget(button, QAccessible::RadioButton) {}
-
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.checkable = true;
-        s.checked = choice()->isChecked();
-        return s;
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& name) override {
-        if (name == pressAction())
-            emit choice()->chosen();
-    }
-
-private:
-    ChoiceButton* choice() const { return static_cast<ChoiceButton*>(widget()); }
-};
-
-} // namespace
 
 QAccessibleInterface* ChoiceButton::accessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("qeva::ChoiceButton") && object->isWidgetType())
@@ -43,6 +19,23 @@ ChoiceButton::ChoiceButton(QWidget* parent) : QRadioButton(parent) {
     // Exclusivity comes from the window, which sets both buttons from the recorded answer;
     // an auto-exclusive pair could not show both cleared, and would be a single tab stop.
     setAutoExclusive(false);
+}
+
+void ChoiceButton::showChoice(const QString& completion) {
+    const QString question = m_stem ? m_stem->text() : QString();
+    const bool changed = completion != text() || question != accessibleDescription();
+    setText(completion);
+    if (!changed)
+        return;
+    // The stem first, then the completion: a reader that speaks each change in turn says the
+    // new question before the choice.
+    setAccessibleDescription(question);
+    setAccessibleName(completion);
+    // A reader that re-reads the focused control in full on focus hears both together.
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void ChoiceButton::mouseReleaseEvent(QMouseEvent* event) {

@@ -3,6 +3,7 @@
 #include <QRadioButton>
 
 class QAccessibleInterface;
+class QLabel;
 
 namespace qeva {
 
@@ -16,6 +17,14 @@ public:
 
     // The other choice of the pair, where the arrow keys move the focus.
     void setPartner(ChoiceButton* partner) { m_partner = partner; }
+
+    // The question this choice answers; a screen reader hears it with the choice.
+    void setStem(QLabel* stem) { m_stem = stem; }
+    QLabel* stem() const { return m_stem; }
+
+    // Shows the choice's completion of the current stem, and tells a screen reader when the
+    // item has changed under the focus.
+    void showChoice(const QString& completion);
 
     // Announces the choices as the radio buttons they look like; installed at start-up.
     static QAccessibleInterface* accessibleFactory(const QString& className, QObject* object);
@@ -31,6 +40,7 @@ protected:
 
 private:
     ChoiceButton* m_partner = nullptr;
+    QLabel* m_stem = nullptr; // a sibling in the same window, gone with it
 };
 
 } // namespace qeva

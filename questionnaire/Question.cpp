@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <QAccessible>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -25,6 +26,7 @@
 #include "questionnaire/Recovery.h"
 #include "results/Tabulate.h"
 #include "ui/CommandButton.h"
+#include "ui/Decoration.h"
 #include "ui/Placement.h"
 #include "ui/WindowStyle.h"
 
@@ -56,7 +58,12 @@ Question::Question(SharedRecord& record, QWidget* parent) : QDialog(parent), m_r
     // The window's stated size is its client area; the menu bar comes on top of it.
     const int menuHeight = m_menuBar->sizeHint().height();
     m_menuBar->setGeometry(0, 0, style::px(ClientWidth), menuHeight);
-    m_client->move(0, menuHeight);
+    // The controls stand at their design places in the client area, which begins under the
+    // menu bar. They are the window's own children: a container of their own would reach a
+    // screen reader as one more nameless object.
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control != m_menuBar && !control->isWindow())
+            control->move(control->pos() + QPoint(0, menuHeight));
     style::setupWindow(this, QSize(style::px(ClientWidth), style::px(ClientHeight) + menuHeight),
                        QPoint(style::px(ClientLeft), style::px(ClientTop) - menuHeight),
                        style::bgr(style::White));
@@ -67,11 +74,7 @@ Question::Question(SharedRecord& record, QWidget* parent) : QDialog(parent), m_r
 }
 
 void Question::buildClientArea() {
-    m_client = new QWidget(this);
-    m_client->setObjectName(QStringLiteral("clientArea"));
-    m_client->setFixedSize(style::px(ClientWidth), style::px(ClientHeight));
-
-    auto* logo = new QLabel(m_client);
+    auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("imgQEVALogo"));
     logo->setGeometry(twips(120, 120, 1395, 1410));
     logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -79,7 +82,7 @@ void Question::buildClientArea() {
     logo->setAccessibleName(QStringLiteral("QEVA! logo"));
 
     // Like every button of the program: never the default, but Enter presses it when focused.
-    m_cmdTabulate = new CommandButton("TABULATE RESULTS", m_client);
+    m_cmdTabulate = new CommandButton("TABULATE RESULTS", this);
     m_cmdTabulate->setObjectName(QStringLiteral("cmdTabulate"));
     m_cmdTabulate->setGeometry(twips(1680, 120, 2295, 495));
     m_cmdTabulate->setFont(style::msSansSerif(8.25, true));
@@ -99,7 +102,7 @@ void Question::buildClientArea() {
         {"imgEnd", 6000, "end.ico", "Last question", &Question::goToLast},
     };
     for (const Arrow& a : arrows) {
-        auto* button = new ImageButton(m_client);
+        auto* button = new ImageButton(this);
         button->setObjectName(a.name);
         button->setGeometry(twips(a.left, 120, 480, 480));
         button->setPixmap(picture(a.file));
@@ -107,15 +110,16 @@ void Question::buildClientArea() {
         connect(button, &QAbstractButton::clicked, this, a.command);
     }
 
-    auto* counterBack = new QWidget(m_client);
+    auto* counterBack = new QWidget(this);
     counterBack->setObjectName(QStringLiteral("shpCounterBack"));
     counterBack->setGeometry(twips(5040, 120, 495, 495));
     counterBack->setAutoFillBackground(true);
     QPalette black = counterBack->palette();
     black.setColor(QPalette::Window, Qt::black);
     counterBack->setPalette(black);
+    setDecorative(counterBack);
 
-    m_lblCurrent = new QLabel(m_client);
+    m_lblCurrent = new QLabel(this);
     m_lblCurrent->setObjectName(QStringLiteral("lblCurrent"));
     m_lblCurrent->setGeometry(twips(5040, 240, 495, 375));
     m_lblCurrent->setFont(style::msSansSerif(9.75, true));
@@ -125,7 +129,7 @@ void Question::buildClientArea() {
     m_lblCurrent->setPalette(white);
     m_lblCurrent->raise(); // in front of the counter's black square
 
-    m_lblQuestion = new QLabel(m_client);
+    m_lblQuestion = new QLabel(this);
     m_lblQuestion->setObjectName(QStringLiteral("lblQuestion"));
     m_lblQuestion->setGeometry(twips(1680, 720, 4935, 255));
     m_lblQuestion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -133,14 +137,16 @@ void Question::buildClientArea() {
     navy.setColor(QPalette::WindowText, bgr(0x00800000));
     m_lblQuestion->setPalette(navy);
 
-    m_optChoiceA = new ChoiceButton(m_client);
+    m_optChoiceA = new ChoiceButton(this);
     m_optChoiceA->setObjectName(QStringLiteral("optChoiceA"));
     m_optChoiceA->setGeometry(twips(1920, 960, 4695, 255));
-    m_optChoiceB = new ChoiceButton(m_client);
+    m_optChoiceB = new ChoiceButton(this);
     m_optChoiceB->setObjectName(QStringLiteral("optChoiceB"));
     m_optChoiceB->setGeometry(twips(1920, 1245, 4695, 255));
     m_optChoiceA->setPartner(m_optChoiceB);
     m_optChoiceB->setPartner(m_optChoiceA);
+    m_optChoiceA->setStem(m_lblQuestion);
+    m_optChoiceB->setStem(m_lblQuestion);
     connect(m_optChoiceA, &ChoiceButton::chosen, this, &Question::answerFirstChoice);
     connect(m_optChoiceB, &ChoiceButton::chosen, this, &Question::answerSecondChoice);
 
@@ -213,12 +219,16 @@ void Question::DrawQuestion() {
             Int16(std::clamp<int>(m_record.CurrentQuestion, 1, QuestionCount));
     const int current = m_record.CurrentQuestion;
     const QString number = QString::number(current);
-    setWindowTitle("QEVA : Question #" + number + " of 70");
+    const QString title = "QEVA : Question #" + number + " of 70";
+    if (title != windowTitle()) {
+        setWindowTitle(title);
+        // Qt tells a screen reader of a new title only when it shows the window.
+        QAccessibleEvent retitled(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&retitled);
+    }
     m_lblQuestion->setText(fromText(m_record.QuestionText[current]));
-    m_optChoiceA->setText(fromText(m_record.ChoiceAText[current]));
-    m_optChoiceA->setAccessibleName(m_optChoiceA->text());
-    m_optChoiceB->setText(fromText(m_record.ChoiceBText[current]));
-    m_optChoiceB->setAccessibleName(m_optChoiceB->text());
+    m_optChoiceA->showChoice(fromText(m_record.ChoiceAText[current]));
+    m_optChoiceB->showChoice(fromText(m_record.ChoiceBText[current]));
     m_lblCurrent->setText(number);
     m_lblCurrent->setAccessibleName("Question " + number + " of 70");
 

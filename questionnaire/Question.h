@@ -70,7 +70,6 @@ private:
 
     SharedRecord& m_record;
     QMenuBar* m_menuBar = nullptr;
-    QWidget* m_client = nullptr;
     QLabel* m_lblQuestion = nullptr;
     QLabel* m_lblCurrent = nullptr;
     ChoiceButton* m_optChoiceA = nullptr;

@@ -9,6 +9,7 @@
 #include "core/Tally.h"
 #include "results/Gauge.h"
 #include "results/ResultExport.h"
+#include "ui/Decoration.h"
 #include "ui/ProgramTexts.h"
 #include "ui/WindowStyle.h"
 
@@ -101,6 +102,7 @@ void EndScreen::buildControls() {
     QPalette black;
     black.setColor(QPalette::Window, Qt::black);
     line->setPalette(black);
+    setDecorative(line);
 
     struct Row {
         int top;
@@ -162,6 +164,7 @@ void EndScreen::buildControls() {
     gauge2->setFillColour(bgr(style::White));
     gauge2->setBackColour(bgr(Green));
     gauge2->setValue(50);
+    setDecorative(gauge2);
 
     m_cmdEXIT = new QPushButton("OK", this);
     m_cmdEXIT->setObjectName(QStringLiteral("cmdEXIT"));

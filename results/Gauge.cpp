@@ -1,11 +1,20 @@
 #include "results/Gauge.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
 
+#include "results/GaugeAccessible.h"
+
 namespace qeva {
+
+QAccessibleInterface* Gauge::accessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("qeva::Gauge") && object && object->isWidgetType())
+        return new GaugeAccessible(static_cast<Gauge*>(object));
+    return nullptr;
+}
 
 Gauge::Gauge(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
@@ -23,6 +32,7 @@ void Gauge::setValue(int value) {
         return;
     m_value = clamped;
     updateAccessibleName();
+    announceLevel();
     update();
 }
 
@@ -40,6 +50,7 @@ void Gauge::setPole(const QString& pole, Marked marked) {
     m_pole = pole;
     m_marked = marked;
     updateAccessibleName();
+    announceLevel();
 }
 
 int Gauge::markedShare() const {
@@ -49,6 +60,11 @@ int Gauge::markedShare() const {
 void Gauge::updateAccessibleName() {
     if (!m_pole.isEmpty())
         setAccessibleName(m_pole + ' ' + QString::number(markedShare()));
+}
+
+void Gauge::announceLevel() {
+    QAccessibleValueChangeEvent event(this, markedShare());
+    QAccessible::updateAccessibility(&event);
 }
 
 void Gauge::paintEvent(QPaintEvent* event) {

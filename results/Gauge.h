@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+class QAccessibleInterface;
+
 namespace qeva {
 
 // A horizontal bar of value 0..100: the part from its left end to value/100 of its width in
@@ -17,6 +19,9 @@ public:
     enum class Marked { Fill, Back };
 
     explicit Gauge(QWidget* parent = nullptr);
+
+    // Presents the bar to a screen reader as a progress bar; installed at start-up.
+    static QAccessibleInterface* accessibleFactory(const QString& className, QObject* object);
 
     static int fillWidth(int width, int value);
 
@@ -37,6 +42,7 @@ protected:
 
 private:
     void updateAccessibleName();
+    void announceLevel();
 
     int m_value = 0;
     QColor m_fill = Qt::white;

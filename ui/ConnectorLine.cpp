@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "ui/Decoration.h"
+
 namespace qeva {
 
 ConnectorLine::ConnectorLine(QPoint from, QPoint to, const QColor& colour, QWidget* parent)
@@ -13,6 +15,7 @@ ConnectorLine::ConnectorLine(QPoint from, QPoint to, const QColor& colour, QWidg
                       QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    setDecorative(this);
 }
 
 void ConnectorLine::paintEvent(QPaintEvent*) {

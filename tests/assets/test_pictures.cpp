@@ -229,14 +229,16 @@ void TestPictures::screenshotShowsTheWindowWhereTheCalloutsPoint() {
     QFETCH(QPoint, end);
     QFETCH(QString, part);
     const test::QuestionnaireFixture f;
-    const QWidget* client = f.child<QWidget>("clientArea");
     const QWidget* target = f.child<QWidget>(part);
+    // The client area begins under the menu bar.
+    const QPoint client(0, f.child<QMenuBar>("menuBar")->height());
     // The screenshot holds the client area at a fixed place; the menu bar lies above it.
     QRect r;
     if (part == "menuBar")
         r = QRect(artwork::ScreenshotClientOrigin - QPoint(0, target->height()), target->size());
     else
-        r = QRect(target->mapTo(client, QPoint(0, 0)) + artwork::ScreenshotClientOrigin,
+        r = QRect(target->mapTo(f.window.get(), QPoint(0, 0)) - client +
+                      artwork::ScreenshotClientOrigin,
                   target->size());
     QVERIFY2(distance(end, r) <= 10, qPrintable(QString("line end (%1, %2) is %3 px from %4")
                                                     .arg(end.x())

@@ -165,11 +165,12 @@ void AnsweringTest::screenReaderPressesLikeAClick() {
         QVERIFY(a && a->actionInterface());
         a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     };
+    // The press is answered at once and carried out from the event loop.
     press(f.choiceB());
-    QCOMPARE(f.record.Answers[15], AnswerB);
+    QTRY_COMPARE(f.record.Answers[15], AnswerB);
     QCOMPARE(f.record.CurrentQuestion, 16);
     press(f.child<QWidget>("imgPrev"));
-    QTRY_COMPARE(f.record.CurrentQuestion, 15); // a button's press shows it down a moment first
+    QTRY_COMPARE(f.record.CurrentQuestion, 15);
     QCOMPARE(f.selected(), QString("B"));
     QVERIFY(QAccessible::queryAccessibleInterface(f.choiceB())->state().checked);
     QVERIFY(!QAccessible::queryAccessibleInterface(f.choiceA())->state().checked);

@@ -185,9 +185,9 @@ void QuestionDisplayTest::keepsItsColoursUnderDarkTheme() {
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     const QImage image = f.window->grab().toImage();
-    const QWidget* client = f.child<QWidget>("clientArea");
+    const int clientTop = f.child<QMenuBar>("menuBar")->height();
     // Background white, right of the logo and below the buttons.
-    QCOMPARE(image.pixelColor(client->x() + 430, client->y() + 45), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(430, clientTop + 45), QColor(Qt::white));
     // The stem's navy text is there.
     const QLabel* stem = f.child<QLabel>("lblQuestion");
     const QRect r(stem->mapTo(f.window.get(), QPoint(0, 0)), stem->size());

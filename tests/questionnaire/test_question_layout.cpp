@@ -43,7 +43,6 @@ void QuestionLayoutTest::geometry_data() {
     row("lblQuestion", {112, 48, 329, 17});  // 1680, 720, 4935 x 255
     row("optChoiceA", {128, 64, 313, 17});   // 1920, 960, 4695 x 255
     row("optChoiceB", {128, 83, 313, 17});   // 1920, 1245, 4695 x 255
-    row("clientArea", {0, 0, 446, 111});     // 6690 x 1665
 }
 
 void QuestionLayoutTest::geometry() {
@@ -52,12 +51,12 @@ void QuestionLayoutTest::geometry() {
     Fixture f;
     QWidget* w = f.child<QWidget>(name);
     QCOMPARE(w->size(), pixels.size());
-    if (name != "clientArea")
-        QCOMPARE(w->pos(), pixels.topLeft());
-    // The client area lies directly under the menu bar and the window is no larger than both.
-    QWidget* client = f.child<QWidget>("clientArea");
-    QCOMPARE(client->y(), f.child<QMenuBar>("menuBar")->height());
-    QCOMPARE(f.window->size(), QSize(446, 111 + client->y()));
+    // The client area of 6690 x 1665 twips (446 x 111) lies directly under the menu bar, and
+    // the window is no larger than both. The controls are the window's own, in no container.
+    const int menuHeight = f.child<QMenuBar>("menuBar")->height();
+    QCOMPARE(w->parentWidget(), f.window.get());
+    QCOMPARE(w->pos(), pixels.topLeft() + QPoint(0, menuHeight));
+    QCOMPARE(f.window->size(), QSize(446, 111 + menuHeight));
 }
 
 void QuestionLayoutTest::windowFrame() {

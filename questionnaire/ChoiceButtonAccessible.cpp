@@ -1,0 +1,46 @@
+#include "questionnaire/ChoiceButtonAccessible.h"
+
+#include <QLabel>
+
+#include "questionnaire/ChoiceButton.h"
+#include "ui/AssistivePress.h"
+
+namespace qeva {
+
+ChoiceButtonAccessible::ChoiceButtonAccessible(ChoiceButton* button)
+    : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+ChoiceButton* ChoiceButtonAccessible::choice() const {
+    return static_cast<ChoiceButton*>(widget());
+}
+
+QAccessible::State ChoiceButtonAccessible::state() const {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = choice()->isChecked();
+    return s;
+}
+
+QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
+ChoiceButtonAccessible::relations(QAccessible::Relation match) const {
+    auto found = QAccessibleWidget::relations(match);
+    if (match & QAccessible::Label)
+        if (QLabel* stem = choice()->stem())
+            if (QAccessibleInterface* label = QAccessible::queryAccessibleInterface(stem))
+                found.append({label, QAccessible::Label});
+    return found;
+}
+
+QStringList ChoiceButtonAccessible::actionNames() const {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+}
+
+void ChoiceButtonAccessible::doAction(const QString& name) {
+    ChoiceButton* button = choice();
+    if (name == pressAction())
+        pressLater(button, [button] { emit button->chosen(); });
+    else if (canPress(button))
+        QAccessibleWidget::doAction(name);
+}
+
+} // namespace qeva

@@ -1,0 +1,305 @@
+// What a screen reader can do with the windows through Qt's accessibility interfaces: a press
+// acts only where a click could and is answered before it is carried out; the choices are tied
+// to their question; the bars are levels; decorations stay out. (What a reader hears as
+// events needs the accessibility bus: tests/e2e/atspi_session.py listens for those.)
+#include <QtTest>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <functional>
+#include <memory>
+
+#include "app/Startup.h"
+#include "dialogs/Disclaimer.h"
+#include "dialogs/Instructions.h"
+#include "results/EndScreen.h"
+#include "tests/support/ModalHelper.h"
+#include "tests/support/QuestionnaireFixture.h"
+#include "ui/ConnectorLine.h"
+
+using namespace qeva;
+
+namespace {
+
+QAccessibleInterface* accessible(QObject* object) {
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(object);
+    if (!i)
+        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    return i;
+}
+
+// The interface of a menu entry, found as a reader finds it: through the menu bar.
+QAccessibleInterface* menuEntry(QWidget* window, const QString& name) {
+    std::function<QAccessibleInterface*(QAccessibleInterface*)> find =
+        [&](QAccessibleInterface* node) -> QAccessibleInterface* {
+        if (!node)
+            return nullptr;
+        if (node->role() == QAccessible::MenuItem && node->object() &&
+            node->object()->objectName() == name)
+            return node;
+        for (int i = 0; i < node->childCount(); ++i)
+            if (QAccessibleInterface* hit = find(node->child(i)))
+                return hit;
+        return nullptr;
+    };
+    QAccessibleInterface* hit = find(accessible(window->findChild<QMenuBar*>("menuBar")));
+    if (!hit)
+        qFatal("no menu entry %s", qPrintable(name));
+    return hit;
+}
+
+void press(QAccessibleInterface* control, const QString& action = {}) {
+    QVERIFY(control && control->actionInterface());
+    const QStringList names = control->actionInterface()->actionNames();
+    const QString chosen = action.isEmpty() ? names.value(0) : action;
+    QVERIFY2(names.contains(chosen), qPrintable(names.join(',')));
+    control->actionInterface()->doAction(chosen);
+}
+
+// Everything that has been asked of the event loop so far, done.
+void settle() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+QStringList childNames(QAccessibleInterface* node) {
+    QStringList names;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface* c = node->child(i))
+            names << (c->object() ? c->object()->objectName() : QString());
+    return names;
+}
+
+struct Questionnaire : test::QuestionnaireFixture {
+    explicit Questionnaire(int current = 1) : QuestionnaireFixture(current) {
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qWarning("the questionnaire did not become active");
+    }
+};
+
+} // namespace
+
+class TestScreenReader : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { prepareApplication(); }
+    void cleanup() { test::closeModal(); }
+
+    // A press through the accessibility interface returns before the command runs, so one that
+    // opens a modal window is answered at once; the command follows from the event loop.
+    void menuPressIsAnsweredBeforeItsWindowOpens_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("jump") << "lblJump"
+                              << "QInputDialog";
+        QTest::newRow("bells") << "mnuStuffBells"
+                               << "qeva::Bells";
+        QTest::newRow("about") << "mnuHelpAbout"
+                               << "qeva::About";
+        QTest::newRow("save") << "mniFileSave"
+                              << "QFileDialog";
+        QTest::newRow("exit, unsaved") << "mniFileExit"
+                                       << "QMessageBox";
+    }
+    void menuPressIsAnsweredBeforeItsWindowOpens() {
+        QFETCH(QString, entry);
+        QFETCH(QString, opens);
+        Questionnaire q(5);
+        q.record.Answers[3] = AnswerB; // something unsaved for Exit to ask about
+        press(menuEntry(q.window.get(), entry));
+        QVERIFY2(!QApplication::activeModalWidget() ||
+                     QApplication::activeModalWidget() == q.window.get(),
+                 "the command ran inside the press");
+        QString opened;
+        test::whenModal(
+            [&](QWidget* w) {
+                opened = QString::fromLatin1(w->metaObject()->className());
+                w->close();
+            },
+            q.window.get());
+        QTRY_COMPARE(opened, opens);
+        QTRY_VERIFY(!QApplication::activeModalWidget() ||
+                    QApplication::activeModalWidget() == q.window.get());
+        QVERIFY(q.window->isVisible());
+    }
+
+    // While a modal window is open, presses on the questionnaire behind it do nothing, as
+    // clicks on it do: no item changes, no answer is recorded, no window opens on top.
+    void blockedQuestionnaireIgnoresPresses_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("first question") << "imgStart" << QString();
+        QTest::newRow("forward one") << "imgNext" << QString();
+        QTest::newRow("first choice") << "optChoiceA" << QString();
+        QTest::newRow("second choice") << "optChoiceB" << QString();
+        QTest::newRow("tabulate") << "cmdTabulate" << QString();
+        QTest::newRow("menu: last question") << "lblLast" << QString();
+        QTest::newRow("menu: new") << "mnuFileNew" << QString();
+        QTest::newRow("menu: whistles") << "mnuStuffWhistles" << QString();
+        QTest::newRow("menu: navigate opened")
+            << "mnuNavigate" << QAccessibleActionInterface::showMenuAction();
+        QTest::newRow("focus to a choice")
+            << "optChoiceB" << QAccessibleActionInterface::setFocusAction();
+    }
+    void blockedQuestionnaireIgnoresPresses() {
+        QFETCH(QString, control);
+        QFETCH(QString, action);
+        Questionnaire q(7);
+        q.answerAll(AnswerA);
+        q.window->DrawQuestion(); // TABULATE shows, so only the modal window keeps it from acting
+        const auto answers = q.record.Answers;
+        QWidget* focused = q.window->focusWidget();
+        // A menu entry, or else a control of the window.
+        QAccessibleInterface* target = q.window->findChild<QAction*>(control)
+                                           ? menuEntry(q.window.get(), control)
+                                           : accessible(q.window->findChild<QWidget*>(control));
+        bool checked = false;
+        test::whenModal(
+            [&](QWidget* bells) {
+                press(target, action);
+                settle();
+                checked = true;
+                QCOMPARE(QApplication::activeModalWidget(), bells);
+                QVERIFY(!QApplication::activePopupWidget());
+                bells->close();
+            },
+            q.window.get());
+        q.window->findChild<QAction*>("mnuStuffBells")->trigger();
+        QVERIFY(checked);
+        settle();
+        QCOMPARE(q.record.CurrentQuestion, 7);
+        QVERIFY(q.record.Answers == answers);
+        QCOMPARE(q.window->focusWidget(), focused);
+        QVERIFY(!QApplication::activeModalWidget() ||
+                QApplication::activeModalWidget() == q.window.get());
+    }
+
+    // The disclaimer's Cancel does not end the run under the about box, which stays open.
+    void disclaimerButtonsWaitForTheAboutBox() {
+        SharedRecord record;
+        Disclaimer disclaimer(record);
+        bool checked = false;
+        test::whenModal(
+            [&](QWidget* about) {
+                press(accessible(disclaimer.findChild<QPushButton*>("cmdCancel")));
+                press(accessible(disclaimer.findChild<QPushButton*>("cmdOK")));
+                settle();
+                QVERIFY(about->isVisible());
+                QVERIFY(disclaimer.isVisible());
+                QVERIFY(!isTrue(record.Cancelled));
+                checked = true;
+                // Once the about box has closed, the disclaimer's buttons work again.
+                press(accessible(about->findChild<QPushButton*>("cmdOK")));
+                QTRY_VERIFY(!about->isVisible());
+                press(accessible(disclaimer.findChild<QPushButton*>("cmdOK")));
+            },
+            &disclaimer);
+        test::whenModal(
+            [&](QWidget*) { press(accessible(disclaimer.findChild<QPushButton*>("cmdAbout"))); });
+        QCOMPARE(disclaimer.exec(), int(QDialog::Accepted));
+        QVERIFY(checked);
+        QVERIFY(!isTrue(record.Cancelled));
+    }
+
+    // What a mouse cannot click, a press cannot reach either: TABULATE while it is hidden.
+    void hiddenTabulateIgnoresPresses() {
+        Questionnaire q(3);
+        QVERIFY(!q.window->findChild<QPushButton*>("cmdTabulate")->isVisible());
+        press(accessible(q.window->findChild<QPushButton*>("cmdTabulate")));
+        settle();
+        QVERIFY(!QApplication::activeModalWidget() ||
+                QApplication::activeModalWidget() == q.window.get());
+    }
+
+    // Each choice is labelled by the stem and described by it, on every item.
+    void choicesCarryTheirQuestion_data() {
+        QTest::addColumn<int>("item");
+        QTest::newRow("1") << 1;
+        QTest::newRow("35") << 35;
+        QTest::newRow("70") << 70;
+    }
+    void choicesCarryTheirQuestion() {
+        QFETCH(int, item);
+        Questionnaire q(item);
+        const QString stem = QString::fromStdString(q.record.QuestionText[item]);
+        QLabel* label = q.window->findChild<QLabel*>("lblQuestion");
+        for (const char* name : {"optChoiceA", "optChoiceB"}) {
+            QAccessibleInterface* choice = accessible(q.window->findChild<QWidget*>(name));
+            QCOMPARE(choice->text(QAccessible::Description), stem);
+            const auto labels = choice->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels.first().first->object(), label);
+        }
+    }
+
+    // Each bar is a progress bar from 0 to 100 at the green share its name says.
+    void barsAreLevels_data() {
+        QTest::addColumn<QList<int>>("scores");
+        QTest::newRow("every first choice") << QList<int>{0, 0, 0, 0};
+        QTest::newRow("mixed, one balanced") << QList<int>{4, 3, 10, 15};
+        QTest::newRow("every second choice") << QList<int>{10, 20, 20, 20};
+    }
+    void barsAreLevels() {
+        QFETCH(QList<int>, scores);
+        SharedRecord record;
+        record.EIScore = Int16(scores[0]);
+        record.SNScore = Int16(scores[1]);
+        record.TFScore = Int16(scores[2]);
+        record.JPScore = Int16(scores[3]);
+        EndScreen results(record);
+        results.DispResults();
+        results.show();
+        int bars = 0;
+        QAccessibleInterface* window = accessible(&results);
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface* c = window->child(i);
+            if (c->role() != QAccessible::ProgressBar)
+                continue;
+            ++bars;
+            QAccessibleValueInterface* value = c->valueInterface();
+            QVERIFY(value);
+            const QString name = c->text(QAccessible::Name);
+            QCOMPARE(value->minimumValue().toInt(), 0);
+            QCOMPARE(value->maximumValue().toInt(), 100);
+            QCOMPARE(QString::number(value->currentValue().toInt()), name.section(' ', -1));
+            QCOMPARE(c->childCount(), 0); // the strip inside the sensing bar is not a part
+        }
+        QCOMPARE(bars, 8);
+    }
+
+    // Lines, the strip, the centre line and the counter's square say nothing and are not
+    // in the tree; the counter's number is.
+    void decorationsStayOutOfTheTree() {
+        Instructions instructions;
+        instructions.show();
+        const QStringList shown = childNames(accessible(&instructions));
+        QVERIFY(!instructions.findChildren<ConnectorLine*>().isEmpty());
+        for (const ConnectorLine* line : instructions.findChildren<ConnectorLine*>())
+            QVERIFY2(!shown.contains(line->objectName()), qPrintable(line->objectName()));
+        QVERIFY(shown.contains("Image1") && shown.contains("cmdOK"));
+
+        SharedRecord record;
+        EndScreen results(record);
+        results.show();
+        const QStringList inResults = childNames(accessible(&results));
+        QVERIFY(!inResults.contains("Line1"));
+        QVERIFY(inResults.contains("guaSguage") && inResults.contains("cmdEXIT"));
+
+        Questionnaire q;
+        const QStringList inQuestion = childNames(accessible(q.window.get()));
+        QVERIFY(!inQuestion.contains("shpCounterBack"));
+        for (const char* name : {"lblCurrent", "lblQuestion", "optChoiceA", "optChoiceB",
+                                 "imgStart", "cmdTabulate", "menuBar"})
+            QVERIFY2(inQuestion.contains(name), name);
+    }
+};
+
+QTEST_MAIN(TestScreenReader)
+#include "test_screen_reader.moc"

@@ -1,0 +1,41 @@
+#include "ui/Accessibility.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QDialog>
+#include <QPushButton>
+
+#include "ui/ButtonAccessible.h"
+#include "ui/MenuItemAccessible.h"
+#include "ui/WindowAccessible.h"
+
+namespace qeva {
+
+namespace {
+
+QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
+    if (!object)
+        return nullptr;
+    if (className == QLatin1String("QDialog") && object->isWidgetType())
+        return new WindowAccessible(static_cast<QDialog*>(object));
+    // Check boxes, radio and tool buttons are met under their own class names first, and keep
+    // Qt's interfaces; push buttons and the picture buttons get this one.
+    if ((className == QLatin1String("QPushButton") ||
+         className == QLatin1String("QAbstractButton")) &&
+        object->isWidgetType())
+        return new ButtonAccessible(static_cast<QAbstractButton*>(object));
+    if (className == QLatin1String("QAction")) {
+        auto* action = static_cast<QAction*>(object);
+        if (QWidget* owner = MenuItemAccessible::ownerOf(action))
+            return new MenuItemAccessible(owner, action);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleInterfaces() {
+    QAccessible::installFactory(accessibleFactory);
+}
+
+} // namespace qeva
