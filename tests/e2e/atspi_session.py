@@ -164,7 +164,11 @@ class Session:
                    QT_FORCE_STDERR_LOGGING="1")
         self.log_path = os.path.join(outdir, "qeva-output.txt")
         self.log_file = open(self.log_path, "wb")
-        self.process = subprocess.Popen([qeva], env=env, stdout=self.log_file,
+        # A folder of its own to start in: the file dialogs list it, and the build folder
+        # changes under them while the other sessions run.
+        workdir = os.path.join(desktop.home, "work")
+        os.makedirs(workdir, exist_ok=True)
+        self.process = subprocess.Popen([qeva], env=env, cwd=workdir, stdout=self.log_file,
                                         stderr=subprocess.STDOUT, start_new_session=True)
         desktop.processes.append(self.process)
         self.app = wait_for("qeva on the accessibility bus", self.find_app, timeout=20)
