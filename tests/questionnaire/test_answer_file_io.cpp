@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -22,67 +21,18 @@
 #include "core/AnswerFile.h"
 #include "questionnaire/AnswerFileIO.h"
 #include "questionnaire/Question.h"
+#include "tests/support/Files.h"
 #include "tests/support/ModalHelper.h"
 #include "tests/support/QuestionnaireFixture.h"
+#include "tests/support/TmpfsMount.h"
 
 using namespace qeva;
+using qeva::test::bytesOf;
+using qeva::test::readAll;
+using qeva::test::TmpfsMount;
+using qeva::test::writeFile;
 
 namespace {
-
-QByteArray bytesOf(const std::string& s) {
-    return QByteArray(s.data(), qsizetype(s.size()));
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
-
-// A small tmpfs of its own, so that a full or read-only file system can be had even as root.
-class TmpfsMount {
-public:
-    TmpfsMount() {
-        if (::geteuid() != 0 || !m_dir.isValid())
-            return;
-        m_mounted = QProcess::execute(
-                        "mount", {"-t", "tmpfs", "-o", "size=16k", "tmpfs", m_dir.path()}) == 0;
-    }
-    ~TmpfsMount() {
-        if (m_mounted)
-            QProcess::execute("umount", {m_dir.path()});
-    }
-    bool mounted() const { return m_mounted; }
-    QString path(const QString& name) const { return m_dir.filePath(name); }
-    QString dir() const { return m_dir.path(); }
-    bool remountReadOnly() const {
-        return QProcess::execute("mount", {"-o", "remount,ro", m_dir.path()}) == 0;
-    }
-    // Writes until the file system refuses another byte.
-    bool fill() const {
-        const int fd = ::open(QFile::encodeName(path("filler")).constData(),
-                              O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd < 0)
-            return false;
-        char block[512] = {};
-        while (::write(fd, block, sizeof block) > 0) {
-        }
-        while (::write(fd, block, 1) > 0) {
-        }
-        ::close(fd);
-        return true;
-    }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
-};
 
 // The questionnaire window, shown, with a way through its file commands.
 struct Fixture : test::QuestionnaireFixture {

@@ -12,30 +12,18 @@
 
 #include "core/AnswerFile.h"
 #include "questionnaire/Recovery.h"
+#include "tests/support/Files.h"
 #include "tests/support/ModalHelper.h"
 #include "tests/support/QuestionnaireFixture.h"
 #include "tests/support/TmpfsMount.h"
 
 using namespace qeva;
+using qeva::test::bytesOf;
+using qeva::test::readAll;
 using qeva::test::TmpfsMount;
+using qeva::test::writeFile;
 
 namespace {
-
-QByteArray bytesOf(const std::string& s) {
-    return QByteArray(s.data(), qsizetype(s.size()));
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
 
 AnswerSheet someSheet(int answered, int current) {
     AnswerSheet sheet;
