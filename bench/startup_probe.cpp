@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "app/CommandLine.h"
+#include "app/DisplayConnection.h"
 #include "app/Startup.h"
 
 namespace {
@@ -32,11 +34,13 @@ private:
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("qeva"));
+    const qeva::CommandLine commandLine(argc, argv);
+    const auto app = qeva::connectToDisplay(argc, argv);
     FirstPaint probe;
-    app.installEventFilter(&probe);
+    app->installEventFilter(&probe);
     qeva::prepareApplication();
     qeva::SharedRecord record;
-    qeva::Main(record);
+    qeva::Main(record, commandLine.startFile());
     return qeva::isTrue(record.Cancelled) ? 0 : 1;
 }
