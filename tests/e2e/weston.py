@@ -14,7 +14,10 @@ from desktop import Desktop, Failure, Image, px, wait_for
 
 SOCKET = "qeva-wayland"
 
-# No panel, no screen lock and no animations: windows show at once and stay shown.
+# No panel, no screen lock and no animations: windows show at once and stay shown. On
+# Wayland a key repeats in the program itself, timed from the press it has read; on a loaded
+# test machine the release can reach a busy program later than weston's usual 400 ms, and a
+# key typed once would count as held. A second is longer than any typed key is held.
 WESTON_INI = """\
 [core]
 idle-time=0
@@ -26,6 +29,8 @@ close-animation=none
 startup-animation=none
 focus-animation=none
 background-color=0xff404040
+[keyboard]
+repeat-delay=1000
 """
 
 VIEW = re.compile(r"View \d+ \(role (?P<role>[^,]*), PID (?P<pid>\d+), surface ID \d+, (?P<label>.*), 0x[0-9a-f]+\):")
