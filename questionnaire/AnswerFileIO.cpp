@@ -2,65 +2,43 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
-#include <QSaveFile>
 #include <QString>
 
 #include <optional>
 #include <string>
 
-#include "assets/Pictures.h"
 #include "core/AnswerFile.h"
 #include "core/BoundedRead.h"
+#include "ui/SafeWrite.h"
+#include "ui/Warning.h"
 
 namespace qeva {
 
 namespace {
 
-void warn(QWidget* parent, const char* name, const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
-    box.setObjectName(QString::fromLatin1(name));
-    box.setWindowIcon(appIcon());
-    box.exec();
-}
-
 void saveFailed(QWidget* parent, const QString& path, const QString& reason) {
-    warn(parent, "msgSaveFailed", "QEVA: Save",
-         QStringLiteral("The answers could not be saved to \"%1\":\n%2\n\nNo file was changed.")
-             .arg(QDir::toNativeSeparators(path), reason));
+    showWarning(
+        parent, "msgSaveFailed", "QEVA: Save",
+        QStringLiteral("The answers could not be saved to \"%1\":\n%2\n\nNo file was changed.")
+            .arg(QDir::toNativeSeparators(path), reason));
 }
 
 void openRefused(QWidget* parent, const QString& path, const QString& reason) {
-    warn(parent, "msgOpenRefused", "QEVA: Open",
-         QStringLiteral("\"%1\" could not be opened as an answer file:\n%2\n\nNothing was loaded.")
-             .arg(QDir::toNativeSeparators(path), reason));
+    showWarning(
+        parent, "msgOpenRefused", "QEVA: Open",
+        QStringLiteral("\"%1\" could not be opened as an answer file:\n%2\n\nNothing was loaded.")
+            .arg(QDir::toNativeSeparators(path), reason));
 }
 
 } // namespace
 
 bool saveAnswerFile(const SharedRecord& record, const QString& path, QWidget* parent) {
     const std::string bytes = WriteAnswerFile(record.CurrentQuestion, record.Answers);
-    QSaveFile file(path);
-    const auto fail = [&] {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        saveFailed(parent, path, reason.isEmpty() ? QStringLiteral("Unknown error.") : reason);
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return fail();
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size)
-        return fail();
-    // commit() can rename over the old file although its own final flush failed (a full
-    // disk), so the data must be out before it is called.
-    if (!file.flush())
-        return fail();
-    if (!file.commit()) {
-        saveFailed(parent, path, file.errorString());
-        return false;
-    }
-    return true;
+    QString reason;
+    if (writeFileSafely(path, bytes.data(), static_cast<qint64>(bytes.size()), reason))
+        return true;
+    saveFailed(parent, path, reason);
+    return false;
 }
 
 namespace {

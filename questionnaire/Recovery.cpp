@@ -7,7 +7,6 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -21,6 +20,7 @@
 
 #include "assets/Pictures.h"
 #include "core/BoundedRead.h"
+#include "ui/SafeWrite.h"
 
 namespace qeva {
 
@@ -133,15 +133,7 @@ private:
     }
 
     bool write(const std::string& bytes, QString& reason) {
-        QSaveFile file(m_path);
-        const auto size = static_cast<qint64>(bytes.size());
-        // As the answer-file save: the data must be out before commit() renames it in.
-        if (file.open(QIODevice::WriteOnly) && file.write(bytes.data(), size) == size &&
-            file.flush() && file.commit())
-            return true;
-        reason = file.errorString();
-        file.cancelWriting();
-        return false;
+        return writeFileSafely(m_path, bytes.data(), static_cast<qint64>(bytes.size()), reason);
     }
 
     bool remove(QString& reason) {

@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
@@ -19,21 +18,15 @@
 #include <QPrinter>
 #include <QSaveFile>
 
-#include "assets/Pictures.h"
 #include "results/EndScreen.h"
+#include "ui/SafeWrite.h"
+#include "ui/Warning.h"
 
 namespace qeva {
 
 namespace {
 
 constexpr double TwipsPerPoint = 20;
-
-void warn(QWidget* parent, const char* name, const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
-    box.setObjectName(QString::fromLatin1(name));
-    box.setWindowIcon(appIcon());
-    box.exec();
-}
 
 QString filterOf(ResultExport::Format format) {
     return format == ResultExport::Format::Pdf ? "PDF document (*.pdf)" : "PNG picture (*.png)";
@@ -140,10 +133,9 @@ void ResultExport::saveAs() {
 }
 
 bool ResultExport::saveTo(const QString& path, Format format) {
-    QSaveFile file(path);
     QString reason;
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok && format == Format::Png) {
+    bool ok = false;
+    if (format == Format::Png) {
         // Encoded in memory first: the file then sees one plain write, whose failure it can
         // name, and the encoder never meets a disk error halfway.
         QByteArray bytes;
@@ -152,23 +144,28 @@ bool ResultExport::saveTo(const QString& path, Format format) {
         ok = buffer.open(QIODevice::WriteOnly) && writer.write(picture());
         if (!ok)
             reason = writer.errorString();
-        ok = ok && file.write(bytes) == bytes.size();
-    } else if (ok) {
-        QPdfWriter pdf(&file);
-        pdf.setCreator(QStringLiteral("QEVA"));
-        pdf.setTitle(QStringLiteral("QEVA Results"));
-        ok = drawPages(pdf) && file.error() == QFileDevice::NoError;
+        else
+            ok = writeFileSafely(path, bytes.constData(), bytes.size(), reason);
+    } else {
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            QPdfWriter pdf(&file);
+            pdf.setCreator(QStringLiteral("QEVA"));
+            pdf.setTitle(QStringLiteral("QEVA Results"));
+            ok = drawPages(pdf) && file.error() == QFileDevice::NoError;
+        }
+        // The data must be out before commit() renames the file into place.
+        ok = ok && file.flush() && file.commit();
+        if (!ok) {
+            reason = file.errorString().isEmpty() ? QString("Unknown error.") : file.errorString();
+            file.cancelWriting();
+        }
     }
-    // The data must be out before commit() renames the file into place.
-    ok = ok && file.flush() && file.commit();
     if (ok)
         return true;
-    if (reason.isEmpty())
-        reason = file.errorString().isEmpty() ? QString("Unknown error.") : file.errorString();
-    file.cancelWriting();
-    warn(m_window, "msgSaveFailed", QStringLiteral("QEVA: Save"),
-         QString("The results could not be saved to \"%1\":\n%2\n\nNo file was changed.")
-             .arg(QDir::toNativeSeparators(path), reason));
+    showWarning(m_window, "msgSaveFailed", QStringLiteral("QEVA: Save"),
+                QString("The results could not be saved to \"%1\":\n%2\n\nNo file was changed.")
+                    .arg(QDir::toNativeSeparators(path), reason));
     return false;
 }
 
@@ -198,11 +195,12 @@ void ResultExport::print() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!printOn(printer))
-        warn(m_window, "msgPrintFailed", QStringLiteral("QEVA: Print"),
-             QString("The results could not be printed%1.")
-                 .arg(printer.outputFileName().isEmpty()
-                          ? QString()
-                          : " to \"" + QDir::toNativeSeparators(printer.outputFileName()) + "\""));
+        showWarning(
+            m_window, "msgPrintFailed", QStringLiteral("QEVA: Print"),
+            QString("The results could not be printed%1.")
+                .arg(printer.outputFileName().isEmpty()
+                         ? QString()
+                         : " to \"" + QDir::toNativeSeparators(printer.outputFileName()) + "\""));
 }
 
 bool ResultExport::printOn(QPrinter& printer) const {
