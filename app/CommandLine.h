@@ -49,7 +49,7 @@ private:
     QCommandLineOption m_score{
         QStringLiteral("score"),
         QStringLiteral("Score each answer FILE without opening a window: print its type and the "
-                       "green share of each of the eight result bars.")};
+                       "strength of each of the eight preferences that the result bars show.")};
     QCommandLineOption m_jsonOption{
         QStringLiteral("json"),
         QStringLiteral("With --score, print the scores as one JSON array.")};

@@ -199,8 +199,12 @@ QString EndScreen::typeCode() const {
 
 QString EndScreen::summary() const {
     QString text = "Your QEVA type is : " + typeCode() + "\n";
+    // Not a share of the answers: how far the bar reaches from the centre line.
+    text += tr("Strength of each preference, from 0 at the centre line to 100 at the end of a "
+               "bar:") +
+            '\n';
     for (std::size_t i = 0; i < ScaleKeys.size(); ++i)
-        text += QString("%1 %2 % - %3 %4 %\n")
+        text += QString("%1 %2 - %3 %4\n")
                     .arg(QLatin1String(ScaleKeys[i].firstPole))
                     .arg(m_leftBars[i]->markedShare())
                     .arg(QLatin1String(ScaleKeys[i].secondPole))
