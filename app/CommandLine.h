@@ -52,8 +52,8 @@ private:
                                  tr("Show the program's version and exit.")};
     QCommandLineOption m_score{
         QStringLiteral("score"),
-        tr("Score each answer FILE without opening a window: print its type and the green share "
-           "of each of the eight result bars.")};
+        tr("Score each answer FILE without opening a window: print its type and the strength of "
+           "each of the eight preferences that the result bars show.")};
     QCommandLineOption m_jsonOption{QStringLiteral("json"),
                                     tr("With --score, print the scores as one JSON array.")};
     Action m_action = Action::Run;

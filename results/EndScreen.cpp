@@ -218,8 +218,12 @@ QString EndScreen::typeCode() const {
 
 QString EndScreen::summary() const {
     QString text = tr("Your QEVA type is : %1").arg(typeCode()) + QLatin1Char('\n');
+    // Not a share of the answers: how far the bar reaches from the centre line.
+    text += tr("Strength of each preference, from 0 at the centre line to 100 at the end of a "
+               "bar:") +
+            QLatin1Char('\n');
     for (std::size_t i = 0; i < ScaleKeys.size(); ++i)
-        text += tr("%1 %2 % - %3 %4 %")
+        text += tr("%1 %2 - %3 %4")
                     .arg(poleName(ScaleKeys[i].firstPole))
                     .arg(m_leftBars[i]->markedShare())
                     .arg(poleName(ScaleKeys[i].secondPole))
