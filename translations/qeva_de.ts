@@ -64,17 +64,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>As a judge in a contest would you go by :</source>
+        <source>If you judged a baking contest would you favour :</source>
         <comment>item 5</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the same set criteria for every entry</source>
+        <source>the entry with the finest technique</source>
         <comment>item 5, T</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>how much each entry moves you</source>
+        <source>the entry made with the most heart</source>
         <comment>item 5, F</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -109,17 +109,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>After a long week do you unwind by :</source>
+        <source>After a long week do you recharge by :</source>
         <comment>item 8</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>going out with a group of friends</source>
+        <source>getting out and seeing people</source>
         <comment>item 8, E</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>spending a quiet evening at home</source>
+        <source>having some time to yourself</source>
         <comment>item 8, I</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -154,17 +154,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>In a debate are you won over by :</source>
+        <source>In a debate are you won over more by :</source>
         <comment>item 11</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>a tight line of reasoning</source>
+        <source>an argument that holds together</source>
         <comment>item 11, T</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>an appeal to shared values</source>
+        <source>an argument that speaks to your values</source>
         <comment>item 11, F</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -249,12 +249,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>true accounts of real people and places</source>
+        <source>books rich in true-to-life detail</source>
         <comment>item 17, S</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>stories of worlds that never were</source>
+        <source>books rich in ideas and hidden meaning</source>
         <comment>item 17, N</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -279,12 +279,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>work out which of them is in the right</source>
+        <source>help them settle who is in the right</source>
         <comment>item 19, T</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>help both of them feel heard</source>
+        <source>help them make up, whoever is right</source>
         <comment>item 19, F</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -349,17 +349,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>When sizing up a new neighbour do you go by :</source>
+        <source>When getting to know a new neighbour do you go by :</source>
         <comment>item 24</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>what you have seen and heard so far</source>
+        <source>what they say and do from day to day</source>
         <comment>item 24, S</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>a hunch about what they are really like</source>
+        <source>the impression they give as a whole</source>
         <comment>item 24, N</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -534,12 +534,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>meet up with a crowd of friends</source>
+        <source>be out where there is plenty going on</source>
         <comment>item 36, E</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>spend it on a hobby of your own</source>
+        <source>enjoy a calm day close to home</source>
         <comment>item 36, I</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -739,17 +739,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>At a wedding do you :</source>
+        <source>When a new idea comes to you do you :</source>
         <comment>item 50</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>mingle with as many guests as you can</source>
+        <source>try it out on someone straight away</source>
         <comment>item 50, E</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>talk with the people at your own table</source>
+        <source>turn it over in your mind first</source>
         <comment>item 50, I</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -794,7 +794,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>think of how the players must feel</source>
+        <source>think first of how everyone feels</source>
         <comment>item 53, F</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -804,7 +804,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>what the agreement actually says</source>
+        <source>which side has the stronger case</source>
         <comment>item 54, T</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -894,12 +894,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>comparing the figures side by side</source>
+        <source>how the figures compare side by side</source>
         <comment>item 60, T</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>which one you feel good about</source>
+        <source>which one suits your family and values</source>
         <comment>item 60, F</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -949,17 +949,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>At the end of a party are you usually :</source>
+        <source>After a day spent among people do you feel :</source>
         <comment>item 64</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>among the last to leave</source>
+        <source>livelier than when the day began</source>
         <comment>item 64, E</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>happy to slip away early</source>
+        <source>in need of some time alone</source>
         <comment>item 64, I</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -999,12 +999,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>keeps a clear head under pressure</source>
+        <source>makes the hard call the facts demand</source>
         <comment>item 67, T</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>puts loyalty to friends first</source>
+        <source>stands by friends whatever the cost</source>
         <comment>item 67, F</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -1024,17 +1024,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>When the day&apos;s work is done do you :</source>
+        <source>When you stop work for the day do you :</source>
         <comment>item 69</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>clear up and set out tomorrow&apos;s tasks</source>
+        <source>already know what comes first tomorrow</source>
         <comment>item 69, J</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>leave things as they are for now</source>
+        <source>decide in the morning what comes first</source>
         <comment>item 69, P</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -1160,7 +1160,7 @@ Nothing was loaded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Score each answer FILE without opening a window: print its type and the green share of each of the eight result bars.</source>
+        <source>Score each answer FILE without opening a window: print its type and the strength of each of the eight preferences that the result bars show.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1269,7 +1269,11 @@ Nothing was loaded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 %2 % - %3 %4 %</source>
+        <source>Strength of each preference, from 0 at the centre line to 100 at the end of a bar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 - %3 %4</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
