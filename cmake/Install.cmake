@@ -84,5 +84,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # are no library, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland) # without it Qt runs under XWayland
+# Without qt6-wayland Qt runs under XWayland; without qt6-translations-l10n the file dialogs
+# and standard buttons stay English in a translated program.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 include(CPack)
