@@ -14,11 +14,11 @@
 #include <QPdfWriter>
 #include <QPicture>
 #include <QPixmap>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QLibrary>
 #include <QSaveFile>
 
 #include "results/EndScreen.h"
+#include "results/print/ResultPrint.h"
 #include "ui/SafeWrite.h"
 #include "ui/Warning.h"
 
@@ -27,6 +27,29 @@ namespace qeva {
 namespace {
 
 constexpr double TwipsPerPoint = 20;
+
+// The printing module, opened on first use; null when it cannot be.
+const printing::Module* printModule(QString* error = nullptr) {
+    static QString failure;
+    static const printing::Module* const module = [] {
+        using Entry = const printing::Module* (*)();
+        // Beside the program as installed (and as built), or else wherever the loader finds
+        // it, which includes a copy already loaded.
+        const QStringList places{QCoreApplication::applicationDirPath() +
+                                     QStringLiteral("/" QEVA_PRINT_MODULE),
+                                 QStringLiteral("qeva_print")};
+        for (const QString& place : places) {
+            QLibrary library(place);
+            if (auto entry = reinterpret_cast<Entry>(library.resolve("qevaPrintModule")))
+                return entry();
+            failure = library.errorString();
+        }
+        return static_cast<const printing::Module*>(nullptr);
+    }();
+    if (error)
+        *error = failure;
+    return module;
+}
 
 QString filterOf(ResultExport::Format format) {
     return format == ResultExport::Format::Pdf ? "PDF document (*.pdf)" : "PNG picture (*.png)";
@@ -185,35 +208,29 @@ bool ResultExport::drawPages(QPagedPaintDevice& device) const {
 }
 
 void ResultExport::print() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName("QEVA Results");
-    printer.setCreator("QEVA");
-    QPrintDialog dialog(&printer, m_window);
-    dialog.setObjectName(QStringLiteral("dlgPrint"));
-    dialog.setWindowTitle(QStringLiteral("Print the results"));
-    dialog.setOption(QAbstractPrintDialog::PrintToFile);
-    if (dialog.exec() != QDialog::Accepted)
+    QString reason;
+    const printing::Module* module = printModule(&reason);
+    if (!module) {
+        showWarning(m_window, "msgPrintFailed", QStringLiteral("QEVA: Print"),
+                    QString("Printing is not available:\n%1").arg(reason));
         return;
-    if (!printOn(printer))
-        showWarning(
-            m_window, "msgPrintFailed", QStringLiteral("QEVA: Print"),
-            QString("The results could not be printed%1.")
-                .arg(printer.outputFileName().isEmpty()
-                         ? QString()
-                         : " to \"" + QDir::toNativeSeparators(printer.outputFileName()) + "\""));
+    }
+    QString target;
+    const auto drawing = [this](QPainter& painter, const QRect& rect) { draw(painter, rect); };
+    if (module->printWithDialog(m_window, m_window->size(), drawing, drawingResolution(),
+                                target) != printing::Outcome::Failed)
+        return;
+    showWarning(m_window, "msgPrintFailed", QStringLiteral("QEVA: Print"),
+                QString("The results could not be printed%1.")
+                    .arg(target.isEmpty()
+                             ? QString()
+                             : " to \"" + QDir::toNativeSeparators(target) + "\""));
 }
 
 bool ResultExport::printOn(QPrinter& printer) const {
-    printer.setResolution(drawingResolution());
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    // Within the printable area, across its width and from its top, as a page is read.
-    const QRect page = painter.viewport();
-    const double scale = double(page.width()) / m_window->width();
-    const int height = std::min(page.height(), int(m_window->height() * scale));
-    draw(painter, QRect(0, 0, page.width(), height));
-    return painter.end();
+    const printing::Module* module = printModule();
+    const auto drawing = [this](QPainter& painter, const QRect& rect) { draw(painter, rect); };
+    return module && module->printOn(printer, m_window->size(), drawing, drawingResolution());
 }
 
 } // namespace qeva
