@@ -23,7 +23,7 @@ QPixmap picture(const QString& fileName) {
     // On a high-density screen the larger rendition keeps the picture sharp at its size.
     if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0) {
         const QString sharp = QStringLiteral(":/qeva/hidpi/") +
-                              QFileInfo(fileName).completeBaseName() + QStringLiteral("@2x.png");
+                              QFileInfo(fileName).completeBaseName() + QLatin1String("@2x.png");
         if (QFile::exists(sharp)) {
             QPixmap pixmap = readPicture(sharp);
             pixmap.setDevicePixelRatio(2.0);

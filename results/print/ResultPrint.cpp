@@ -25,7 +25,7 @@ bool printOn(QPrinter& printer, const QSize& size, const Drawing& draw, int reso
 Outcome printWithDialog(QWidget* parent, const QSize& size, const Drawing& draw, int resolution,
                         QString& target) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("QEVA Results"));
+    printer.setDocName(QCoreApplication::translate("qeva::ResultExport", "QEVA Results"));
     printer.setCreator(QStringLiteral("QEVA"));
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("dlgPrint"));
