@@ -8,13 +8,13 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QImageWriter>
+#include <QLibrary>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
 #include <QPixmap>
-#include <QLibrary>
 #include <QSaveFile>
 
 #include "results/EndScreen.h"
