@@ -1580,6 +1580,12 @@ No file was changed.</source>
         <source>The results could not be printed to &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Printing is not available:
+%1</source>
+        <translation>La impresión no está disponible:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>qeva::SafeWrite</name>
