@@ -22,14 +22,13 @@ void printTo(std::FILE* stream, const QString& text) {
     printTo(stream, text.toLocal8Bit().toStdString());
 }
 
-// Whether all that went to stdout reached it; if not (a full disk, a closed pipe), says so.
-bool stdoutWritten(const QString& what) {
+// Whether all that went to stdout reached it; if not (a full disk, a closed pipe), says so by
+// `message`, whose %1 is the reason.
+bool stdoutWritten(const QString& message) {
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return true;
-    const int error = errno;
-    printTo(
-        stderr,
-        QStringLiteral("qeva: %1 %2.\n").arg(what, QString::fromLocal8Bit(std::strerror(error))));
+    const QString why = QString::fromLocal8Bit(std::strerror(errno));
+    printTo(stderr, message.arg(why) + QLatin1Char('\n'));
     return false;
 }
 
@@ -98,6 +97,10 @@ std::string argumentBytes(const QString& text) {
     return bytes;
 }
 
+// Qt's messages, as its parser words them (not texts of this program to translate).
+const char* const qtUnknownOption = "Unknown option '%1'.";
+const char* const qtUnknownOptions = "Unknown options: %1.";
+
 // Qt names an unknown option without its dashes ("x.qev" for "-x.qev"); a person looks for what
 // they typed.
 QString unknownOptionsText(const QStringList& names, const QStringList& arguments) {
@@ -118,31 +121,28 @@ QString unknownOptionsText(const QStringList& names, const QStringList& argument
         typed << QString::fromLocal8Bit(argumentBytes(spelling));
     }
     if (typed.size() == 1)
-        return QCoreApplication::translate("CommandLine", "Unknown option '%1'.")
-            .arg(typed.first());
-    return QCoreApplication::translate("CommandLine", "Unknown options: %1.")
-        .arg(typed.join(QLatin1String(", ")));
+        return CommandLine::tr("Unknown option '%1'.").arg(typed.first());
+    return CommandLine::tr("Unknown options: %1.").arg(typed.join(QLatin1String(", ")));
 }
 
 } // namespace
 
 CommandLine::CommandLine(int argc, const char* const* argv) {
-    m_parser.setApplicationDescription(QStringLiteral(
-        "QEVA asks 70 two-choice questions and shows your leaning on four type scales."));
+    m_parser.setApplicationDescription(
+        tr("QEVA asks 70 two-choice questions and shows your leaning on four type scales."));
     // Qt's own options are single-dash words; nothing here is a bundle of letters.
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     m_parser.addOptions({m_help, m_version, m_score, m_jsonOption});
     for (const char* name : {"platform", "display", "style"}) {
-        QCommandLineOption qtOption(QString::fromLatin1(name), QStringLiteral("Passed to Qt."),
+        QCommandLineOption qtOption(QString::fromLatin1(name), tr("Passed to Qt."),
                                     QStringLiteral("value"));
         qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
         m_parser.addOption(qtOption);
     }
     m_parser.addPositionalArgument(
-        QStringLiteral("FILE"),
-        QStringLiteral(
-            "An answer file (.qev) to open in the questionnaire, or with --score, to score."),
-        QStringLiteral("[FILE...]"));
+        tr("FILE"),
+        tr("An answer file (.qev) to open in the questionnaire, or with --score, to score."),
+        tr("[FILE...]"));
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -150,13 +150,15 @@ CommandLine::CommandLine(int argc, const char* const* argv) {
     if (!m_parser.parse(arguments)) {
         m_action = Action::UsageError;
         m_error = m_parser.errorText();
-        // Only when Qt's message is about the unknown options, not about a missing value. No
-        // translator is installed yet, so Qt's message is its English one.
+        // Only when Qt's message is about the unknown options, not about a missing value; in
+        // the words of Qt's own translation, which may be installed by now.
         const QStringList unknown = m_parser.unknownOptionNames();
         const QString qtUnknown =
             unknown.size() == 1
-                ? QStringLiteral("Unknown option '%1'.").arg(unknown.constFirst())
-                : QStringLiteral("Unknown options: %1.").arg(unknown.join(QLatin1String(", ")));
+                ? QCoreApplication::translate("QCommandLineParser", qtUnknownOption)
+                      .arg(unknown.constFirst())
+                : QCoreApplication::translate("QCommandLineParser", qtUnknownOptions)
+                      .arg(unknown.join(QLatin1String(", ")));
         if (!unknown.isEmpty() && m_error == qtUnknown)
             m_error = unknownOptionsText(unknown, arguments);
         return;
@@ -174,7 +176,7 @@ CommandLine::CommandLine(int argc, const char* const* argv) {
     if (m_parser.isSet(m_score)) {
         if (files.isEmpty()) {
             m_action = Action::UsageError;
-            m_error = QStringLiteral("--score needs at least one answer file.");
+            m_error = tr("--score needs at least one answer file.");
             return;
         }
         m_action = Action::Score;
@@ -185,13 +187,12 @@ CommandLine::CommandLine(int argc, const char* const* argv) {
     }
     if (m_json) {
         m_action = Action::UsageError;
-        m_error = QStringLiteral("--json goes with --score.");
+        m_error = tr("--json goes with --score.");
         return;
     }
     if (files.size() > 1) {
         m_action = Action::UsageError;
-        m_error = QStringLiteral(
-            "The questionnaire opens one answer file at a time; --score takes several.");
+        m_error = tr("The questionnaire opens one answer file at a time; --score takes several.");
         return;
     }
     if (!files.isEmpty())
@@ -208,21 +209,15 @@ int CommandLine::runWithoutDisplay() const {
     // Like scores, a help or version that never reached its reader is no success.
     case Action::Help:
         printTo(stdout, helpText());
-        return stdoutWritten(
-                   QCoreApplication::translate("CommandLine", "the help could not be written:"))
-                   ? 0
-                   : 1;
+        return stdoutWritten(tr("qeva: the help could not be written: %1.")) ? 0 : 1;
     case Action::Version:
-        printTo(stdout, QCoreApplication::applicationName() + ' ' +
-                            QCoreApplication::applicationVersion() + '\n');
-        return stdoutWritten(
-                   QCoreApplication::translate("CommandLine", "the version could not be written:"))
-                   ? 0
-                   : 1;
+        printTo(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
+                            QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+        return stdoutWritten(tr("qeva: the version could not be written: %1.")) ? 0 : 1;
     case Action::Score:
         return score();
     case Action::UsageError:
-        printTo(stderr, QStringLiteral("qeva: %1 Try 'qeva --help'.\n").arg(m_error));
+        printTo(stderr, tr("qeva: %1 Try 'qeva --help'.").arg(m_error) + QLatin1Char('\n'));
         return 2;
     case Action::Run:
         break;
@@ -248,8 +243,9 @@ int CommandLine::score() const {
         printTo(stdout, ScoreJson(scores));
     // Scores that never reached their reader (a full disk, a closed pipe) are no success.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        printTo(stderr, std::string("qeva: the scores could not be written: ") +
-                            std::strerror(errno) + ".\n");
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        printTo(stderr,
+                tr("qeva: the scores could not be written: %1.").arg(why) + QLatin1Char('\n'));
         return 1;
     }
     return refused ? 1 : 0;

@@ -9,8 +9,8 @@ namespace qeva {
 QPixmap picture(const QString& fileName) {
     // On a high-density screen the larger rendition keeps the picture sharp at its size.
     if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0) {
-        const QString sharp =
-            QStringLiteral(":/qeva/hidpi/") + QFileInfo(fileName).completeBaseName() + "@2x.png";
+        const QString sharp = QStringLiteral(":/qeva/hidpi/") +
+                              QFileInfo(fileName).completeBaseName() + QLatin1String("@2x.png");
         if (QFile::exists(sharp)) {
             QPixmap pixmap(sharp);
             pixmap.setDevicePixelRatio(2.0);

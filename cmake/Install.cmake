@@ -63,13 +63,13 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_CONTACT "Tobias Wrenfield <qeva@example.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://qeva.example.org)
 # In Debian's style: a synopsis without an article, then lines of at most 80 characters.
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "70-item forced-choice personality type questionnaire")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "personality type questionnaire of 70 two-choice questions")
 set(CPACK_PACKAGE_DESCRIPTION [[
 QEVA asks 70 short questions, each with two possible completions. You may
-move freely between them, jump to any question, and save a half-finished
-questionnaire to an answer file to load it again later.
+move freely between them, jump to any question, and save the answers so far
+to an answer file to open it again later.
 
-Once every question is answered, it shows the leaning of the answers on four
+Once every question is answered, it shows how strongly the answers lean on four
 two-ended scales as bars on either side of a centre line, and a four-letter
 type code, with an X wherever a scale came out exactly balanced.
 
@@ -84,5 +84,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # are no library, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland) # without it Qt runs under XWayland
+# Without qt6-wayland Qt runs under XWayland; without qt6-translations-l10n the file dialogs
+# and standard buttons stay English in a translated program.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 include(CPack)

@@ -29,7 +29,8 @@ namespace {
 constexpr double TwipsPerPoint = 20;
 
 QString filterOf(ResultExport::Format format) {
-    return format == ResultExport::Format::Pdf ? "PDF document (*.pdf)" : "PNG picture (*.png)";
+    return format == ResultExport::Format::Pdf ? ResultExport::tr("PDF document (*.pdf)")
+                                               : ResultExport::tr("PNG picture (*.png)");
 }
 
 } // namespace
@@ -43,15 +44,17 @@ ResultExport::ResultExport(EndScreen* window) : QObject(window), m_window(window
         void (ResultExport::*command)();
     };
     const Item items[] = {
-        {&m_copy, "mniResultsCopy", "&Copy", QKeySequence::Copy, &ResultExport::copyToClipboard},
+        {&m_copy, "mniResultsCopy", QT_TR_NOOP("&Copy"), QKeySequence::Copy,
+         &ResultExport::copyToClipboard},
         // Ctrl+S as everywhere in the program, rather than the desktop's Save As keys.
-        {&m_saveAs, "mniResultsSaveAs", "Save &As\u2026", QKeySequence(Qt::CTRL | Qt::Key_S),
-         &ResultExport::saveAs},
-        {&m_print, "mniResultsPrint", "&Print\u2026", QKeySequence::Print, &ResultExport::print},
+        {&m_saveAs, "mniResultsSaveAs", QT_TR_NOOP("Save &As\u2026"),
+         QKeySequence(Qt::CTRL | Qt::Key_S), &ResultExport::saveAs},
+        {&m_print, "mniResultsPrint", QT_TR_NOOP("&Print\u2026"), QKeySequence::Print,
+         &ResultExport::print},
     };
     for (const Item& i : items) {
-        auto* action = new QAction(i.text, window);
-        action->setObjectName(i.name);
+        auto* action = new QAction(tr(i.text), window);
+        action->setObjectName(QString::fromLatin1(i.name));
         action->setShortcut(i.shortcut);
         // The window's own keys: shortcuts of a window behind it must not answer.
         action->setShortcutContext(Qt::WindowShortcut);
@@ -66,7 +69,7 @@ ResultExport::ResultExport(EndScreen* window) : QObject(window), m_window(window
 void ResultExport::showMenu(const QPoint& position) {
     QMenu menu(m_window);
     menu.setObjectName(QStringLiteral("mnuResults"));
-    menu.setAccessibleName(QStringLiteral("Results"));
+    menu.setAccessibleName(tr("Results"));
     menu.addActions({m_copy, m_saveAs, m_print});
     menu.exec(m_window->mapToGlobal(position));
 }
@@ -109,25 +112,26 @@ void ResultExport::copyToClipboard() {
 
 void ResultExport::saveAs() {
     // A dialog of its own each time: nothing of it outlives the choice.
-    QFileDialog dialog(m_window, QStringLiteral("Save the results"));
+    QFileDialog dialog(m_window, tr("Save the results"));
     dialog.setObjectName(QStringLiteral("GetResultFile"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters({filterOf(Format::Png), filterOf(Format::Pdf)});
-    dialog.setDefaultSuffix("png");
+    dialog.setDefaultSuffix(QStringLiteral("png"));
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter == filterOf(Format::Pdf) ? "pdf" : "png");
+        dialog.setDefaultSuffix(filter == filterOf(Format::Pdf) ? QStringLiteral("pdf")
+                                                                : QStringLiteral("png"));
     });
-    dialog.selectFile("QEVA results " + m_window->typeCode() + ".png");
+    dialog.selectFile(tr("QEVA results %1").arg(m_window->typeCode()) + QStringLiteral(".png"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
     // The name's own ending counts first; the chosen filter decides for any other name.
     Format format =
         dialog.selectedNameFilter() == filterOf(Format::Pdf) ? Format::Pdf : Format::Png;
-    if (path.endsWith(".pdf", Qt::CaseInsensitive))
+    if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         format = Format::Pdf;
-    else if (path.endsWith(".png", Qt::CaseInsensitive))
+    else if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         format = Format::Png;
     saveTo(path, format);
 }
@@ -151,20 +155,20 @@ bool ResultExport::saveTo(const QString& path, Format format) {
         if (file.open(QIODevice::WriteOnly)) {
             QPdfWriter pdf(&file);
             pdf.setCreator(QStringLiteral("QEVA"));
-            pdf.setTitle(QStringLiteral("QEVA Results"));
+            pdf.setTitle(tr("QEVA Results"));
             ok = drawPages(pdf) && file.error() == QFileDevice::NoError;
         }
         // The data must be out before commit() renames the file into place.
         ok = ok && file.flush() && file.commit();
         if (!ok) {
-            reason = file.errorString().isEmpty() ? QString("Unknown error.") : file.errorString();
+            reason = file.errorString().isEmpty() ? tr("Unknown error.") : file.errorString();
             file.cancelWriting();
         }
     }
     if (ok)
         return true;
-    showWarning(m_window, "msgSaveFailed", QStringLiteral("QEVA: Save"),
-                QString("The results could not be saved to \"%1\":\n%2\n\nNo file was changed.")
+    showWarning(m_window, "msgSaveFailed", tr("QEVA: Save"),
+                tr("The results could not be saved to \"%1\":\n%2\n\nNo file was changed.")
                     .arg(QDir::toNativeSeparators(path), reason));
     return false;
 }
@@ -186,21 +190,21 @@ bool ResultExport::drawPages(QPagedPaintDevice& device) const {
 
 void ResultExport::print() {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName("QEVA Results");
-    printer.setCreator("QEVA");
+    printer.setDocName(tr("QEVA Results"));
+    printer.setCreator(QStringLiteral("QEVA"));
     QPrintDialog dialog(&printer, m_window);
     dialog.setObjectName(QStringLiteral("dlgPrint"));
-    dialog.setWindowTitle(QStringLiteral("Print the results"));
+    dialog.setWindowTitle(tr("Print the results"));
     dialog.setOption(QAbstractPrintDialog::PrintToFile);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!printOn(printer))
-        showWarning(
-            m_window, "msgPrintFailed", QStringLiteral("QEVA: Print"),
-            QString("The results could not be printed%1.")
-                .arg(printer.outputFileName().isEmpty()
-                         ? QString()
-                         : " to \"" + QDir::toNativeSeparators(printer.outputFileName()) + "\""));
+    if (!printOn(printer)) {
+        const QString file = printer.outputFileName();
+        showWarning(m_window, "msgPrintFailed", tr("QEVA: Print"),
+                    file.isEmpty() ? tr("The results could not be printed.")
+                                   : tr("The results could not be printed to \"%1\".")
+                                         .arg(QDir::toNativeSeparators(file)));
+    }
 }
 
 bool ResultExport::printOn(QPrinter& printer) const {

@@ -11,12 +11,22 @@ import subprocess
 import tempfile
 import time
 
-TWIPS_PER_PIXEL = 15
+from sheet import px
+
+# Where a program may keep things of a person's: each is set to a folder of the desktop's own.
+PRIVATE_FOLDERS = {"HOME": "", "XDG_DATA_HOME": ".local/share", "XDG_CONFIG_HOME": ".config",
+                   "XDG_CACHE_HOME": ".cache", "XDG_STATE_HOME": ".local/state",
+                   "XDG_RUNTIME_DIR": "runtime"}
 
 
-def px(twips):
-    """Design units to pixels, rounded as the program rounds them."""
-    return (twips + TWIPS_PER_PIXEL // 2) // TWIPS_PER_PIXEL
+def private_folders(home):
+    """HOME and every XDG folder within `home`, made there (the runtime folder only its
+    owner's, as the XDG rules want it)."""
+    folders = {}
+    for name, below in PRIVATE_FOLDERS.items():
+        folders[name] = os.path.join(home, below) if below else home
+        os.makedirs(folders[name], mode=0o700, exist_ok=True)
+    return folders
 
 
 class Failure(Exception):
@@ -111,13 +121,15 @@ class Desktop:
         if window_manager is not None:  # False: a bare X screen, as kiosks and remote desktops have
             self.window_manager = window_manager
         self.processes = []
+        self.at_stop = []  # called once every process has ended, before the home goes
         self.home = tempfile.mkdtemp(prefix="qeva-e2e-home-")
         os.chmod(self.home, 0o700)
         self.env = dict(os.environ)
         for k in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "SESSION_MANAGER"):
             self.env.pop(k, None)
-        self.env.update(HOME=self.home, XDG_RUNTIME_DIR=self.home, XDG_CONFIG_HOME=f"{self.home}/.config",
-                        LANG="C.UTF-8", LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb")
+        # Nothing the programs do may reach the files of the person running the tests.
+        self.env.update(private_folders(self.home))
+        self.env.update(LANG="C.UTF-8", LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb")
 
     def __enter__(self):
         try:
@@ -183,6 +195,8 @@ class Desktop:
                     os.killpg(p.pid, signal.SIGKILL)
                     p.wait()
         self.processes.clear()
+        while self.at_stop:
+            self.at_stop.pop()()
         shutil.rmtree(self.home, ignore_errors=True)
 
     def run(self, *argv, check=True):

@@ -12,16 +12,15 @@ to their maximum, so that no compositor offers to resize them.
 
 OUTDIR receives a screenshot of every window met on the way and the files the session saves."""
 
-import argparse
 import os
 import re
-import signal
 import sys
-import time
 
 sys.dont_write_bytecode = True  # nothing is written into the source tree
+import runner
 from desktop import Failure, wait_for
-from session import GREEN, QUESTION_COUNT, WHITE, answer_for, question_title, read
+from runner import log
+from sheet import *  # noqa: F403 (the program's titles, places and colours)
 from weston import Weston, settle
 
 BACKGROUND = (0x40, 0x40, 0x40)
@@ -336,45 +335,13 @@ def desktop_id(entry):
     return name[:-len(".desktop")]
 
 
-def log(text):
-    print(f"[{time.monotonic() - START:6.2f}] {text}", flush=True)
-
-
-START = time.monotonic()
-
-
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("qeva")
-    parser.add_argument("entry", help="the desktop entry that the package installs")
-    parser.add_argument("outdir")
-    parser.add_argument("--scenario", choices=("full", "hints"), default="full")
-    args = parser.parse_args()
-    os.makedirs(args.outdir, exist_ok=True)
-    for old in os.listdir(args.outdir):
-        if old.endswith(".png"):
-            os.remove(os.path.join(args.outdir, old))
-
-    # ctest ends a test that runs too long with SIGTERM: the desktop still goes down.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(3))
-
-    outdir = os.path.abspath(args.outdir)
-    with Weston() as desktop:
-        extra = {"WAYLAND_DEBUG": "client"} if args.scenario == "hints" else None
-        session = WaylandSession(desktop, os.path.abspath(args.qeva), outdir, extra)
-        session.app_id = desktop_id(args.entry)
-        try:
-            getattr(session, "run_" + args.scenario)()
-        except Failure as failure:
-            try:
-                desktop.run("import", "-window", "root", os.path.join(outdir, "failure.png"))
-            except Failure:
-                pass
-            print(f"FAILED: {failure}", file=sys.stderr)
-            return 1
-    print(f"wayland {args.scenario}: passed; screenshots in {outdir}")
-    return 0
+def steps(desktop, args):
+    extra = {"WAYLAND_DEBUG": "client"} if args.scenario == "hints" else None
+    session = WaylandSession(desktop, args.qeva, args.outdir, extra)
+    session.app_id = desktop_id(args.entry)
+    getattr(session, "run_" + args.scenario)()
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(runner.main(steps, "wayland", arguments=("qeva", "entry", "outdir"),
+                         scenarios=("full", "hints"), clean=(".png",), desktop=lambda args: Weston()))

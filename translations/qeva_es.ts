@@ -1,0 +1,1649 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>Items</name>
+    <message>
+        <source>At a party do you :</source>
+        <comment>item 1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interact with many, including strangers</source>
+        <comment>item 1, E</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interact with a few, known to you</source>
+        <comment>item 1, I</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you follow a recipe do you :</source>
+        <comment>item 2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>measure everything just as it says</source>
+        <comment>item 2, S</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>use it as a starting point for ideas</source>
+        <comment>item 2, N</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In a museum are you drawn more to :</source>
+        <comment>item 3</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the objects and how they were made</source>
+        <comment>item 3, S</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the ideas and stories behind them</source>
+        <comment>item 3, N</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a friend asks for advice do you :</source>
+        <comment>item 4</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>point out what makes the most sense</source>
+        <comment>item 4, T</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>think of how each choice will affect them</source>
+        <comment>item 4, F</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you judged a baking contest would you favour :</source>
+        <comment>item 5</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the entry with the finest technique</source>
+        <comment>item 5, T</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the entry made with the most heart</source>
+        <comment>item 5, F</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before a trip do you :</source>
+        <comment>item 6</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>book the rooms and plan each day</source>
+        <comment>item 6, J</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>work things out as you go along</source>
+        <comment>item 6, P</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is your desk usually :</source>
+        <comment>item 7</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tidy, with everything in its place</source>
+        <comment>item 7, J</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>covered with things you may need soon</source>
+        <comment>item 7, P</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After a long week do you recharge by :</source>
+        <comment>item 8</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>getting out and seeing people</source>
+        <comment>item 8, E</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>having some time to yourself</source>
+        <comment>item 8, I</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When learning a new board game do you :</source>
+        <comment>item 9</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>learn what each piece does, one by one</source>
+        <comment>item 9, S</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>look for the idea behind the whole game</source>
+        <comment>item 9, N</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you rather be known as :</source>
+        <comment>item 10</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a sensible, down-to-earth person</source>
+        <comment>item 10, S</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an imaginative, inventive person</source>
+        <comment>item 10, N</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In a debate are you won over more by :</source>
+        <comment>item 11</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an argument that holds together</source>
+        <comment>item 11, T</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an argument that speaks to your values</source>
+        <comment>item 11, F</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you have to give bad news do you :</source>
+        <comment>item 12</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>state the facts plainly and clearly</source>
+        <comment>item 12, T</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>choose your words to soften the blow</source>
+        <comment>item 12, F</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On a free Saturday would you rather :</source>
+        <comment>item 13</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>follow a plan made earlier in the week</source>
+        <comment>item 13, J</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>see where the day takes you</source>
+        <comment>item 13, P</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When shopping for clothes do you :</source>
+        <comment>item 14</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>know what you want before you set out</source>
+        <comment>item 14, J</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>browse and pick what catches your eye</source>
+        <comment>item 14, P</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you have good news do you :</source>
+        <comment>item 15</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tell everyone you meet that day</source>
+        <comment>item 15, E</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>share it with one or two close friends</source>
+        <comment>item 15, I</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When giving directions do you describe :</source>
+        <comment>item 16</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>each landmark, street name and turning</source>
+        <comment>item 16, S</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the general shape of the route</source>
+        <comment>item 16, N</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When choosing a book to read do you prefer :</source>
+        <comment>item 17</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>books rich in true-to-life detail</source>
+        <comment>item 17, S</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>books rich in ideas and hidden meaning</source>
+        <comment>item 17, N</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When choosing a gift do you think first of :</source>
+        <comment>item 18</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>what would be most useful to them</source>
+        <comment>item 18, T</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>what would mean the most to them</source>
+        <comment>item 18, F</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In a quarrel between two friends do you :</source>
+        <comment>item 19</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>help them settle who is in the right</source>
+        <comment>item 19, T</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>help them make up, whoever is right</source>
+        <comment>item 19, F</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When it comes to household chores do you :</source>
+        <comment>item 20</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keep to a set day for each one</source>
+        <comment>item 20, J</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>do them whenever the mood strikes</source>
+        <comment>item 20, P</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a deadline is weeks away do you :</source>
+        <comment>item 21</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start early and keep a steady pace</source>
+        <comment>item 21, J</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>do your best work close to the end</source>
+        <comment>item 21, P</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In a meeting do you tend to :</source>
+        <comment>item 22</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>think out loud as ideas come to you</source>
+        <comment>item 22, E</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>speak once you have thought it through</source>
+        <comment>item 22, I</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When telling a friend about a film do you :</source>
+        <comment>item 23</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>retell what happens, scene by scene</source>
+        <comment>item 23, S</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>explain what you think it was about</source>
+        <comment>item 23, N</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When getting to know a new neighbour do you go by :</source>
+        <comment>item 24</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>what they say and do from day to day</source>
+        <comment>item 24, S</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the impression they give as a whole</source>
+        <comment>item 24, N</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a team-mate makes a mistake do you :</source>
+        <comment>item 25</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>point it out so it gets put right</source>
+        <comment>item 25, T</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first think how they will take it</source>
+        <comment>item 25, F</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In a review of a play do you value most :</source>
+        <comment>item 26</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a cool look at what works and what fails</source>
+        <comment>item 26, T</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a warm account of how it moved the critic</source>
+        <comment>item 26, F</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are your meals for the week usually :</source>
+        <comment>item 27</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>planned and shopped for in advance</source>
+        <comment>item 27, J</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decided on the day, by what you fancy</source>
+        <comment>item 27, P</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you start a project do you :</source>
+        <comment>item 28</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set out the steps and follow them</source>
+        <comment>item 28, J</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dive in and adjust as you go</source>
+        <comment>item 28, P</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On a long train journey would you rather :</source>
+        <comment>item 29</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start a conversation with your neighbour</source>
+        <comment>item 29, E</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read, or watch the view go by</source>
+        <comment>item 29, I</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At school did you prefer lessons with :</source>
+        <comment>item 30</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>facts, figures and clear answers</source>
+        <comment>item 30, S</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>theories and open questions</source>
+        <comment>item 30, N</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When fixing something at home do you :</source>
+        <comment>item 31</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stick with a method you know works</source>
+        <comment>item 31, S</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>try a method of your own devising</source>
+        <comment>item 31, N</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a friend asks for advice do you :</source>
+        <comment>item 32</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>help them weigh the pros and cons</source>
+        <comment>item 32, T</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>listen and offer comfort first</source>
+        <comment>item 32, F</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which compliment would please you more :</source>
+        <comment>item 33</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>being called level-headed</source>
+        <comment>item 33, T</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>being called warm-hearted</source>
+        <comment>item 33, F</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In a new job do you first :</source>
+        <comment>item 34</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set yourself a fixed daily routine</source>
+        <comment>item 34, J</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keep your days flexible for a while</source>
+        <comment>item 34, P</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you face a big decision do you :</source>
+        <comment>item 35</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>make up your mind and move on</source>
+        <comment>item 35, J</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keep your options open as long as you can</source>
+        <comment>item 35, P</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On a free Saturday would you rather :</source>
+        <comment>item 36</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>be out where there is plenty going on</source>
+        <comment>item 36, E</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enjoy a calm day close to home</source>
+        <comment>item 36, I</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When assembling new furniture do you :</source>
+        <comment>item 37</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>follow the instructions step by step</source>
+        <comment>item 37, S</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>look at the picture and work it out</source>
+        <comment>item 37, N</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In conversation do you enjoy talking about :</source>
+        <comment>item 38</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>things that have actually happened</source>
+        <comment>item 38, S</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>what might happen one day</source>
+        <comment>item 38, N</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When choosing someone for a team do you look at :</source>
+        <comment>item 39</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>their skills and their record</source>
+        <comment>item 39, T</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>how well they will get on with others</source>
+        <comment>item 39, F</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a friend shows you a new poem do you :</source>
+        <comment>item 40</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>say which lines need more work</source>
+        <comment>item 40, T</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>say which lines you liked best</source>
+        <comment>item 40, F</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When do you usually pack for a trip :</source>
+        <comment>item 41</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a day or two before you leave</source>
+        <comment>item 41, J</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on the morning you set off</source>
+        <comment>item 41, P</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you like your weekends to be :</source>
+        <comment>item 42</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arranged well ahead of time</source>
+        <comment>item 42, J</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>free for whatever comes up</source>
+        <comment>item 42, P</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In a new job do you first :</source>
+        <comment>item 43</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>introduce yourself to the whole team</source>
+        <comment>item 43, E</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>get to know one or two people well</source>
+        <comment>item 43, I</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On a free Saturday would you rather :</source>
+        <comment>item 44</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>work with your hands on something useful</source>
+        <comment>item 44, S</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>explore a new idea or subject</source>
+        <comment>item 44, N</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In your work would you rather :</source>
+        <comment>item 45</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>use skills you have already mastered</source>
+        <comment>item 45, S</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keep finding new ways of doing things</source>
+        <comment>item 45, N</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which teacher would you rather have :</source>
+        <comment>item 46</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one who is strict but always fair</source>
+        <comment>item 46, T</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one who is kind and understanding</source>
+        <comment>item 46, F</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When making a hard choice do you rely on :</source>
+        <comment>item 47</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>careful, logical reasoning</source>
+        <comment>item 47, T</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>what matters most to you personally</source>
+        <comment>item 47, F</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are your evenings usually :</source>
+        <comment>item 48</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>planned, with a set time for things</source>
+        <comment>item 48, J</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open, taking things as they come</source>
+        <comment>item 48, P</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When ordering in a restaurant do you :</source>
+        <comment>item 49</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>settle on a dish quickly</source>
+        <comment>item 49, J</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keep browsing until the waiter comes</source>
+        <comment>item 49, P</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a new idea comes to you do you :</source>
+        <comment>item 50</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>try it out on someone straight away</source>
+        <comment>item 50, E</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>turn it over in your mind first</source>
+        <comment>item 50, I</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In a news story do you look first for :</source>
+        <comment>item 51</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the plain facts of what happened</source>
+        <comment>item 51, S</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>what it means for the future</source>
+        <comment>item 51, N</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When planting a garden do you :</source>
+        <comment>item 52</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grow what did well last year</source>
+        <comment>item 52, S</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>picture how it could look in years to come</source>
+        <comment>item 52, N</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When your team loses a match do you :</source>
+        <comment>item 53</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>look at what went wrong and why</source>
+        <comment>item 53, T</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>think first of how everyone feels</source>
+        <comment>item 53, F</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When settling a dispute do you go by :</source>
+        <comment>item 54</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>which side has the stronger case</source>
+        <comment>item 54, T</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>what will keep everyone on good terms</source>
+        <comment>item 54, F</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a plan changes at the last minute do you :</source>
+        <comment>item 55</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quickly draw up a new plan</source>
+        <comment>item 55, J</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>take the change as it comes</source>
+        <comment>item 55, P</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you work best :</source>
+        <comment>item 56</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to a fixed timetable</source>
+        <comment>item 56, J</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in bursts, as the energy comes</source>
+        <comment>item 56, P</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you are upset do you :</source>
+        <comment>item 57</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>talk it over with others</source>
+        <comment>item 57, E</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>think it through on your own</source>
+        <comment>item 57, I</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you cook for guests do you :</source>
+        <comment>item 58</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>make a dish you have made many times</source>
+        <comment>item 58, S</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invent something new for the evening</source>
+        <comment>item 58, N</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In a new room what do you notice first :</source>
+        <comment>item 59</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the colours, furniture and details</source>
+        <comment>item 59, S</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the overall mood it seems to have</source>
+        <comment>item 59, N</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When buying a car do you choose by :</source>
+        <comment>item 60</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>how the figures compare side by side</source>
+        <comment>item 60, T</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>which one suits your family and values</source>
+        <comment>item 60, F</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you were a manager would you :</source>
+        <comment>item 61</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>treat everyone by the same rules</source>
+        <comment>item 61, T</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>make room for each person&apos;s needs</source>
+        <comment>item 61, F</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you prefer to :</source>
+        <comment>item 62</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>finish one job before starting another</source>
+        <comment>item 62, J</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>have several jobs on the go at once</source>
+        <comment>item 62, P</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When visiting a new city do you :</source>
+        <comment>item 63</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>follow a planned list of sights</source>
+        <comment>item 63, J</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wander and see what you find</source>
+        <comment>item 63, P</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After a day spent among people do you feel :</source>
+        <comment>item 64</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>livelier than when the day began</source>
+        <comment>item 64, E</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in need of some time alone</source>
+        <comment>item 64, I</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When learning about history do you like :</source>
+        <comment>item 65</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dates, places and what people did</source>
+        <comment>item 65, S</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the big patterns across the ages</source>
+        <comment>item 65, N</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a friend shares a new plan do you ask :</source>
+        <comment>item 66</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>how it will work in practice</source>
+        <comment>item 66, S</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>where it might lead in the long run</source>
+        <comment>item 66, N</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In a film do you most admire a hero who :</source>
+        <comment>item 67</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>makes the hard call the facts demand</source>
+        <comment>item 67, T</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stands by friends whatever the cost</source>
+        <comment>item 67, F</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you turn down a friend&apos;s request do you :</source>
+        <comment>item 68</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>explain your reasons plainly</source>
+        <comment>item 68, T</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>take care to spare their feelings</source>
+        <comment>item 68, F</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you stop work for the day do you :</source>
+        <comment>item 69</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>already know what comes first tomorrow</source>
+        <comment>item 69, J</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decide in the morning what comes first</source>
+        <comment>item 69, P</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you happier :</source>
+        <comment>item 70</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>once a decision has been made</source>
+        <comment>item 70, J</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>while your options are still open</source>
+        <comment>item 70, P</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qeva::About</name>
+    <message>
+        <source>About QEVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait of the author</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qeva::AnswerFileIO</name>
+    <message>
+        <source>QEVA: Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answers could not be saved to &quot;%1&quot;:
+%2
+
+No file was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QEVA: Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be opened as an answer file:
+%2
+
+Nothing was loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qeva::Bells</name>
+    <message>
+        <source>Bells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two bells tied together with a ribbon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yeah, Yeah...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qeva::CommandLine</name>
+    <message>
+        <source>QEVA asks 70 two-choice questions and shows your leaning on four type scales.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passed to Qt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An answer file (.qev) to open in the questionnaire, or with --score, to score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[FILE...]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--score needs at least one answer file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--json goes with --score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The questionnaire opens one answer file at a time; --score takes several.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qeva: %1 Try &apos;qeva --help&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qeva: the scores could not be written: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score each answer FILE without opening a window: print its type and the strength of each of the eight preferences that the result bars show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --score, print the scores as one JSON array.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qeva: the help could not be written: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qeva: the version could not be written: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qeva::Disclaimer</name>
+    <message>
+        <source>QEVA Calculator Disclaimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvo, the publisher&apos;s mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qeva::DisplayConnection</name>
+    <message>
+        <source>qeva: no display could be opened: the Wayland display &quot;%1&quot; did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qeva: no display could be opened: the &quot;%1&quot; platform did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qeva: no display could be opened: the X display &quot;%1&quot; did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qeva: no display could be opened, as neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qeva::EndScreen</name>
+    <message>
+        <source>extroversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>introversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sensing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>intuition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thinking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>feeling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>judgement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>perception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QEVA Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The following graph displays your tendency toward each end of the spectrum in each of the four QEVA categories :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your QEVA type is :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your QEVA type is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your QEVA type is : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strength of each preference, from 0 at the centre line to 100 at the end of a bar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 - %3 %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qeva::FileChooser</name>
+    <message>
+        <source>QEVA Log Files (*.qev)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qeva::Instructions</name>
+    <message>
+        <source>Menus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabulate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump to #1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump to #70</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back One</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward One</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choice Buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QEVA: Instructions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture of the questionnaire window with its parts named</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qeva::Question</name>
+    <message>
+        <source>QEVA! logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TABULATE RESULTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back one question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward one question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Navigate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firs&amp;t Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back One</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Jump To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Forward One</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Last Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stuff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Whistles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QEVA : Question #%1 of 70</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question %1 of 70</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter desired question number :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QEVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some answers have not been saved. Save them before they are lost?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a save file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose an file to open</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qeva::Recovery</name>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the old recovery file %1 could not be removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsaved answers cannot be kept in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsaved answers cannot be kept: the folder %1 cannot be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsaved answers cannot be kept: the folder %1 cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsaved answers cannot be kept: every recovery slot in %1 is taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the damaged recovery file %1 could not be removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QEVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QEVA ended last time before some answers were saved: %1 of 70 questions answered, at question %2.
+
+Restore these answers?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the recovery file %1 could not be removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qeva::ResultExport</name>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QEVA results %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QEVA Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QEVA: Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The results could not be saved to &quot;%1&quot;:
+%2
+
+No file was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QEVA: Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The results could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The results could not be printed to &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qeva::SafeWrite</name>
+    <message>
+        <source>Unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qeva::Whistles</name>
+    <message>
+        <source>Whistles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A duck in flight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(don&apos;t ask)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whatever</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qeva::texts</name>
+    <message>
+        <source>QUICK EGO VALUE ANALYSIS (QEVA) CALCULATOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Quick Ego Value Analysis (QEVA) is a popular personality profiling system.  This test is taken from the book Sixteen Ways to Be You, by Marisa Kettlewell-Doane (Orvo).  The Author of this program does not imply any knowledge of the field of personality typing of any kind, and does not guarantee the accuracy of the results of the QEVA typing system.  This program is intended for personal entertainment only, and by clicking the &quot;OK&quot; button below, you disavow the author of this program from any liability which may ensue from its use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QEVA was written by Tobias Wrenfield in December 2026 and is published by Orvo.  Please send your questions, comments and suggestions by e-mail to qeva@example.org.  This is likely to be the first and only version of the program, and this address may no longer be valid after December 2027.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simply answer the questions with the first thing that comes to mind, by selecting the appropriate button.  The program will automatically advance to the next question.  If you have made a mistake, you can move from question to question using the navigation buttons, as outlined below, or by using the Navigate menu options.  The Menus allow you to save your questionnaire, re-load saved questionairres, start over, quit, and access this help screen, among other things.  There are 70 questions.  When you&apos;ve answered all of the questions, a button will appear allowing you to tabulate your results.  Descriptions of each type are not included with this program.  Anyone interested in a thorough analysis should read The Sixteen Type Companion by A. Brody-Faircloth.  The results page also mentions a WWW address where you can find additional type information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTE: Besides The Sixteen Type Companion, descriptions of the sixteen personality types can be found at www.example.org/types.  If your type includes one or more X values, read the types for each combination of the remaining letters and blend the concepts therein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
