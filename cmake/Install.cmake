@@ -34,20 +34,9 @@ install(FILES ${docs}/qeva.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${packaging}/copyright ${docs}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/qeva)
 
-# The icon theme takes PNGs; the program's own 32 x 32 icon is a Windows icon.
-qt_add_executable(qeva_icon_png ${packaging}/IconPng.cpp)
-set_target_properties(qeva_icon_png PROPERTIES WIN32_EXECUTABLE OFF MACOSX_BUNDLE OFF)
-target_link_libraries(qeva_icon_png PRIVATE Qt6::Gui)
-set(icon32 ${CMAKE_CURRENT_BINARY_DIR}/packaging/${QEVA_APP_ID}.png)
-add_custom_command(OUTPUT ${icon32}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/packaging
-    # A sanitizer build runs the tool too; Qt's plug-in loader keeps what it loads.
-    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-            $<TARGET_FILE:qeva_icon_png> ${PROJECT_SOURCE_DIR}/assets/icon.ico ${icon32}
-    DEPENDS qeva_icon_png ${PROJECT_SOURCE_DIR}/assets/icon.ico
-    COMMENT "Rendering the 32 x 32 desktop icon")
-add_custom_target(qeva_desktop_icon ALL DEPENDS ${icon32})
-install(FILES ${icon32} DESTINATION ${icons}/32x32/apps)
+# The icon theme takes PNGs: the one the windows use, made from the Windows icon.
+set(icon32 ${QEVA_ICON_PNG})
+install(FILES ${icon32} DESTINATION ${icons}/32x32/apps RENAME ${QEVA_APP_ID}.png)
 # The larger renditions that the artwork provides.
 foreach(rendition "64x64;assets/hidpi/icon@2x.png" "256x256;assets/desktop/qeva.png")
     list(GET rendition 0 size)

@@ -8,17 +8,17 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QImageWriter>
+#include <QLibrary>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
 #include <QPixmap>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSaveFile>
 
 #include "results/EndScreen.h"
+#include "results/print/ResultPrint.h"
 #include "ui/SafeWrite.h"
 #include "ui/Warning.h"
 
@@ -27,6 +27,29 @@ namespace qeva {
 namespace {
 
 constexpr double TwipsPerPoint = 20;
+
+// The printing module, opened on first use; null when it cannot be.
+const printing::Module* printModule(QString* error = nullptr) {
+    static QString failure;
+    static const printing::Module* const module = [] {
+        using Entry = const printing::Module* (*)();
+        // Beside the program as installed (and as built), or else wherever the loader finds
+        // it, which includes a copy already loaded.
+        const QStringList places{QCoreApplication::applicationDirPath() +
+                                     QStringLiteral("/" QEVA_PRINT_MODULE),
+                                 QStringLiteral("qeva_print")};
+        for (const QString& place : places) {
+            QLibrary library(place);
+            if (auto entry = reinterpret_cast<Entry>(library.resolve("qevaPrintModule")))
+                return entry();
+            failure = library.errorString();
+        }
+        return static_cast<const printing::Module*>(nullptr);
+    }();
+    if (error)
+        *error = failure;
+    return module;
+}
 
 QString filterOf(ResultExport::Format format) {
     return format == ResultExport::Format::Pdf ? ResultExport::tr("PDF document (*.pdf)")
@@ -189,35 +212,28 @@ bool ResultExport::drawPages(QPagedPaintDevice& device) const {
 }
 
 void ResultExport::print() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(tr("QEVA Results"));
-    printer.setCreator(QStringLiteral("QEVA"));
-    QPrintDialog dialog(&printer, m_window);
-    dialog.setObjectName(QStringLiteral("dlgPrint"));
-    dialog.setWindowTitle(tr("Print the results"));
-    dialog.setOption(QAbstractPrintDialog::PrintToFile);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (!printOn(printer)) {
-        const QString file = printer.outputFileName();
+    QString reason;
+    const printing::Module* module = printModule(&reason);
+    if (!module) {
         showWarning(m_window, "msgPrintFailed", tr("QEVA: Print"),
-                    file.isEmpty() ? tr("The results could not be printed.")
-                                   : tr("The results could not be printed to \"%1\".")
-                                         .arg(QDir::toNativeSeparators(file)));
+                    tr("Printing is not available:\n%1").arg(reason));
+        return;
     }
+    QString file;
+    const auto drawing = [this](QPainter& painter, const QRect& rect) { draw(painter, rect); };
+    if (module->printWithDialog(m_window, m_window->size(), drawing, drawingResolution(), file) !=
+        printing::Outcome::Failed)
+        return;
+    showWarning(m_window, "msgPrintFailed", tr("QEVA: Print"),
+                file.isEmpty() ? tr("The results could not be printed.")
+                               : tr("The results could not be printed to \"%1\".")
+                                     .arg(QDir::toNativeSeparators(file)));
 }
 
 bool ResultExport::printOn(QPrinter& printer) const {
-    printer.setResolution(drawingResolution());
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    // Within the printable area, across its width and from its top, as a page is read.
-    const QRect page = painter.viewport();
-    const double scale = double(page.width()) / m_window->width();
-    const int height = std::min(page.height(), int(m_window->height() * scale));
-    draw(painter, QRect(0, 0, page.width(), height));
-    return painter.end();
+    const printing::Module* module = printModule();
+    const auto drawing = [this](QPainter& painter, const QRect& rect) { draw(painter, rect); };
+    return module && module->printOn(printer, m_window->size(), drawing, drawingResolution());
 }
 
 } // namespace qeva

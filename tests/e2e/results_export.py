@@ -46,6 +46,10 @@ class Results(Session):
         path = os.path.join(self.outdir, name)
         return wait_for(f"{path} to be written", lambda: os.path.exists(path) and read(path))
 
+    def maps_print_support(self):
+        with open(f"/proc/{self.process.pid}/maps") as maps:
+            return "libQt6PrintSupport" in maps.read()
+
     def run(self, outdir):
         results = self.open_results()
         self.shoot(results, "results")
@@ -66,10 +70,15 @@ class Results(Session):
         self.save_as(results, "result.pdf")
         check_pdf(pdf)
 
+        # Printing is loaded on the first Print, not at start.
+        if self.maps_print_support():
+            raise Failure("Qt Print Support is loaded before the first Print")
         # Print, cancelled: nothing happens and the window stays.
         self.desktop.key("ctrl+p")
         dialog = self.window(PRINT_RESULTS)
         self.shoot(dialog, "print")
+        if not self.maps_print_support():
+            raise Failure("the print dialog is shown without Qt Print Support loaded")
         self.desktop.key("Escape")
         self.gone(dialog)
         self.back_to(results)

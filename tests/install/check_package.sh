@@ -18,6 +18,7 @@ fail() {
 
 expected=$(printf '%s\n' \
     usr/bin/qeva \
+    usr/lib/qeva/modules/libqeva_print.so \
     usr/share/applications/$id.desktop \
     usr/share/doc/qeva/changelog.gz \
     usr/share/doc/qeva/copyright \

@@ -23,6 +23,7 @@
 #include "core/Tally.h"
 #include "results/EndScreen.h"
 #include "results/ResultExport.h"
+#include "results/print/ResultPrint.h"
 #include "tests/support/ModalHelper.h"
 #include "tests/support/TmpfsMount.h"
 #include "ui/WindowStyle.h"
@@ -168,7 +169,11 @@ void chooseInFileDialog(const QString& path, const QString& filter = {}) {
 class ResultExportTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { prepareApplication(); }
+    void initTestCase() {
+        prepareApplication();
+        // The program opens printing on first use; linked here, it is found already loaded.
+        QVERIFY(qevaPrintModule());
+    }
     void cleanup() { test::closeModal(); }
 
     void contextMenuOffersThreeItems_data();
