@@ -1058,114 +1058,120 @@
     <name>qeva::About</name>
     <message>
         <source>About QEVA</source>
-        <translation type="unfinished"></translation>
+        <translation>Über QEVA</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Portrait of the author</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildnis des Autors</translation>
     </message>
 </context>
 <context>
     <name>qeva::AnswerFileIO</name>
     <message>
         <source>QEVA: Save</source>
-        <translation type="unfinished"></translation>
+        <translation>QEVA: Speichern</translation>
     </message>
     <message>
         <source>The answers could not be saved to &quot;%1&quot;:
 %2
 
 No file was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antworten konnten nicht in „%1“ gespeichert werden:
+%2
+
+Keine Datei wurde geändert.</translation>
     </message>
     <message>
         <source>QEVA: Open</source>
-        <translation type="unfinished"></translation>
+        <translation>QEVA: Öffnen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be opened as an answer file:
 %2
 
 Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht als Antwortdatei geöffnet werden:
+%2
+
+Es wurde nichts geladen.</translation>
     </message>
 </context>
 <context>
     <name>qeva::Bells</name>
     <message>
         <source>Bells</source>
-        <translation type="unfinished"></translation>
+        <translation>Glocken</translation>
     </message>
     <message>
         <source>Two bells tied together with a ribbon</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Glocken, mit einem Band zusammengebunden</translation>
     </message>
     <message>
         <source>Yeah, Yeah...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, ja ...</translation>
     </message>
 </context>
 <context>
     <name>qeva::CommandLine</name>
     <message>
         <source>QEVA asks 70 two-choice questions and shows your leaning on four type scales.</source>
-        <translation type="unfinished"></translation>
+        <translation>QEVA stellt 70 Fragen mit je zwei Antworten und zeigt deine Neigung auf vier Typskalen.</translation>
     </message>
     <message>
         <source>Passed to Qt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird an Qt weitergegeben.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>DATEI</translation>
     </message>
     <message>
         <source>An answer file (.qev) to open in the questionnaire, or with --score, to score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Antwortdatei (.qev), die der Fragebogen öffnet, oder mit --score, die ausgewertet wird.</translation>
     </message>
     <message>
         <source>[FILE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[DATEI...]</translation>
     </message>
     <message>
         <source>--score needs at least one answer file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--score braucht mindestens eine Antwortdatei.</translation>
     </message>
     <message>
         <source>--json goes with --score.</source>
-        <translation type="unfinished"></translation>
+        <translation>--json gibt es nur zusammen mit --score.</translation>
     </message>
     <message>
         <source>The questionnaire opens one answer file at a time; --score takes several.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fragebogen öffnet nur eine Antwortdatei auf einmal; --score nimmt mehrere.</translation>
     </message>
     <message>
         <source>qeva: %1 Try &apos;qeva --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>qeva: %1 Siehe „qeva --help“.</translation>
     </message>
     <message>
         <source>qeva: the scores could not be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>qeva: Die Auswertung konnte nicht ausgegeben werden: %1.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
     </message>
     <message>
         <source>Show the program&apos;s version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version des Programms anzeigen und beenden.</translation>
     </message>
     <message>
         <source>Score each answer FILE without opening a window: print its type and the strength of each of the eight preferences that the result bars show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Antwort-DATEI auswerten, ohne ein Fenster zu öffnen: ihren Typ ausgeben und die Stärke jeder der acht Präferenzen, die die Ergebnisbalken zeigen.</translation>
     </message>
     <message>
         <source>With --score, print the scores as one JSON array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --score die Auswertung als ein JSON-Array ausgeben.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
@@ -1188,413 +1194,418 @@ Nothing was loaded.</source>
     <name>qeva::Disclaimer</name>
     <message>
         <source>QEVA Calculator Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>QEVA-Rechner: Haftungsausschluss</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablehnen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Orvo, the publisher&apos;s mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvo, das Zeichen des Verlags</translation>
     </message>
 </context>
 <context>
     <name>qeva::DisplayConnection</name>
     <message>
         <source>qeva: no display could be opened: the Wayland display &quot;%1&quot; did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>qeva: Es konnte keine Anzeige geöffnet werden: Die Wayland-Anzeige „%1“ hat nicht geantwortet.</translation>
     </message>
     <message>
         <source>qeva: no display could be opened: the &quot;%1&quot; platform did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>qeva: Es konnte keine Anzeige geöffnet werden: Die Plattform „%1“ hat nicht geantwortet.</translation>
     </message>
     <message>
         <source>qeva: no display could be opened: the X display &quot;%1&quot; did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>qeva: Es konnte keine Anzeige geöffnet werden: Die X-Anzeige „%1“ hat nicht geantwortet.</translation>
     </message>
     <message>
         <source>qeva: no display could be opened, as neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>qeva: Es konnte keine Anzeige geöffnet werden, da weder DISPLAY noch WAYLAND_DISPLAY gesetzt ist.</translation>
     </message>
 </context>
 <context>
     <name>qeva::EndScreen</name>
     <message>
         <source>extroversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraversion</translation>
     </message>
     <message>
         <source>introversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Introversion</translation>
     </message>
     <message>
         <source>sensing</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfindung</translation>
     </message>
     <message>
         <source>intuition</source>
-        <translation type="unfinished"></translation>
+        <translation>Intuition</translation>
     </message>
     <message>
         <source>thinking</source>
-        <translation type="unfinished"></translation>
+        <translation>Denken</translation>
     </message>
     <message>
         <source>feeling</source>
-        <translation type="unfinished"></translation>
+        <translation>Fühlen</translation>
     </message>
     <message>
         <source>judgement</source>
-        <translation type="unfinished"></translation>
+        <translation>Beurteilung</translation>
     </message>
     <message>
         <source>perception</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahrnehmung</translation>
     </message>
     <message>
         <source>QEVA Results</source>
-        <translation type="unfinished"></translation>
+        <translation>QEVA-Ergebnis</translation>
     </message>
     <message>
         <source>The following graph displays your tendency toward each end of the spectrum in each of the four QEVA categories :</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Grafik zeigt, wie stark du in jeder der vier QEVA-Kategorien zum einen oder anderen Ende neigst:</translation>
     </message>
     <message>
         <source>Your QEVA type is :</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein QEVA-Typ:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Your QEVA type is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein QEVA-Typ ist %1</translation>
     </message>
     <message>
         <source>Your QEVA type is : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein QEVA-Typ: %1</translation>
     </message>
     <message>
         <source>Strength of each preference, from 0 at the centre line to 100 at the end of a bar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke jeder Präferenz, von 0 an der Mittellinie bis 100 am Ende eines Balkens:</translation>
     </message>
     <message>
         <source>%1 %2 - %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 – %3 %4</translation>
     </message>
 </context>
 <context>
     <name>qeva::FileChooser</name>
     <message>
         <source>QEVA Log Files (*.qev)</source>
-        <translation type="unfinished"></translation>
+        <translation>QEVA-Antwortdateien (*.qev)</translation>
     </message>
 </context>
 <context>
     <name>qeva::Instructions</name>
     <message>
         <source>Menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüs</translation>
     </message>
     <message>
         <source>Tabulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat</translation>
     </message>
     <message>
         <source>Jump to #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Nr. 1</translation>
     </message>
     <message>
         <source>Current Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Frage</translation>
     </message>
     <message>
         <source>Jump to #70</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Nr. 70</translation>
     </message>
     <message>
         <source>Back One</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Forward One</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Choice Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Antworten</translation>
     </message>
     <message>
         <source>QEVA: Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>QEVA: Anleitung</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Picture of the questionnaire window with its parts named</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild des Fragebogenfensters mit den Namen seiner Teile</translation>
     </message>
     <message>
         <source>INSTRUCTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>ANLEITUNG</translation>
     </message>
 </context>
 <context>
     <name>qeva::Question</name>
     <message>
         <source>QEVA! logo</source>
-        <translation type="unfinished"></translation>
+        <translation>QEVA!-Logo</translation>
     </message>
     <message>
         <source>TABULATE RESULTS</source>
-        <translation type="unfinished"></translation>
+        <translation>ERGEBNIS AUSWERTEN</translation>
     </message>
     <message>
         <source>First question</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Frage</translation>
     </message>
     <message>
         <source>Back one question</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Frage zurück</translation>
     </message>
     <message>
         <source>Forward one question</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Frage weiter</translation>
     </message>
     <message>
         <source>Last question</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Frage</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Navigate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Navigation</translation>
     </message>
     <message>
         <source>Firs&amp;t Question</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erste Frage</translation>
     </message>
     <message>
         <source>&amp;Back One</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Jump To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Springen zu</translation>
     </message>
     <message>
         <source>&amp;Forward One</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>&amp;Last Question</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letzte Frage</translation>
     </message>
     <message>
         <source>&amp;Stuff</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kram</translation>
     </message>
     <message>
         <source>&amp;Bells</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Glocken</translation>
     </message>
     <message>
         <source>&amp;Whistles</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pfeifen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anleitung</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>QEVA : Question #%1 of 70</source>
-        <translation type="unfinished"></translation>
+        <translation>QEVA: Frage %1 von 70</translation>
     </message>
     <message>
         <source>Question %1 of 70</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %1 von 70</translation>
     </message>
     <message>
         <source>Jump To</source>
-        <translation type="unfinished"></translation>
+        <translation>Springen zu</translation>
     </message>
     <message>
         <source>Please enter desired question number :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer der gewünschten Frage:</translation>
     </message>
     <message>
         <source>QEVA</source>
-        <translation type="unfinished"></translation>
+        <translation>QEVA</translation>
     </message>
     <message>
         <source>Some answers have not been saved. Save them before they are lost?</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Antworten sind noch nicht gespeichert. Jetzt speichern, bevor sie verloren gehen?</translation>
     </message>
     <message>
         <source>Choose a save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei zum Speichern wählen</translation>
     </message>
     <message>
         <source>Choose an file to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei zum Öffnen wählen</translation>
     </message>
 </context>
 <context>
     <name>qeva::Recovery</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>the old recovery file %1 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die alte Wiederherstellungsdatei %1 konnte nicht entfernt werden</translation>
     </message>
     <message>
         <source>unsaved answers cannot be kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Antworten können nicht in %1 aufbewahrt werden</translation>
     </message>
     <message>
         <source>unsaved answers cannot be kept: the folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Antworten können nicht aufbewahrt werden: Der Ordner %1 lässt sich nicht anlegen</translation>
     </message>
     <message>
         <source>unsaved answers cannot be kept: the folder %1 cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Antworten können nicht aufbewahrt werden: In den Ordner %1 lässt sich nicht schreiben</translation>
     </message>
     <message>
         <source>unsaved answers cannot be kept: every recovery slot in %1 is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Antworten können nicht aufbewahrt werden: Alle Wiederherstellungsplätze in %1 sind belegt</translation>
     </message>
     <message>
         <source>the damaged recovery file %1 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beschädigte Wiederherstellungsdatei %1 konnte nicht entfernt werden</translation>
     </message>
     <message>
         <source>QEVA</source>
-        <translation type="unfinished"></translation>
+        <translation>QEVA</translation>
     </message>
     <message>
         <source>QEVA ended last time before some answers were saved: %1 of 70 questions answered, at question %2.
 
 Restore these answers?</source>
-        <translation type="unfinished"></translation>
+        <translation>QEVA wurde beim letzten Mal beendet, bevor alle Antworten gespeichert waren: %1 von 70 Fragen beantwortet, zuletzt bei Frage %2.
+
+Diese Antworten wiederherstellen?</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>the recovery file %1 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellungsdatei %1 konnte nicht entfernt werden</translation>
     </message>
 </context>
 <context>
     <name>qeva::ResultExport</name>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter …</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken …</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Save the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis speichern</translation>
     </message>
     <message>
         <source>QEVA results %1</source>
-        <translation type="unfinished"></translation>
+        <translation>QEVA-Ergebnis %1</translation>
     </message>
     <message>
         <source>QEVA Results</source>
-        <translation type="unfinished"></translation>
+        <translation>QEVA-Ergebnis</translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler.</translation>
     </message>
     <message>
         <source>QEVA: Save</source>
-        <translation type="unfinished"></translation>
+        <translation>QEVA: Speichern</translation>
     </message>
     <message>
         <source>The results could not be saved to &quot;%1&quot;:
 %2
 
 No file was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis konnte nicht in „%1“ gespeichert werden:
+%2
+
+Keine Datei wurde geändert.</translation>
     </message>
     <message>
         <source>Print the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis drucken</translation>
     </message>
     <message>
         <source>QEVA: Print</source>
-        <translation type="unfinished"></translation>
+        <translation>QEVA: Drucken</translation>
     </message>
     <message>
         <source>The results could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis konnte nicht gedruckt werden.</translation>
     </message>
     <message>
         <source>The results could not be printed to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis konnte nicht in „%1“ gedruckt werden.</translation>
     </message>
     <message>
         <source>Printing is not available:
@@ -1607,49 +1618,49 @@ No file was changed.</source>
     <name>qeva::SafeWrite</name>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler.</translation>
     </message>
 </context>
 <context>
     <name>qeva::Whistles</name>
     <message>
         <source>Whistles</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeifen</translation>
     </message>
     <message>
         <source>A duck in flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine fliegende Ente</translation>
     </message>
     <message>
         <source>(don&apos;t ask)</source>
-        <translation type="unfinished"></translation>
+        <translation>(frag nicht)</translation>
     </message>
     <message>
         <source>Whatever</source>
-        <translation type="unfinished"></translation>
+        <translation>Egal</translation>
     </message>
 </context>
 <context>
     <name>qeva::texts</name>
     <message>
         <source>QUICK EGO VALUE ANALYSIS (QEVA) CALCULATOR</source>
-        <translation type="unfinished"></translation>
+        <translation>QUICK EGO VALUE ANALYSIS: DER QEVA-RECHNER</translation>
     </message>
     <message>
         <source>The Quick Ego Value Analysis (QEVA) is a popular personality profiling system.  This test is taken from the book Sixteen Ways to Be You, by Marisa Kettlewell-Doane (Orvo).  The Author of this program does not imply any knowledge of the field of personality typing of any kind, and does not guarantee the accuracy of the results of the QEVA typing system.  This program is intended for personal entertainment only, and by clicking the &quot;OK&quot; button below, you disavow the author of this program from any liability which may ensue from its use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quick Ego Value Analysis (QEVA) ist ein beliebtes System zur Bestimmung der Persönlichkeit.  Der Test stammt aus dem Buch „Sixteen Ways to Be You“ von Marisa Kettlewell-Doane (Orvo).  Der Autor dieses Programms beansprucht keinerlei Fachwissen über Persönlichkeitstypen und übernimmt keine Gewähr für die Richtigkeit der Ergebnisse des QEVA-Typensystems.  Das Programm dient allein der Unterhaltung; mit einem Klick auf „OK“ stellst du den Autor von jeder Haftung frei, die aus seiner Nutzung entstehen könnte.</translation>
     </message>
     <message>
         <source>QEVA was written by Tobias Wrenfield in December 2026 and is published by Orvo.  Please send your questions, comments and suggestions by e-mail to qeva@example.org.  This is likely to be the first and only version of the program, and this address may no longer be valid after December 2027.</source>
-        <translation type="unfinished"></translation>
+        <translation>QEVA wurde im Dezember 2026 von Tobias Wrenfield geschrieben und erscheint bei Orvo.  Fragen, Anmerkungen und Vorschläge bitte per E-Mail an qeva@example.org.  Dies ist wohl die erste und einzige Version des Programms, und die Adresse gilt nach Dezember 2027 womöglich nicht mehr.</translation>
     </message>
     <message>
         <source>Simply answer the questions with the first thing that comes to mind, by selecting the appropriate button.  The program will automatically advance to the next question.  If you have made a mistake, you can move from question to question using the navigation buttons, as outlined below, or by using the Navigate menu options.  The Menus allow you to save your questionnaire, re-load saved questionairres, start over, quit, and access this help screen, among other things.  There are 70 questions.  When you&apos;ve answered all of the questions, a button will appear allowing you to tabulate your results.  Descriptions of each type are not included with this program.  Anyone interested in a thorough analysis should read The Sixteen Type Companion by A. Brody-Faircloth.  The results page also mentions a WWW address where you can find additional type information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beantworte jede Frage einfach mit dem, was dir zuerst in den Sinn kommt, indem du die passende Antwort wählst.  Das Programm geht dann von selbst zur nächsten Frage.  Hast du dich vertan, kommst du mit den unten gezeigten Knöpfen oder dem Menü Navigation von Frage zu Frage.  Über die Menüs kannst du unter anderem deine Antworten speichern, gespeicherte wieder laden, neu beginnen, aufhören und diese Hilfe aufrufen.  Es gibt 70 Fragen.  Sind alle beantwortet, erscheint ein Knopf, mit dem du dein Ergebnis auswertest.  Beschreibungen der Typen liegen dem Programm nicht bei.  Wer eine gründliche Analyse sucht, lese The Sixteen Type Companion von A. Brody-Faircloth.  Die Ergebnisseite nennt außerdem eine Webadresse mit weiteren Angaben zu den Typen.</translation>
     </message>
     <message>
         <source>NOTE: Besides The Sixteen Type Companion, descriptions of the sixteen personality types can be found at www.example.org/types.  If your type includes one or more X values, read the types for each combination of the remaining letters and blend the concepts therein.</source>
-        <translation type="unfinished"></translation>
+        <translation>HINWEIS: Beschreibungen der sechzehn Persönlichkeitstypen findest du außer in The Sixteen Type Companion auch unter www.example.org/types.  Enthält dein Typ ein oder mehrere X, lies die Typen zu jeder Kombination der übrigen Buchstaben und verbinde ihre Beschreibungen.</translation>
     </message>
 </context>
 </TS>
