@@ -1175,19 +1175,19 @@ Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Option „%1“.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Optionen: %1.</translation>
     </message>
     <message>
         <source>qeva: the help could not be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>qeva: Die Hilfe konnte nicht ausgegeben werden: %1.</translation>
     </message>
     <message>
         <source>qeva: the version could not be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>qeva: Die Version konnte nicht ausgegeben werden: %1.</translation>
     </message>
 </context>
 <context>

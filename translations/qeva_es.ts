@@ -1175,19 +1175,19 @@ No se ha cargado nada.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción desconocida «%1».</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones desconocidas: %1.</translation>
     </message>
     <message>
         <source>qeva: the help could not be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>qeva: no se pudo escribir la ayuda: %1.</translation>
     </message>
     <message>
         <source>qeva: the version could not be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>qeva: no se pudo escribir la versión: %1.</translation>
     </message>
 </context>
 <context>
