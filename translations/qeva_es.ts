@@ -1173,6 +1173,22 @@ No se ha cargado nada.</translation>
         <source>With --score, print the scores as one JSON array.</source>
         <translation>Con --score, escribe las puntuaciones como un único array JSON.</translation>
     </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opciones desconocidas: %1.</translation>
+    </message>
+    <message>
+        <source>qeva: the help could not be written: %1.</source>
+        <translation>qeva: no se pudo escribir la ayuda: %1.</translation>
+    </message>
+    <message>
+        <source>qeva: the version could not be written: %1.</source>
+        <translation>qeva: no se pudo escribir la versión: %1.</translation>
+    </message>
 </context>
 <context>
     <name>qeva::Disclaimer</name>

@@ -126,6 +126,14 @@ def case_help(qeva, manpage, version):
         code, out, err = run(qeva, *args)
         expect((code, out, err) == (0, f"qeva {version}\n", ""),
                f"qeva {args[0]} gave {code}, {out!r}, {err!r}")
+    # A help or version that never reached its reader is no success.
+    for args, what in ((["--help"], "help"), (["--version"], "version")):
+        with open("/dev/full", "wb") as full:
+            r = subprocess.run([qeva, *args], env=bare_environment(), stdout=full,
+                               stderr=subprocess.PIPE, timeout=30)
+        err = r.stderr.decode(errors="replace")
+        expect(r.returncode == 1 and err == f"qeva: the {what} could not be written: No space left on device.\n",
+               f"qeva {args[0]} into a full disk ended with {r.returncode}: {err!r}")
 
 
 def case_usage(qeva, manpage, version):
@@ -134,9 +142,13 @@ def case_usage(qeva, manpage, version):
         write_good(folder)
         good = os.path.join(folder, GOOD[0][0])
         cases = [
-            (["--bogus"], r"Unknown option 'bogus'"),
-            (["-x"], r"Unknown option 'x'"),
-            (["--score", "--bogus", good], r"Unknown option 'bogus'"),
+            (["--bogus"], r"Unknown option '--bogus'\."),
+            (["--bogus=3"], r"Unknown option '--bogus'\."),
+            (["-x"], r"Unknown option '-x'\."),
+            (["x.qev", "-x.qev"], r"Unknown option '-x\.qev'\."),
+            (["--score", "--bogus", good], r"Unknown option '--bogus'\."),
+            (["--score", "-a", good, "--b"], r"Unknown options: -a, --b\."),
+            (["--bogus", "-platform"], r"Missing value after '-platform'"),
             (["--score"], r"--score needs at least one answer file"),
             (["--json"], r"--json goes with --score"),
             (["--json", good], r"--json goes with --score"),
@@ -201,6 +213,18 @@ def case_score(qeva, manpage, version):
         code, out, err = run(qeva, "--score", odd, cwd=folder)
         expect((code, out) == (0, f"two?lines.qev: {GOOD[1][2]}\n"), f"a name with a line break: {out!r}")
 
+        # Names that are not valid UTF-8 are the files they name, byte for byte: 0xfe is not
+        # 0xff (the value of Qt's -style), nor the file whose name is U+FFFD in UTF-8.
+        shutil.copy(os.path.join(folder, names[1]), os.path.join(folder.encode(), b"\xfe"))
+        shutil.copy(os.path.join(folder, names[0]), os.path.join(folder.encode(), "\ufffd".encode()))
+        for args, scored in (([b"-style", b"\xff", b"\xfe"], [GOOD[1][2]]),
+                             ([b"\xfe", "\ufffd".encode(), b"\xfe"], [GOOD[1][2], GOOD[0][2], GOOD[1][2]])):
+            r = subprocess.run([qeva, "--score", *args], env=bare_environment(), cwd=folder,
+                               capture_output=True, timeout=30)
+            lines = [line.split(": ", 1)[1] for line in r.stdout.decode(errors="replace").splitlines()]
+            expect((r.returncode, lines) == (0, scored),
+                   f"qeva --score {args}: {r.returncode} {r.stdout!r} {r.stderr!r}")
+
         # A file named like an option, after "--".
         shutil.copy(os.path.join(folder, names[0]), os.path.join(folder, "--json"))
         code, out, err = run(qeva, "--score", "--", "--json", cwd=folder)
@@ -264,6 +288,13 @@ def case_no_display(qeva, manpage, version):
             ([GOOD[0][0]], bare_environment(), r"^qeva: no display could be opened"),
             ([], bare_environment(DISPLAY=dead), rf"^qeva: no display could be opened: the X display \"{dead}\" did not answer\.$"),
             (["-display", dead], bare_environment(DISPLAY=":0.invalid"), rf"the X display \"{dead}\""),
+            # Qt takes its own options out of the command line before it fails to connect.
+            (["-platform", "xcb"], bare_environment(),
+             r"^qeva: no display could be opened, as neither DISPLAY nor WAYLAND_DISPLAY is set\.$"),
+            (["-platform", "xcb", "-display", dead, GOOD[0][0]], bare_environment(),
+             rf"^qeva: no display could be opened: the X display \"{dead}\" did not answer\.$"),
+            (["--platform", "nosuch", "-style", "fusion"], bare_environment(),
+             r"^qeva: no display could be opened: the \"nosuch\" platform did not answer\.$"),
         ]
         for args, env, pattern in cases:
             code, out, err = run(qeva, *args, env=env, cwd=folder)
