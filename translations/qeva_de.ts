@@ -1119,7 +1119,7 @@ Es wurde nichts geladen.</translation>
     <name>qeva::CommandLine</name>
     <message>
         <source>QEVA asks 70 two-choice questions and shows your leaning on four type scales.</source>
-        <translation>QEVA stellt 70 Fragen mit je zwei Antworten und zeigt Ihre Neigung auf vier Typskalen.</translation>
+        <translation>QEVA stellt 70 Fragen mit je zwei Antworten und zeigt deine Neigung auf vier Typskalen.</translation>
     </message>
     <message>
         <source>Passed to Qt.</source>
@@ -1272,11 +1272,11 @@ Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>The following graph displays your tendency toward each end of the spectrum in each of the four QEVA categories :</source>
-        <translation>Die Grafik zeigt, wie stark Sie in jeder der vier QEVA-Kategorien zum einen oder anderen Ende neigen:</translation>
+        <translation>Die Grafik zeigt, wie stark du in jeder der vier QEVA-Kategorien zum einen oder anderen Ende neigst:</translation>
     </message>
     <message>
         <source>Your QEVA type is :</source>
-        <translation>Ihr QEVA-Typ:</translation>
+        <translation>Dein QEVA-Typ:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1284,11 +1284,11 @@ Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>Your QEVA type is %1</source>
-        <translation>Ihr QEVA-Typ ist %1</translation>
+        <translation>Dein QEVA-Typ ist %1</translation>
     </message>
     <message>
         <source>Your QEVA type is : %1</source>
-        <translation>Ihr QEVA-Typ: %1</translation>
+        <translation>Dein QEVA-Typ: %1</translation>
     </message>
     <message>
         <source>Strength of each preference, from 0 at the centre line to 100 at the end of a bar:</source>
@@ -1633,7 +1633,7 @@ Keine Datei wurde geändert.</translation>
     </message>
     <message>
         <source>(don&apos;t ask)</source>
-        <translation>(nicht fragen)</translation>
+        <translation>(frag nicht)</translation>
     </message>
     <message>
         <source>Whatever</source>
@@ -1648,7 +1648,7 @@ Keine Datei wurde geändert.</translation>
     </message>
     <message>
         <source>The Quick Ego Value Analysis (QEVA) is a popular personality profiling system.  This test is taken from the book Sixteen Ways to Be You, by Marisa Kettlewell-Doane (Orvo).  The Author of this program does not imply any knowledge of the field of personality typing of any kind, and does not guarantee the accuracy of the results of the QEVA typing system.  This program is intended for personal entertainment only, and by clicking the &quot;OK&quot; button below, you disavow the author of this program from any liability which may ensue from its use.</source>
-        <translation>Die Quick Ego Value Analysis (QEVA) ist ein beliebtes System zur Bestimmung der Persönlichkeit.  Der Test stammt aus dem Buch „Sixteen Ways to Be You“ von Marisa Kettlewell-Doane (Orvo).  Der Autor dieses Programms beansprucht keinerlei Fachwissen über Persönlichkeitstypen und übernimmt keine Gewähr für die Richtigkeit der Ergebnisse des QEVA-Typensystems.  Das Programm dient allein der Unterhaltung; mit einem Klick auf „OK“ stellen Sie den Autor von jeder Haftung frei, die aus seiner Nutzung entstehen könnte.</translation>
+        <translation>Die Quick Ego Value Analysis (QEVA) ist ein beliebtes System zur Bestimmung der Persönlichkeit.  Der Test stammt aus dem Buch „Sixteen Ways to Be You“ von Marisa Kettlewell-Doane (Orvo).  Der Autor dieses Programms beansprucht keinerlei Fachwissen über Persönlichkeitstypen und übernimmt keine Gewähr für die Richtigkeit der Ergebnisse des QEVA-Typensystems.  Das Programm dient allein der Unterhaltung; mit einem Klick auf „OK“ stellst du den Autor von jeder Haftung frei, die aus seiner Nutzung entstehen könnte.</translation>
     </message>
     <message>
         <source>QEVA was written by Tobias Wrenfield in December 2026 and is published by Orvo.  Please send your questions, comments and suggestions by e-mail to qeva@example.org.  This is likely to be the first and only version of the program, and this address may no longer be valid after December 2027.</source>
@@ -1656,11 +1656,11 @@ Keine Datei wurde geändert.</translation>
     </message>
     <message>
         <source>Simply answer the questions with the first thing that comes to mind, by selecting the appropriate button.  The program will automatically advance to the next question.  If you have made a mistake, you can move from question to question using the navigation buttons, as outlined below, or by using the Navigate menu options.  The Menus allow you to save your questionnaire, re-load saved questionairres, start over, quit, and access this help screen, among other things.  There are 70 questions.  When you&apos;ve answered all of the questions, a button will appear allowing you to tabulate your results.  Descriptions of each type are not included with this program.  Anyone interested in a thorough analysis should read The Sixteen Type Companion by A. Brody-Faircloth.  The results page also mentions a WWW address where you can find additional type information.</source>
-        <translation>Beantworten Sie jede Frage einfach mit dem, was Ihnen zuerst in den Sinn kommt, indem Sie die passende Antwort wählen.  Das Programm geht dann von selbst zur nächsten Frage.  Haben Sie sich vertan, kommen Sie mit den unten gezeigten Schaltflächen oder dem Menü Navigation von Frage zu Frage.  Über die Menüs können Sie unter anderem Ihre Antworten speichern, gespeicherte wieder laden, neu beginnen, aufhören und diese Hilfe aufrufen.  Es gibt 70 Fragen.  Sind alle beantwortet, erscheint eine Schaltfläche, mit der Sie Ihr Ergebnis auswerten.  Beschreibungen der Typen liegen dem Programm nicht bei.  Wer eine gründliche Analyse sucht, lese The Sixteen Type Companion von A. Brody-Faircloth.  Die Ergebnisseite nennt außerdem eine Webadresse mit weiteren Angaben zu den Typen.</translation>
+        <translation>Beantworte jede Frage einfach mit dem, was dir zuerst in den Sinn kommt, indem du die passende Antwort wählst.  Das Programm geht dann von selbst zur nächsten Frage.  Hast du dich vertan, kommst du mit den unten gezeigten Schaltflächen oder dem Menü Navigation von Frage zu Frage.  Über die Menüs kannst du unter anderem deine Antworten speichern, gespeicherte wieder laden, neu beginnen, aufhören und diese Hilfe aufrufen.  Es gibt 70 Fragen.  Sind alle beantwortet, erscheint eine Schaltfläche, mit der du dein Ergebnis auswertest.  Beschreibungen der Typen liegen dem Programm nicht bei.  Wer eine gründliche Analyse sucht, lese The Sixteen Type Companion von A. Brody-Faircloth.  Die Ergebnisseite nennt außerdem eine Webadresse mit weiteren Angaben zu den Typen.</translation>
     </message>
     <message>
         <source>NOTE: Besides The Sixteen Type Companion, descriptions of the sixteen personality types can be found at www.example.org/types.  If your type includes one or more X values, read the types for each combination of the remaining letters and blend the concepts therein.</source>
-        <translation>HINWEIS: Beschreibungen der sechzehn Persönlichkeitstypen finden Sie außer in The Sixteen Type Companion auch unter www.example.org/types.  Enthält Ihr Typ ein oder mehrere X, lesen Sie die Typen zu jeder Kombination der übrigen Buchstaben und verbinden Sie deren Beschreibungen.</translation>
+        <translation>HINWEIS: Beschreibungen der sechzehn Persönlichkeitstypen findest du außer in The Sixteen Type Companion auch unter www.example.org/types.  Enthält dein Typ ein oder mehrere X, lies die Typen zu jeder Kombination der übrigen Buchstaben und verbinde deren Beschreibungen.</translation>
     </message>
 </context>
 </TS>

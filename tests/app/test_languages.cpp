@@ -86,7 +86,7 @@ void LanguagesTest::startUp_data() {
     QTest::newRow("de") << "de"
                         << QStringList{"QEVA-Rechner: Haftungsausschluss", "QEVA: Anleitung",
                                        "QEVA: Frage 1 von 70"}
-                        << "Unterhalten Sie sich auf einer Party:"
+                        << "Unterhältst du dich auf einer Party:"
                         << "mit vielen, auch mit Fremden?";
     QTest::newRow("es") << "es"
                         << QStringList{"Calculadora QEVA: aviso legal", "QEVA: instrucciones",
