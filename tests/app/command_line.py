@@ -6,7 +6,8 @@ prints and the status it ends with.
     command_line.py QEVA MANPAGE VERSION CASE
 
 CASE is one of: help, usage, score, json, no-display, manual, manual-de, manual-es (the
-translated manual page beside MANPAGE, qeva.de.1 for qeva.1, against --help in its language)."""
+translated manual page beside MANPAGE, qeva.de.1 for qeva.1, against --help in its language),
+languages."""
 
 import json
 import os
@@ -381,6 +382,74 @@ def case_manual_de(qeva, manpage, version):
 
 def case_manual_es(qeva, manpage, version):
     case_manual(qeva, manpage, version, "es")
+
+
+def language_environment(**settings):
+    """The environment of a person whose desktop sets only the given locale variables."""
+    env = bare_environment()
+    for k in ("LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"):
+        env.pop(k, None)
+    env.update(settings)
+    return env
+
+
+GERMAN = dict(LANG="de_DE.UTF-8")
+SPANISH = dict(LANG="es_ES.UTF-8")
+
+
+def case_languages(qeva, manpage, version):
+    # The help and the usage errors in the language the locale asks for, gettext's way:
+    # LANGUAGE first, then LC_ALL, LC_MESSAGES and LANG; C and POSIX are English whatever
+    # LANGUAGE says.
+    _, english, _ = run(qeva, "--help")
+    helps = {
+        "de": ("Aufruf: ", "[Optionen] [DATEI...]", "Diese Hilfe anzeigen und beenden."),
+        "es": ("Uso: ", "[opciones] [ARCHIVO...]", "Muestra esta ayuda y termina."),
+    }
+    settings = [
+        (GERMAN, "de"), (SPANISH, "es"), (dict(LANG="de_AT.UTF-8"), "de"),
+        (dict(LANG="de_DE.UTF-8", LANGUAGE="es"), "es"),
+        (dict(LANG="de_DE.UTF-8", LC_MESSAGES="es_MX.UTF-8"), "es"),
+        (dict(LANG="es_ES.UTF-8", LC_ALL="de_CH.UTF-8"), "de"),
+        (dict(LANG="fr_FR.UTF-8", LANGUAGE="fr:de"), "de"),
+        (dict(LANG="fr_FR.UTF-8"), "en"), (dict(LC_ALL="C", LANGUAGE="de"), "en"),
+        (dict(LANG="de_DE.UTF-8", LANGUAGE="en_GB:de"), "en"), ({}, "en"),
+    ]
+    for env, language in settings:
+        code, out, err = run(qeva, "--help", env=language_environment(**env))
+        expect(code == 0 and err == "", f"{env}: --help ended with {code}: {err!r}")
+        if language == "en":
+            expect(out == english, f"{env}: the help is not the English one:\n{out}")
+            continue
+        usage, synopsis, option = helps[language]
+        expect(re.search(rf"^{usage}\S*qeva {re.escape(synopsis)}$", out, re.M) and option in out,
+               f"{env}: the help is not in {language}:\n{out}")
+    errors = {
+        "de": "qeva: --score braucht mindestens eine Antwortdatei. Siehe „qeva --help“.\n",
+        "es": "qeva: --score necesita al menos un archivo de respuestas. Pruebe «qeva --help».\n",
+    }
+    for env, language in ((GERMAN, "de"), (SPANISH, "es")):
+        code, out, err = run(qeva, "--score", env=language_environment(**env))
+        expect((code, out, err) == (2, "", errors[language]), f"{env}: --score alone gave {code} {err!r}")
+        code, out, err = run(qeva, env=language_environment(**env))
+        expect(code == 1 and err.startswith("qeva: ") and "DISPLAY" in err and "display" not in err,
+               f"{env}: no display reads {err!r}")
+
+    # What scripts read is the same in every language: the version, the scores, the JSON,
+    # and the refusals of files that cannot be scored.
+    folder = tempfile.mkdtemp(prefix="qeva-cli-")
+    try:
+        write_good(folder)
+        patterns = write_refused(folder)
+        names = [g[0] for g in GOOD] + [n for n in patterns if n != "pipe.qev"]
+        for args in (["--version"], ["--score", *names], ["--score", "--json", *names]):
+            english = run(qeva, *args, cwd=folder)
+            for env in (GERMAN, SPANISH):
+                translated = run(qeva, *args, env=language_environment(**env), cwd=folder)
+                expect(translated == english,
+                       f"{env}: qeva {args[0]} differs from English:\n{translated}\n{english}")
+    finally:
+        shutil.rmtree(folder)
 
 
 def main():
