@@ -5,6 +5,7 @@
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
+#include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #define QEVA_POSIX_READ 1
@@ -24,8 +25,19 @@ BoundedRead failure(ReadFault fault) {
     return {false, {}, reason, fault, 0};
 }
 
+// The system's words for an error in English, whatever locale the program runs in: the
+// reason is machine output too (--score).
+std::string englishError(int error) {
+#ifdef QEVA_POSIX_READ
+    static const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t(0));
+    if (c)
+        return ::strerror_l(error, c);
+#endif
+    return std::strerror(error);
+}
+
 BoundedRead systemError(int error) {
-    return {false, {}, std::string(std::strerror(error)) + ".", ReadFault::System, error};
+    return {false, {}, englishError(error) + ".", ReadFault::System, error};
 }
 
 } // namespace

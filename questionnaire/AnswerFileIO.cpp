@@ -5,11 +5,13 @@
 #include <QFile>
 #include <QString>
 
+#include <cstring>
 #include <optional>
 #include <string>
 
 #include "core/AnswerFile.h"
 #include "core/BoundedRead.h"
+#include "ui/Language.h"
 #include "ui/SafeWrite.h"
 #include "ui/Warning.h"
 
@@ -46,10 +48,14 @@ QString refusalText(const BoundedRead& read) {
     case ReadFault::Unreadable:
         return QCoreApplication::translate("qeva::AnswerFileIO", "The file could not be read.");
     case ReadFault::System:
+        // The system's own words, in its language when the program speaks one besides English.
+        if (!languageInUse().isEmpty())
+            return QString::fromLocal8Bit(std::strerror(read.error)) + QLatin1Char('.');
+        break;
     case ReadFault::None:
         break;
     }
-    return QString::fromLocal8Bit(read.reason); // the system's own words
+    return QString::fromLocal8Bit(read.reason);
 }
 
 QString refusalText(const AnswerFileReading& reading) {
