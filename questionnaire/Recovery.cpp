@@ -61,10 +61,7 @@ std::unique_ptr<QLockFile> tryLock(const QString& path, QLockFile::LockError* er
 } // namespace
 
 int answeredCount(const AnswerSheet& sheet) {
-    int count = 0;
-    for (int i = 1; i <= QuestionCount; ++i)
-        count += sheet.answers[i] != Unanswered;
-    return count;
+    return AnsweredCount(sheet.answers);
 }
 
 // Applies the last state asked for on a thread of its own: a newer request replaces an older
@@ -244,11 +241,8 @@ std::optional<Recovery::Left> Recovery::takeLeftFile() {
         if (!lock)
             continue; // its program is still running
         const QString path = dir.filePath(name);
-        const BoundedRead read =
-            ReadRegularFile(QFile::encodeName(path).toStdString(), AnswerFileReadLimit + 1);
-        std::optional<AnswerSheet> sheet;
-        if (read.ok)
-            sheet = ReadAnswerFile(read.bytes).sheet;
+        const std::optional<AnswerSheet> sheet =
+            ReadAnswerFileAt(QFile::encodeName(path).toStdString()).sheet();
         if (!sheet || answeredCount(*sheet) == 0) {
             // Nothing in it could be given back.
             if (!QFile::remove(path))
