@@ -1614,10 +1614,6 @@ Diese Antworten wiederherstellen?</translation>
         <translation>QEVA-Ergebnis</translation>
     </message>
     <message>
-        <source>Unknown error.</source>
-        <translation>Unbekannter Fehler.</translation>
-    </message>
-    <message>
         <source>QEVA: Save</source>
         <translation>QEVA: Speichern</translation>
     </message>

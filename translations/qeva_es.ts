@@ -1614,10 +1614,6 @@ Restore these answers?</source>
         <translation>Resultados de QEVA</translation>
     </message>
     <message>
-        <source>Unknown error.</source>
-        <translation>Error desconocido.</translation>
-    </message>
-    <message>
         <source>QEVA: Save</source>
         <translation>QEVA: Guardar</translation>
     </message>
