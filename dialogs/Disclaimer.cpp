@@ -1,6 +1,8 @@
 #include "dialogs/Disclaimer.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include "assets/Pictures.h"
 #include "dialogs/About.h"
@@ -22,7 +24,6 @@ Disclaimer::Disclaimer(SharedRecord& record, QWidget* parent)
       m_record(record) {
     setObjectName(QStringLiteral("Disclaimer"));
     setWindowTitle(tr("QEVA Calculator Disclaimer"));
-    setWindowIcon(appIcon());
     style::setupWindow(this, 7095, 3735, 1530, 1515);
 
     const QColor grey = bgr(0x00808080);
@@ -49,6 +50,22 @@ Disclaimer::Disclaimer(SharedRecord& record, QWidget* parent)
     connect(cmdOK, &QPushButton::clicked, this, &Disclaimer::acceptTerms);
     connect(cmdCancel, &QPushButton::clicked, this, &Disclaimer::refuseTerms);
     connect(cmdAbout, &QPushButton::clicked, this, &Disclaimer::showAbout);
+}
+
+bool Disclaimer::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    // The program's icon comes once the window has been painted: the first window of the
+    // program shows a moment sooner for it. Every later window finds the icon loaded.
+    if (event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        QTimer::singleShot(0, this, &Disclaimer::showProgramIcon);
+    }
+    return handled;
+}
+
+void Disclaimer::showProgramIcon() {
+    QApplication::setWindowIcon(appIcon());
+    setWindowIcon(appIcon());
 }
 
 void Disclaimer::keyPressEvent(QKeyEvent* event) {
