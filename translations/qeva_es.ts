@@ -1058,527 +1058,554 @@
     <name>qeva::About</name>
     <message>
         <source>About QEVA</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de QEVA</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Portrait of the author</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrato del autor</translation>
     </message>
 </context>
 <context>
     <name>qeva::AnswerFileIO</name>
     <message>
         <source>QEVA: Save</source>
-        <translation type="unfinished"></translation>
+        <translation>QEVA: Guardar</translation>
     </message>
     <message>
         <source>The answers could not be saved to &quot;%1&quot;:
 %2
 
 No file was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar las respuestas en «%1»:
+%2
+
+No se ha modificado ningún archivo.</translation>
     </message>
     <message>
         <source>QEVA: Open</source>
-        <translation type="unfinished"></translation>
+        <translation>QEVA: Abrir</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be opened as an answer file:
 %2
 
 Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no se pudo abrir como archivo de respuestas:
+%2
+
+No se ha cargado nada.</translation>
     </message>
 </context>
 <context>
     <name>qeva::Bells</name>
     <message>
         <source>Bells</source>
-        <translation type="unfinished"></translation>
+        <translation>Campanas</translation>
     </message>
     <message>
         <source>Two bells tied together with a ribbon</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos campanas atadas con una cinta</translation>
     </message>
     <message>
         <source>Yeah, Yeah...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí, sí...</translation>
     </message>
 </context>
 <context>
     <name>qeva::CommandLine</name>
     <message>
         <source>QEVA asks 70 two-choice questions and shows your leaning on four type scales.</source>
-        <translation type="unfinished"></translation>
+        <translation>QEVA hace 70 preguntas de dos opciones y muestra tu inclinación en cuatro escalas de tipo.</translation>
     </message>
     <message>
         <source>Passed to Qt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se pasa a Qt.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ARCHIVO</translation>
     </message>
     <message>
         <source>An answer file (.qev) to open in the questionnaire, or with --score, to score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo de respuestas (.qev) que abrir en el cuestionario o, con --score, que puntuar.</translation>
     </message>
     <message>
         <source>[FILE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ARCHIVO...]</translation>
     </message>
     <message>
         <source>--score needs at least one answer file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--score necesita al menos un archivo de respuestas.</translation>
     </message>
     <message>
         <source>--json goes with --score.</source>
-        <translation type="unfinished"></translation>
+        <translation>--json solo se usa junto con --score.</translation>
     </message>
     <message>
         <source>The questionnaire opens one answer file at a time; --score takes several.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuestionario abre un solo archivo de respuestas a la vez; --score admite varios.</translation>
     </message>
     <message>
         <source>qeva: %1 Try &apos;qeva --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>qeva: %1 Pruebe «qeva --help».</translation>
     </message>
     <message>
         <source>qeva: the scores could not be written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>qeva: no se pudieron escribir las puntuaciones: %1.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra esta ayuda y termina.</translation>
     </message>
     <message>
         <source>Show the program&apos;s version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la versión del programa y termina.</translation>
     </message>
     <message>
         <source>Score each answer FILE without opening a window: print its type and the strength of each of the eight preferences that the result bars show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntúa cada ARCHIVO de respuestas sin abrir ninguna ventana: escribe su tipo y la fuerza de cada una de las ocho preferencias que muestran las barras del resultado.</translation>
     </message>
     <message>
         <source>With --score, print the scores as one JSON array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --score, escribe las puntuaciones como un único array JSON.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opciones desconocidas: %1.</translation>
+    </message>
+    <message>
+        <source>qeva: the help could not be written: %1.</source>
+        <translation>qeva: no se pudo escribir la ayuda: %1.</translation>
+    </message>
+    <message>
+        <source>qeva: the version could not be written: %1.</source>
+        <translation>qeva: no se pudo escribir la versión: %1.</translation>
     </message>
 </context>
 <context>
     <name>qeva::Disclaimer</name>
     <message>
         <source>QEVA Calculator Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculadora QEVA: aviso legal</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Orvo, the publisher&apos;s mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvo, el sello de la editorial</translation>
     </message>
 </context>
 <context>
     <name>qeva::DisplayConnection</name>
     <message>
         <source>qeva: no display could be opened: the Wayland display &quot;%1&quot; did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>qeva: no se pudo abrir ninguna pantalla: la pantalla Wayland «%1» no respondió.</translation>
     </message>
     <message>
         <source>qeva: no display could be opened: the &quot;%1&quot; platform did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>qeva: no se pudo abrir ninguna pantalla: la plataforma «%1» no respondió.</translation>
     </message>
     <message>
         <source>qeva: no display could be opened: the X display &quot;%1&quot; did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>qeva: no se pudo abrir ninguna pantalla: la pantalla X «%1» no respondió.</translation>
     </message>
     <message>
         <source>qeva: no display could be opened, as neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>qeva: no se pudo abrir ninguna pantalla, porque no están definidas ni DISPLAY ni WAYLAND_DISPLAY.</translation>
     </message>
 </context>
 <context>
     <name>qeva::EndScreen</name>
     <message>
         <source>extroversion</source>
-        <translation type="unfinished"></translation>
+        <translation>extraversión</translation>
     </message>
     <message>
         <source>introversion</source>
-        <translation type="unfinished"></translation>
+        <translation>introversión</translation>
     </message>
     <message>
         <source>sensing</source>
-        <translation type="unfinished"></translation>
+        <translation>sensación</translation>
     </message>
     <message>
         <source>intuition</source>
-        <translation type="unfinished"></translation>
+        <translation>intuición</translation>
     </message>
     <message>
         <source>thinking</source>
-        <translation type="unfinished"></translation>
+        <translation>pensamiento</translation>
     </message>
     <message>
         <source>feeling</source>
-        <translation type="unfinished"></translation>
+        <translation>sentimiento</translation>
     </message>
     <message>
         <source>judgement</source>
-        <translation type="unfinished"></translation>
+        <translation>juicio</translation>
     </message>
     <message>
         <source>perception</source>
-        <translation type="unfinished"></translation>
+        <translation>percepción</translation>
     </message>
     <message>
         <source>QEVA Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de QEVA</translation>
     </message>
     <message>
         <source>The following graph displays your tendency toward each end of the spectrum in each of the four QEVA categories :</source>
-        <translation type="unfinished"></translation>
+        <translation>El gráfico muestra tu tendencia hacia cada extremo del espectro en cada una de las cuatro categorías QEVA:</translation>
     </message>
     <message>
         <source>Your QEVA type is :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu tipo QEVA es:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Your QEVA type is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu tipo QEVA es %1</translation>
     </message>
     <message>
         <source>Your QEVA type is : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu tipo QEVA es: %1</translation>
     </message>
     <message>
         <source>Strength of each preference, from 0 at the centre line to 100 at the end of a bar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de cada preferencia, de 0 en la línea central a 100 al final de una barra:</translation>
     </message>
     <message>
         <source>%1 %2 - %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 - %3 %4</translation>
     </message>
 </context>
 <context>
     <name>qeva::FileChooser</name>
     <message>
         <source>QEVA Log Files (*.qev)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de respuestas de QEVA (*.qev)</translation>
     </message>
 </context>
 <context>
     <name>qeva::Instructions</name>
     <message>
         <source>Menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Menús</translation>
     </message>
     <message>
         <source>Tabulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>Jump to #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la 1</translation>
     </message>
     <message>
         <source>Current Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta actual</translation>
     </message>
     <message>
         <source>Jump to #70</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la 70</translation>
     </message>
     <message>
         <source>Back One</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Forward One</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Choice Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas</translation>
     </message>
     <message>
         <source>QEVA: Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>QEVA: instrucciones</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Picture of the questionnaire window with its parts named</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de la ventana del cuestionario con el nombre de sus partes</translation>
     </message>
     <message>
         <source>INSTRUCTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTRUCCIONES</translation>
     </message>
 </context>
 <context>
     <name>qeva::Question</name>
     <message>
         <source>QEVA! logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo de QEVA!</translation>
     </message>
     <message>
         <source>TABULATE RESULTS</source>
-        <translation type="unfinished"></translation>
+        <translation>CALCULAR RESULTADOS</translation>
     </message>
     <message>
         <source>First question</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera pregunta</translation>
     </message>
     <message>
         <source>Back one question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta anterior</translation>
     </message>
     <message>
         <source>Forward one question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta siguiente</translation>
     </message>
     <message>
         <source>Last question</source>
-        <translation type="unfinished"></translation>
+        <translation>Última pregunta</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Navigate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Navegar</translation>
     </message>
     <message>
         <source>Firs&amp;t Question</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Primera pregunta</translation>
     </message>
     <message>
         <source>&amp;Back One</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anterior</translation>
     </message>
     <message>
         <source>&amp;Jump To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ir a</translation>
     </message>
     <message>
         <source>&amp;Forward One</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente</translation>
     </message>
     <message>
         <source>&amp;Last Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Ú&amp;ltima pregunta</translation>
     </message>
     <message>
         <source>&amp;Stuff</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cosas</translation>
     </message>
     <message>
         <source>&amp;Bells</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Campanas</translation>
     </message>
     <message>
         <source>&amp;Whistles</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Silbatos</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instrucciones</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <source>QEVA : Question #%1 of 70</source>
-        <translation type="unfinished"></translation>
+        <translation>QEVA: pregunta %1 de 70</translation>
     </message>
     <message>
         <source>Question %1 of 70</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta %1 de 70</translation>
     </message>
     <message>
         <source>Jump To</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a</translation>
     </message>
     <message>
         <source>Please enter desired question number :</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de la pregunta deseada:</translation>
     </message>
     <message>
         <source>QEVA</source>
-        <translation type="unfinished"></translation>
+        <translation>QEVA</translation>
     </message>
     <message>
         <source>Some answers have not been saved. Save them before they are lost?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay respuestas sin guardar. ¿Guardarlas antes de que se pierdan?</translation>
     </message>
     <message>
         <source>Choose a save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivo donde guardar</translation>
     </message>
     <message>
         <source>Choose an file to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivo que abrir</translation>
     </message>
 </context>
 <context>
     <name>qeva::Recovery</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>the old recovery file %1 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo eliminar el antiguo archivo de recuperación %1</translation>
     </message>
     <message>
         <source>unsaved answers cannot be kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>las respuestas sin guardar no se pueden conservar en %1</translation>
     </message>
     <message>
         <source>unsaved answers cannot be kept: the folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>las respuestas sin guardar no se pueden conservar: no se puede crear la carpeta %1</translation>
     </message>
     <message>
         <source>unsaved answers cannot be kept: the folder %1 cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>las respuestas sin guardar no se pueden conservar: no se puede escribir en la carpeta %1</translation>
     </message>
     <message>
         <source>unsaved answers cannot be kept: every recovery slot in %1 is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>las respuestas sin guardar no se pueden conservar: todas las plazas de recuperación de %1 están ocupadas</translation>
     </message>
     <message>
         <source>the damaged recovery file %1 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo eliminar el archivo de recuperación dañado %1</translation>
     </message>
     <message>
         <source>QEVA</source>
-        <translation type="unfinished"></translation>
+        <translation>QEVA</translation>
     </message>
     <message>
         <source>QEVA ended last time before some answers were saved: %1 of 70 questions answered, at question %2.
 
 Restore these answers?</source>
-        <translation type="unfinished"></translation>
+        <translation>QEVA se cerró la última vez antes de guardar algunas respuestas: %1 de 70 preguntas respondidas, en la pregunta %2.
+
+¿Restaurar estas respuestas?</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>the recovery file %1 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo eliminar el archivo de recuperación %1</translation>
     </message>
 </context>
 <context>
     <name>qeva::ResultExport</name>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar c&amp;omo…</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir…</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Save the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los resultados</translation>
     </message>
     <message>
         <source>QEVA results %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de QEVA %1</translation>
     </message>
     <message>
         <source>QEVA Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de QEVA</translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido.</translation>
     </message>
     <message>
         <source>QEVA: Save</source>
-        <translation type="unfinished"></translation>
+        <translation>QEVA: Guardar</translation>
     </message>
     <message>
         <source>The results could not be saved to &quot;%1&quot;:
 %2
 
 No file was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los resultados en «%1»:
+%2
+
+No se ha modificado ningún archivo.</translation>
     </message>
     <message>
         <source>Print the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir los resultados</translation>
     </message>
     <message>
         <source>QEVA: Print</source>
-        <translation type="unfinished"></translation>
+        <translation>QEVA: Imprimir</translation>
     </message>
     <message>
         <source>The results could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron imprimir los resultados.</translation>
     </message>
     <message>
         <source>The results could not be printed to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron imprimir los resultados en «%1».</translation>
     </message>
     <message>
         <source>Printing is not available:
@@ -1591,49 +1618,49 @@ No file was changed.</source>
     <name>qeva::SafeWrite</name>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido.</translation>
     </message>
 </context>
 <context>
     <name>qeva::Whistles</name>
     <message>
         <source>Whistles</source>
-        <translation type="unfinished"></translation>
+        <translation>Silbatos</translation>
     </message>
     <message>
         <source>A duck in flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Un pato en pleno vuelo</translation>
     </message>
     <message>
         <source>(don&apos;t ask)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no preguntes)</translation>
     </message>
     <message>
         <source>Whatever</source>
-        <translation type="unfinished"></translation>
+        <translation>Da igual</translation>
     </message>
 </context>
 <context>
     <name>qeva::texts</name>
     <message>
         <source>QUICK EGO VALUE ANALYSIS (QEVA) CALCULATOR</source>
-        <translation type="unfinished"></translation>
+        <translation>QUICK EGO VALUE ANALYSIS: CALCULADORA QEVA</translation>
     </message>
     <message>
         <source>The Quick Ego Value Analysis (QEVA) is a popular personality profiling system.  This test is taken from the book Sixteen Ways to Be You, by Marisa Kettlewell-Doane (Orvo).  The Author of this program does not imply any knowledge of the field of personality typing of any kind, and does not guarantee the accuracy of the results of the QEVA typing system.  This program is intended for personal entertainment only, and by clicking the &quot;OK&quot; button below, you disavow the author of this program from any liability which may ensue from its use.</source>
-        <translation type="unfinished"></translation>
+        <translation>El Quick Ego Value Analysis (QEVA) es un conocido sistema de perfiles de personalidad.  Este test procede del libro Sixteen Ways to Be You, de Marisa Kettlewell-Doane (Orvo).  El autor de este programa no afirma saber nada de tipología de la personalidad y no garantiza la exactitud de los resultados del sistema QEVA.  El programa es solo para entretenimiento personal y, al pulsar «Aceptar», eximes a su autor de toda responsabilidad que pueda derivarse de su uso.</translation>
     </message>
     <message>
         <source>QEVA was written by Tobias Wrenfield in December 2026 and is published by Orvo.  Please send your questions, comments and suggestions by e-mail to qeva@example.org.  This is likely to be the first and only version of the program, and this address may no longer be valid after December 2027.</source>
-        <translation type="unfinished"></translation>
+        <translation>QEVA lo escribió Tobias Wrenfield en diciembre de 2026 y lo publica Orvo.  Envía tus preguntas, comentarios y sugerencias por correo a qeva@example.org.  Probablemente sea la primera y única versión del programa, y puede que esta dirección ya no funcione después de diciembre de 2027.</translation>
     </message>
     <message>
         <source>Simply answer the questions with the first thing that comes to mind, by selecting the appropriate button.  The program will automatically advance to the next question.  If you have made a mistake, you can move from question to question using the navigation buttons, as outlined below, or by using the Navigate menu options.  The Menus allow you to save your questionnaire, re-load saved questionairres, start over, quit, and access this help screen, among other things.  There are 70 questions.  When you&apos;ve answered all of the questions, a button will appear allowing you to tabulate your results.  Descriptions of each type are not included with this program.  Anyone interested in a thorough analysis should read The Sixteen Type Companion by A. Brody-Faircloth.  The results page also mentions a WWW address where you can find additional type information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Responde a cada pregunta con lo primero que se te ocurra, eligiendo la respuesta adecuada.  El programa pasará solo a la siguiente pregunta.  Si te equivocas, puedes ir de una pregunta a otra con los botones de navegación, como se ve abajo, o con el menú Navegar.  Los menús permiten, entre otras cosas, guardar tus respuestas, volver a cargarlas, empezar de nuevo, salir y abrir esta ayuda.  Son 70 preguntas.  Cuando las hayas respondido todas, aparecerá un botón para calcular tus resultados.  El programa no incluye descripciones de los tipos.  Quien desee un análisis a fondo debería leer The Sixteen Type Companion, de A. Brody-Faircloth.  La página de resultados indica además una dirección web con más información sobre los tipos.</translation>
     </message>
     <message>
         <source>NOTE: Besides The Sixteen Type Companion, descriptions of the sixteen personality types can be found at www.example.org/types.  If your type includes one or more X values, read the types for each combination of the remaining letters and blend the concepts therein.</source>
-        <translation type="unfinished"></translation>
+        <translation>NOTA: Además de en The Sixteen Type Companion, hay descripciones de los dieciséis tipos de personalidad en www.example.org/types.  Si tu tipo tiene una o más X, lee los tipos de cada combinación de las letras restantes y combina sus ideas.</translation>
     </message>
 </context>
 </TS>

@@ -9,13 +9,12 @@ events a reader speaks from.
 
 Run it inside a D-Bus session of its own, as the suite does:
 
-    dbus-run-session -- /usr/bin/python3 tests/e2e/atspi_session.py build/test/qeva /tmp/atspi
+    dbus-run-session -- /usr/bin/python3 tests/e2e/atspi_session.py build/test/bin/qeva /tmp/atspi
 
 It starts the accessibility bus and registry, a throw-away X desktop (Xvfb + openbox) and
 qeva with Qt's accessibility switched on. OUTDIR receives qeva's output."""
 
 import os
-import subprocess
 import sys
 import time
 
@@ -153,18 +152,13 @@ class Session:
         self.desktop = desktop
         self.outdir = outdir
         self.events = Events()
-        env = desktop.env
-        env.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-                   QT_FORCE_STDERR_LOGGING="1")
         self.log_path = os.path.join(outdir, "qeva-output.txt")
-        self.log_file = open(self.log_path, "wb")
         # A folder of its own to start in: the file dialogs list it, and the build folder
         # changes under them while the other sessions run.
         workdir = os.path.join(desktop.home, "work")
         os.makedirs(workdir, exist_ok=True)
-        self.process = subprocess.Popen([qeva], env=env, cwd=workdir, stdout=self.log_file,
-                                        stderr=subprocess.STDOUT, start_new_session=True)
-        desktop.processes.append(self.process)
+        self.process = desktop.launch([qeva], cwd=workdir, output=self.log_path, env=dict(
+            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_FORCE_STDERR_LOGGING="1"))
         self.app = wait_for("qeva on the accessibility bus", self.find_app, timeout=20)
 
     def find_app(self):
@@ -181,7 +175,6 @@ class Session:
         return None
 
     def output(self):
-        self.log_file.flush()
         with open(self.log_path, "rb") as f:
             return f.read().decode(errors="replace")
 

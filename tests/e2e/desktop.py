@@ -72,6 +72,7 @@ class Window:
     def __init__(self, desktop, wid):
         self.desktop = desktop
         self.id = wid
+        self.found_as = None  # the title it was found by
 
     def title(self):
         return self.desktop.run("xdotool", "getwindowname", str(self.id), check=False).strip()
@@ -176,9 +177,19 @@ class Desktop:
         wait_for("openbox to manage the screen", lambda: re.search(
             r"window id # 0x", self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)))
 
-    def launch(self, argv, cwd=None):
-        p = subprocess.Popen(argv, env=self.env, cwd=cwd, stdout=subprocess.PIPE,
-                             stderr=subprocess.STDOUT, start_new_session=True)
+    def launch(self, argv, cwd=None, output=None, env=None):
+        """Starts a program on the desktop, with `env` added to the desktop's environment; its
+        output and errors go to the file `output`, or else to a pipe."""
+        return self.start_process(argv, dict(self.env, **(env or {})), cwd, output)
+
+    def start_process(self, argv, env, cwd, output):
+        if output:
+            with open(output, "wb") as out:
+                p = subprocess.Popen(argv, env=env, cwd=cwd, stdout=out, stderr=subprocess.STDOUT,
+                                     start_new_session=True)
+        else:
+            p = subprocess.Popen(argv, env=env, cwd=cwd, stdout=subprocess.PIPE,
+                                 stderr=subprocess.STDOUT, start_new_session=True)
         self.processes.append(p)
         return p
 
@@ -225,6 +236,16 @@ class Desktop:
             if title:
                 found[int(i)] = title
         return found
+
+    def window(self, wid):
+        return Window(self, wid)
+
+    def describe(self, wid):
+        return self.run("xwininfo", "-id", str(wid), check=False).split("geometry")[-1].strip()
+
+    def wait_for_menu(self, pid):
+        """Waits for a menu of the process to drop down."""
+        wait_for("the menu to drop down", lambda: self.popups(pid))
 
     def popups(self, pid):
         """The visible pop-up windows of a process (menus, completion lists, tool tips): those

@@ -16,7 +16,7 @@ import sys
 
 sys.dont_write_bytecode = True  # nothing is written into the source tree
 import runner
-from desktop import Desktop, Failure, Window, wait_for
+from desktop import Desktop, Failure, wait_for
 from runner import log
 from session import Session
 from sheet import *  # noqa: F403 (the program's titles, places and colours)
@@ -49,7 +49,7 @@ class Program(Session):
         self.through_opening_windows()
         wid = wait_for(f"the questionnaire (open: {list(self.windows().values())})",
                        lambda: self.find_window(question_title(1)))
-        self.question = Window(self.desktop, wid)
+        self.question = self.desktop.window(wid)
         self.dy = self.menu_offset(self.question)
         offer = self.window(ASKED)
         self.shoot(offer, "offer")

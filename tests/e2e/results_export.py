@@ -30,9 +30,8 @@ class Results(Session):
     def menu_item(self, results, key):
         """Opens the context menu with a right click on the title text and picks an item by
         its access key."""
-        before = set(self.desktop.window_ids(self.process.pid))
         results.click_twips(*RESULTS_TITLE, button=3)
-        wait_for("the context menu", lambda: set(self.desktop.window_ids(self.process.pid)) - before)
+        self.desktop.wait_for_menu(self.process.pid)
         self.desktop.key(key)
 
     def save_as(self, results, name):
@@ -121,4 +120,4 @@ def steps(desktop, args):
 
 
 if __name__ == "__main__":
-    sys.exit(runner.main(steps, "results export", clean=(".png", ".pdf", ".qev")))
+    sys.exit(runner.main(steps, "results export", clean=(".png", ".pdf", ".qev", ".txt")))

@@ -40,7 +40,7 @@ def check_private(desktop):
 
 
 def main(steps, name, arguments=("qeva", "outdir"), scenarios=None, options=None,
-         clean=(".png", ".qev"), desktop=lambda args: Desktop()):
+         clean=(".png", ".qev", ".txt"), desktop=lambda args: Desktop()):
     """Runs `steps(desktop, args)` on the desktop that `desktop(args)` makes. `arguments` are
     the positional ones, every one a path (made absolute); `scenarios` adds --scenario, whose
     first choice is the default; `options(parser)` may add more. Files in the output folder

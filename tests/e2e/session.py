@@ -14,20 +14,27 @@ import sys
 
 sys.dont_write_bytecode = True  # nothing is written into the source tree
 import runner
-from desktop import Desktop, Failure, Window, wait_for
+from desktop import Desktop, Failure, wait_for
 from keyboard_and_files import KeyboardAndFiles
 from runner import log
 from sheet import *  # noqa: F403 (the program's titles, places and colours)
 
 
 class Session(KeyboardAndFiles):
-    def __init__(self, desktop, qeva, outdir, docs, args=()):
+    """One run of qeva on a desktop, X11 (desktop.py) or Wayland (weston.py): the windows are
+    found, clicked and looked at through the desktop, so that a flow serves on both."""
+
+    started = 0
+
+    def __init__(self, desktop, qeva, outdir, docs, args=(), env=None):
         self.desktop = desktop
         self.outdir = outdir
         self.docs = docs
         self.shots = 0
+        Session.started += 1
+        self.output_path = os.path.join(outdir, f"qeva-output-{Session.started}.txt")
         # From a terminal in the output folder, so that a file named there is a relative path.
-        self.process = desktop.launch([qeva, *args], cwd=outdir)
+        self.process = desktop.launch([qeva, *args], cwd=outdir, output=self.output_path, env=env)
         self.seen = set()
 
     # What is on the screen -------------------------------------------------------------
@@ -40,11 +47,9 @@ class Session(KeyboardAndFiles):
         return found
 
     def output(self):
-        try:
-            out, _ = self.process.communicate(timeout=5)
-            return out.decode(errors="replace")
-        except Exception:
-            return ""
+        """What the program has written to stdout and stderr so far."""
+        with open(self.output_path, "rb") as f:
+            return f.read().decode(errors="replace")
 
     def window(self, title, timeout=10.0):
         """Waits for the window with exactly this title; it must also have the keyboard, as a
@@ -54,13 +59,17 @@ class Session(KeyboardAndFiles):
                 if t == title:
                     return wid
             return None
-        w = Window(self.desktop, wait_for(
+        w = self.desktop.window(wait_for(
             lambda: f"the window {title!r} (open: {list(self.windows().values())})", find, timeout))
+        w.found_as = title
         w.expect_keyboard()
         return w
 
     def gone(self, window, timeout=10.0):
-        wait_for(f"the window {window.title()!r} to close", lambda: window.id not in self.windows(), timeout)
+        # By its title too: on Wayland the next window may take a closed one's surface id at
+        # once.
+        title = window.found_as or window.title()
+        wait_for(f"the window {title!r} to close", lambda: self.windows().get(window.id) != title, timeout)
 
     def retitled(self, window, title, timeout=10.0):
         wait_for(lambda: f"the title {title!r} (it reads {window.title()!r})",
@@ -69,7 +78,7 @@ class Session(KeyboardAndFiles):
     def no_popups(self):
         left = self.desktop.popups(self.process.pid)
         if left:
-            shown = [self.desktop.run("xwininfo", "-id", str(i)).split("geometry")[-1].strip() for i in left]
+            shown = [self.desktop.describe(i) for i in left]
             raise Failure(f"pop-up windows of qeva are left on the screen: {shown}")
 
     def back_to(self, window, item=None):
@@ -236,9 +245,8 @@ class Session(KeyboardAndFiles):
     def from_menu(self, menu_keys, item_key, title):
         """Opens a window through a menu by its access keys: the menu drops down, the item's
         key opens the window, and the menu is gone."""
-        before = set(self.desktop.window_ids(self.process.pid))
         self.desktop.key(menu_keys)
-        wait_for("the menu to drop down", lambda: set(self.desktop.window_ids(self.process.pid)) - before)
+        self.desktop.wait_for_menu(self.process.pid)
         self.desktop.key(item_key)
         window = self.window(title)
         self.no_popups()
@@ -338,8 +346,8 @@ class Session(KeyboardAndFiles):
         self.through_opening_windows()
         # The refusal comes over the questionnaire and has the keyboard.
         box = self.window(OPEN_REFUSED)
-        question = Window(self.desktop, wait_for("the questionnaire beneath the refusal",
-                                                 lambda: self.find_window(question_title(1))))
+        question = self.desktop.window(wait_for("the questionnaire beneath the refusal",
+                                                lambda: self.find_window(question_title(1))))
         self.shoot(box, "refused-start-file")
         self.desktop.key("Return")
         self.gone(box)

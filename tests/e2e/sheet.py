@@ -32,6 +32,10 @@ def question_title(n):
     return f"QEVA : Question #{n} of 70"
 
 
+def is_question_title(title):
+    return any(title == question_title(n) for n in range(1, QUESTION_COUNT + 1))
+
+
 # Client areas in twips, (width, height); the questionnaire's menu bar comes on top of its own.
 SIZES = {DISCLAIMER: (7095, 3735), ABOUT: (5055, 2175), INSTRUCTIONS: (8430, 4950),
          "question": (6690, 1665), RESULTS: (5535, 4560), BELLS: (1740, 2145),
