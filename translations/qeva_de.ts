@@ -371,7 +371,7 @@
     <message>
         <source>point it out so it gets put right</source>
         <comment>item 25, T</comment>
-        <translation>Sprichst du ihn an, damit er behoben wird?</translation>
+        <translation>Sprichst du den Fehler an, damit er behoben wird?</translation>
     </message>
     <message>
         <source>first think how they will take it</source>
@@ -776,7 +776,7 @@
     <message>
         <source>grow what did well last year</source>
         <comment>item 52, S</comment>
-        <translation>Setzt du, was letztes Jahr gut gedieh?</translation>
+        <translation>Pflanzt du, was letztes Jahr gut gedieh?</translation>
     </message>
     <message>
         <source>picture how it could look in years to come</source>
@@ -966,7 +966,7 @@
     <message>
         <source>When learning about history do you like :</source>
         <comment>item 65</comment>
-        <translation>Interessieren dich an Geschichte eher:</translation>
+        <translation>Interessieren dich an der Geschichte eher:</translation>
     </message>
     <message>
         <source>dates, places and what people did</source>
