@@ -7,6 +7,7 @@
 #include "assets/Pictures.h"
 #include "dialogs/About.h"
 #include "ui/CommandButton.h"
+#include "ui/Language.h"
 #include "ui/Placement.h"
 #include "ui/ProgramTexts.h"
 #include "ui/WindowStyle.h"
@@ -54,18 +55,19 @@ Disclaimer::Disclaimer(SharedRecord& record, QWidget* parent)
 
 bool Disclaimer::event(QEvent* event) {
     const bool handled = QDialog::event(event);
-    // The program's icon comes once the window has been painted: the first window of the
-    // program shows a moment sooner for it. Every later window finds the icon loaded.
+    // The program's icon and Qt's own translation come once the window has been painted: the
+    // first window of the program shows a moment sooner for it. Every later window finds both.
     if (event->type() == QEvent::Paint && !m_painted) {
         m_painted = true;
-        QTimer::singleShot(0, this, &Disclaimer::showProgramIcon);
+        QTimer::singleShot(0, this, &Disclaimer::finishStart);
     }
     return handled;
 }
 
-void Disclaimer::showProgramIcon() {
+void Disclaimer::finishStart() {
     QApplication::setWindowIcon(appIcon());
     setWindowIcon(appIcon());
+    installQtTranslation();
 }
 
 void Disclaimer::keyPressEvent(QKeyEvent* event) {

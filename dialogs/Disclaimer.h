@@ -20,7 +20,7 @@ private:
     void acceptTerms();
     void refuseTerms();
     void showAbout();
-    void showProgramIcon();
+    void finishStart();
 
     SharedRecord& m_record;
     bool m_painted = false;

@@ -1198,7 +1198,7 @@ No se ha cargado nada.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Acerca de</translation>
+        <translation>Créditos</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -69,7 +69,7 @@ QString desktopLanguage() {
     return chooseLanguage(messages, preferred);
 }
 
-bool useLanguage(const QString& language) {
+bool useLanguageLeavingQtForLater(const QString& language) {
     removeTranslators();
     if (language.isEmpty())
         return true;
@@ -78,15 +78,27 @@ bool useLanguage(const QString& language) {
         return false;
     QCoreApplication::installTranslator(own.get());
     g_own = std::move(own);
+    g_language = language;
+    return true;
+}
+
+void installQtTranslation() {
+    if (g_language.isEmpty() || g_qt)
+        return;
     // Qt's own texts: the file dialogs, the standard buttons, the parser's errors. Without
     // Debian's qt6-translations-l10n they stay English.
     auto qt = std::make_unique<QTranslator>();
-    if (qt->load(QStringLiteral("qtbase_") + language,
+    if (qt->load(QStringLiteral("qtbase_") + g_language,
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt.get());
         g_qt = std::move(qt);
     }
-    g_language = language;
+}
+
+bool useLanguage(const QString& language) {
+    if (!useLanguageLeavingQtForLater(language))
+        return false;
+    installQtTranslation();
     return true;
 }
 
@@ -95,7 +107,14 @@ QString languageInUse() {
 }
 
 std::string itemInLanguage(const char* english, const char* key) {
-    return QCoreApplication::translate("Items", english, key).toStdString();
+    // Straight from the program's own translation, which holds every item: the 210 texts are
+    // looked up before the first window shows, and in English nothing needs looking up.
+    if (g_own) {
+        const QString text = g_own->translate("Items", english, key);
+        if (!text.isEmpty())
+            return text.toStdString();
+    }
+    return english;
 }
 
 QString translateEarly(const char* context, const char* english) {
