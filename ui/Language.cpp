@@ -11,9 +11,17 @@ namespace qeva {
 
 namespace {
 
-std::unique_ptr<QTranslator> g_own;
-std::unique_ptr<QTranslator> g_qt;
-QString g_language;
+// The translators installed now, the program's own and Qt's, and their language.
+struct Installed {
+    std::unique_ptr<QTranslator> own;
+    std::unique_ptr<QTranslator> qt;
+    QString language;
+};
+
+Installed& installed() {
+    static Installed now;
+    return now;
+}
 
 // "de_AT.UTF-8@euro", "de-AT" and "DE" all name German.
 QString languageOf(const QString& locale) {
@@ -27,13 +35,14 @@ QString ownFile(const QString& language) {
 }
 
 void removeTranslators() {
-    for (auto* translator : {&g_own, &g_qt}) {
+    Installed& now = installed();
+    for (auto* translator : {&now.own, &now.qt}) {
         if (*translator) {
             QCoreApplication::removeTranslator(translator->get());
             translator->reset();
         }
     }
-    g_language.clear();
+    now.language.clear();
 }
 
 } // namespace
@@ -77,21 +86,22 @@ bool useLanguageLeavingQtForLater(const QString& language) {
     if (!translatedLanguages().contains(language) || !own->load(ownFile(language)))
         return false;
     QCoreApplication::installTranslator(own.get());
-    g_own = std::move(own);
-    g_language = language;
+    installed().own = std::move(own);
+    installed().language = language;
     return true;
 }
 
 void installQtTranslation() {
-    if (g_language.isEmpty() || g_qt)
+    Installed& now = installed();
+    if (now.language.isEmpty() || now.qt)
         return;
     // Qt's own texts: the file dialogs, the standard buttons, the parser's errors. Without
     // Debian's qt6-translations-l10n they stay English.
     auto qt = std::make_unique<QTranslator>();
-    if (qt->load(QStringLiteral("qtbase_") + g_language,
+    if (qt->load(QStringLiteral("qtbase_") + now.language,
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt.get());
-        g_qt = std::move(qt);
+        now.qt = std::move(qt);
     }
 }
 
@@ -103,14 +113,14 @@ bool useLanguage(const QString& language) {
 }
 
 QString languageInUse() {
-    return g_language;
+    return installed().language;
 }
 
 std::string itemInLanguage(const char* english, const char* key) {
     // Straight from the program's own translation, which holds every item: the 210 texts are
     // looked up before the first window shows, and in English nothing needs looking up.
-    if (g_own) {
-        const QString text = g_own->translate("Items", english, key);
+    if (const QTranslator* own = installed().own.get()) {
+        const QString text = own->translate("Items", english, key);
         if (!text.isEmpty())
             return text.toStdString();
     }

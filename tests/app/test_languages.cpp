@@ -82,7 +82,8 @@ void LanguagesTest::startUp_data() {
     QTest::newRow("en") << ""
                         << QStringList{"QEVA Calculator Disclaimer", "QEVA: Instructions",
                                        "QEVA : Question #1 of 70"}
-                        << "At a party do you :" << "interact with many, including strangers";
+                        << "At a party do you :"
+                        << "interact with many, including strangers";
     QTest::newRow("de") << "de"
                         << QStringList{"QEVA-Rechner: Haftungsausschluss", "QEVA: Anleitung",
                                        "QEVA: Frage 1 von 70"}
@@ -134,21 +135,21 @@ void LanguagesTest::qtDialogs_data() {
     QTest::newRow("en") << ""
                         << "Some answers have not been saved. Save them before they are lost?"
                         << QStringList{"Cancel", "Discard", "Save"}
-                        << QStringList{"Jump To", "Please enter desired question number :",
-                                       "Cancel", "OK"}
-                        << QStringList{"Choose an file to open", "QEVA Log Files (*.qev)",
-                                       "&Open"};
+                        << QStringList{"Jump To",
+                                       "Please enter desired question number :", "Cancel", "OK"}
+                        << QStringList{"Choose an file to open", "QEVA Log Files (*.qev)", "&Open"};
     QTest::newRow("de") << "de"
                         << "Einige Antworten sind noch nicht gespeichert. Jetzt speichern, "
                            "bevor sie verloren gehen?"
                         << QStringList{"Abbrechen", "Speichern", "Verwerfen"}
-                        << QStringList{"Springen zu", "Nummer der gewünschten Frage:",
-                                       "Abbrechen", "OK"}
+                        << QStringList{"Springen zu", "Nummer der gewünschten Frage:", "Abbrechen",
+                                       "OK"}
                         << QStringList{"Datei zum Öffnen wählen", "QEVA-Antwortdateien (*.qev)",
                                        "&Öffnen"};
-    QTest::newRow("es") << "es" << "Hay respuestas sin guardar. ¿Guardarlas antes de que se pierdan?"
+    QTest::newRow("es") << "es"
+                        << "Hay respuestas sin guardar. ¿Guardarlas antes de que se pierdan?"
                         << QStringList{"Cancelar", "Descartar", "Guardar"}
-                        << QStringList{"Ir a", "Número de la pregunta deseada:", "Aceptar",
+                        << QStringList{"Saltar a", "Número de la pregunta deseada:", "Aceptar",
                                        "Cancelar"}
                         << QStringList{"Elegir archivo que abrir",
                                        "Archivos de respuestas de QEVA (*.qev)", "&Abrir"};
