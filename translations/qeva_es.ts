@@ -1523,6 +1523,10 @@ No se ha cargado nada.</translation>
         <source>Choose an file to open</source>
         <translation>Elegir archivo que abrir</translation>
     </message>
+    <message>
+        <source>qeva: item %1 is outside 1..70</source>
+        <translation>qeva: la pregunta %1 está fuera de 1 a 70</translation>
+    </message>
 </context>
 <context>
     <name>qeva::Recovery</name>
