@@ -1238,7 +1238,7 @@ No se ha cargado nada.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Acerca de</translation>
+        <translation>Créditos</translation>
     </message>
     <message>
         <source>Cancel</source>
