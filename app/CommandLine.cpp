@@ -25,22 +25,21 @@ void printTo(std::FILE* stream, const QString& text) {
 } // namespace
 
 CommandLine::CommandLine(int argc, const char* const* argv) {
-    m_parser.setApplicationDescription(QStringLiteral(
-        "QEVA asks 70 two-choice questions and shows your leaning on four type scales."));
+    m_parser.setApplicationDescription(
+        tr("QEVA asks 70 two-choice questions and shows your leaning on four type scales."));
     // Qt's own options are single-dash words; nothing here is a bundle of letters.
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     m_parser.addOptions({m_help, m_version, m_score, m_jsonOption});
     for (const char* name : {"platform", "display", "style"}) {
-        QCommandLineOption qtOption(QString::fromLatin1(name), QStringLiteral("Passed to Qt."),
+        QCommandLineOption qtOption(QString::fromLatin1(name), tr("Passed to Qt."),
                                     QStringLiteral("value"));
         qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
         m_parser.addOption(qtOption);
     }
     m_parser.addPositionalArgument(
-        QStringLiteral("FILE"),
-        QStringLiteral(
-            "An answer file (.qev) to open in the questionnaire, or with --score, to score."),
-        QStringLiteral("[FILE...]"));
+        tr("FILE"),
+        tr("An answer file (.qev) to open in the questionnaire, or with --score, to score."),
+        tr("[FILE...]"));
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -63,7 +62,7 @@ CommandLine::CommandLine(int argc, const char* const* argv) {
     if (m_parser.isSet(m_score)) {
         if (files.isEmpty()) {
             m_action = Action::UsageError;
-            m_error = QStringLiteral("--score needs at least one answer file.");
+            m_error = tr("--score needs at least one answer file.");
             return;
         }
         m_action = Action::Score;
@@ -79,13 +78,12 @@ CommandLine::CommandLine(int argc, const char* const* argv) {
     }
     if (m_json) {
         m_action = Action::UsageError;
-        m_error = QStringLiteral("--json goes with --score.");
+        m_error = tr("--json goes with --score.");
         return;
     }
     if (files.size() > 1) {
         m_action = Action::UsageError;
-        m_error = QStringLiteral(
-            "The questionnaire opens one answer file at a time; --score takes several.");
+        m_error = tr("The questionnaire opens one answer file at a time; --score takes several.");
         return;
     }
     if (!files.isEmpty())
@@ -102,13 +100,13 @@ int CommandLine::runWithoutDisplay() const {
         printTo(stdout, helpText());
         return 0;
     case Action::Version:
-        printTo(stdout, QCoreApplication::applicationName() + ' ' +
-                            QCoreApplication::applicationVersion() + '\n');
+        printTo(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
+                            QCoreApplication::applicationVersion() + QLatin1Char('\n'));
         return 0;
     case Action::Score:
         return score();
     case Action::UsageError:
-        printTo(stderr, QStringLiteral("qeva: %1 Try 'qeva --help'.\n").arg(m_error));
+        printTo(stderr, tr("qeva: %1 Try 'qeva --help'.").arg(m_error) + QLatin1Char('\n'));
         return 2;
     case Action::Run:
         break;
@@ -134,8 +132,9 @@ int CommandLine::score() const {
         printTo(stdout, ScoreJson(scores));
     // Scores that never reached their reader (a full disk, a closed pipe) are no success.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        printTo(stderr, std::string("qeva: the scores could not be written: ") +
-                            std::strerror(errno) + ".\n");
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        printTo(stderr,
+                tr("qeva: the scores could not be written: %1.").arg(why) + QLatin1Char('\n'));
         return 1;
     }
     return refused ? 1 : 0;

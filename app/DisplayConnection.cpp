@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/Language.h"
+
 namespace qeva {
 
 namespace {
@@ -38,17 +40,30 @@ std::string noDisplaySentence() {
     const std::string platform = chosen("-platform", "QT_QPA_PLATFORM");
     const std::string x11 = chosen("-display", "DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    std::string tried;
+    const auto said = [](const char* english, const std::string& name = {}) {
+        QString text = translateEarly("qeva::DisplayConnection", english);
+        if (!name.empty())
+            text = text.arg(QString::fromLocal8Bit(name));
+        return (text + QLatin1Char('\n')).toLocal8Bit().toStdString();
+    };
     if (platform.starts_with("wayland"))
-        tried = "the Wayland display \"" + std::string(wayland ? wayland : "wayland-0") + "\"";
-    else if (!platform.empty() && !platform.starts_with("xcb"))
-        tried = "the \"" + platform + "\" platform";
-    else if (!x11.empty())
-        tried = "the X display \"" + x11 + "\"";
-    if (tried.empty())
-        return "qeva: no display could be opened, as neither DISPLAY nor WAYLAND_DISPLAY is "
-               "set.\n";
-    return "qeva: no display could be opened: " + tried + " did not answer.\n";
+        return said(QT_TRANSLATE_NOOP("qeva::DisplayConnection",
+                                      "qeva: no display could be opened: the Wayland display "
+                                      "\"%1\" did not answer."),
+                    wayland ? wayland : "wayland-0");
+    if (!platform.empty() && !platform.starts_with("xcb"))
+        return said(QT_TRANSLATE_NOOP("qeva::DisplayConnection",
+                                      "qeva: no display could be opened: the \"%1\" platform did "
+                                      "not answer."),
+                    platform);
+    if (!x11.empty())
+        return said(QT_TRANSLATE_NOOP("qeva::DisplayConnection",
+                                      "qeva: no display could be opened: the X display \"%1\" "
+                                      "did not answer."),
+                    x11);
+    return said(QT_TRANSLATE_NOOP("qeva::DisplayConnection",
+                                  "qeva: no display could be opened, as neither DISPLAY nor "
+                                  "WAYLAND_DISPLAY is set."));
 }
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {

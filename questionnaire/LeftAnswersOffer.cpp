@@ -12,7 +12,7 @@ namespace qeva {
 
 LeftAnswersOffer::LeftAnswersOffer(const AnswerSheet& left, const QString& startFile,
                                    QWidget* parent)
-    : QMessageBox(QMessageBox::Question, QStringLiteral("QEVA"), QString(), QMessageBox::NoButton,
+    : QMessageBox(QMessageBox::Question, tr("QEVA"), QString(), QMessageBox::NoButton,
                   parent) {
     setObjectName(QStringLiteral("msgRecoverAnswers"));
     setWindowIcon(appIcon());

@@ -22,8 +22,8 @@ namespace qeva {
 bool Question::mayDiscardAnswers() {
     if (m_record.Answers == m_keptAnswers)
         return true;
-    QMessageBox box(QMessageBox::Question, "QEVA",
-                    "Some answers have not been saved. Save them before they are lost?",
+    QMessageBox box(QMessageBox::Question, tr("QEVA"),
+                    tr("Some answers have not been saved. Save them before they are lost?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("msgUnsavedAnswers"));
     box.setDefaultButton(QMessageBox::Save);
@@ -40,8 +40,8 @@ bool Question::mayDiscardAnswers() {
 
 bool Question::saveChosenFile() {
     // The file the sheet came from or went to last, never one that an Open is about to read.
-    const QString path = m_getFile->choose(QStringLiteral("Choose a save file"),
-                                           QFileDialog::AcceptSave, m_sheetFile);
+    const QString path =
+        m_getFile->choose(tr("Choose a save file"), QFileDialog::AcceptSave, m_sheetFile);
     if (path.isEmpty())
         return false;
     if (m_recovery && m_recovery->ownsPath(path)) {
@@ -67,8 +67,7 @@ void Question::saveSheet() {
 
 void Question::openSheet() {
     m_record.InputReady = FlagFalse;
-    const QString path =
-        m_getFile->choose(QStringLiteral("Choose an file to open"), QFileDialog::AcceptOpen);
+    const QString path = m_getFile->choose(tr("Choose an file to open"), QFileDialog::AcceptOpen);
     if (!path.isEmpty())
         openChosenFile(path);
     DrawQuestion();
@@ -159,7 +158,7 @@ void Question::tellAnswersNotKept(const QString& reason) {
     // Once: a person who has been told goes on answering, and saves.
     if (std::exchange(m_toldNotKept, true))
         return;
-    showWarning(this, "msgAnswersNotKept", QStringLiteral("QEVA"),
+    showWarning(this, "msgAnswersNotKept", tr("QEVA"),
                 tr("QEVA cannot keep a copy of your unsaved answers in case it ends "
                    "unexpectedly: %1.\n\nAnswering goes on as before; save your answers to "
                    "keep them.")

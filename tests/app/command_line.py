@@ -90,8 +90,8 @@ def write_refused(folder):
                        r"could not be opened as an answer file: Line 1 holds the control character"),
         "endless-line.qev": (b"1" * 5000, r"could not be opened as an answer file: Line 1 does not end"),
         "three-unanswered.qev": (sheet(5, three),
-                                 r"cannot be scored: 3 of the 70 items have no answer \(items 12, 40, 41\)\.$"),
-        "fresh.qev": (sheet(1, [0] * 70), r"cannot be scored: 70 of the 70 items have no answer \(items 1-70\)\.$"),
+                                 r"cannot be scored: 3 of the 70 questions have no answer \(questions 12, 40, 41\)\.$"),
+        "fresh.qev": (sheet(1, [0] * 70), r"cannot be scored: 70 of the 70 questions have no answer \(questions 1-70\)\.$"),
     }
     patterns = {}
     for name, (data, pattern) in files.items():

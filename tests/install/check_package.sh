@@ -18,6 +18,7 @@ fail() {
 
 expected=$(printf '%s\n' \
     usr/bin/qeva \
+    usr/lib/qeva/modules/libqeva_print.so \
     usr/share/applications/$id.desktop \
     usr/share/doc/qeva/changelog.gz \
     usr/share/doc/qeva/copyright \
@@ -62,7 +63,7 @@ check_tree() { # check_tree ROOT WHAT
 }
 
 # A .qev file, looked up through the staged shared-mime-info database alone, is an answer
-# sheet with the answer sheet's icon.
+# file with the answer file's icon.
 check_file_type() { # check_file_type ROOT WHAT
     local root=$1 what=$2
     local mime="$work/mime-${what//[^a-z]/}"
@@ -77,11 +78,11 @@ check_file_type() { # check_file_type ROOT WHAT
     local info
     info=$(XDG_DATA_HOME="$mime/none" XDG_DATA_DIRS="$mime" gio info -a standard::content-type,standard::icon "$mime/sheet.qev")
     grep -q 'standard::content-type: application/x-qeva-answers$' <<<"$info" ||
-        fail "$what: a .qev file is not an answer sheet to the desktop: $info"
+        fail "$what: a .qev file is not an answer file to the desktop: $info"
     grep -q 'standard::icon: application-x-qeva-answers,' <<<"$info" ||
-        fail "$what: an answer sheet does not show the answer sheet's icon: $info"
-    grep -q '<comment>QEVA answer sheet</comment>' "$mime/mime/application/x-qeva-answers.xml" ||
-        fail "$what: the answer-file type is not called \"QEVA answer sheet\""
+        fail "$what: an answer file does not show the answer file's icon: $info"
+    grep -q '<comment>QEVA answer file</comment>' "$mime/mime/application/x-qeva-answers.xml" ||
+        fail "$what: the answer-file type is not called \"QEVA answer file\""
 }
 
 rm -rf "$work"
