@@ -12,8 +12,7 @@ namespace qeva {
 
 LeftAnswersOffer::LeftAnswersOffer(const AnswerSheet& left, const QString& startFile,
                                    QWidget* parent)
-    : QMessageBox(QMessageBox::Question, tr("QEVA"), QString(), QMessageBox::NoButton,
-                  parent) {
+    : QMessageBox(QMessageBox::Question, tr("QEVA"), QString(), QMessageBox::NoButton, parent) {
     setObjectName(QStringLiteral("msgRecoverAnswers"));
     setWindowIcon(appIcon());
     QString text = tr("QEVA ended last time before some answers were saved: %1 of 70 questions "

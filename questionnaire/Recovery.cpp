@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -22,6 +23,11 @@
 namespace qeva {
 
 namespace {
+
+// Between the end of one sync and the start of the next. A sync makes the disk write, which
+// slows the whole machine a little; a person's answers come far slower than this, so each one
+// is synced at once, while answers given faster than anyone does share one sync.
+constexpr std::chrono::milliseconds SyncGap{50};
 
 // Nobody runs this many programs at once, and a folder of left files never gets near it: it
 // only keeps a damaged folder from being searched for ever.
@@ -97,7 +103,11 @@ int answeredCount(const AnswerSheet& sheet) {
 Recovery::Recovery(const QString& folder, QObject* parent, Sync sync)
     : QObject(parent), m_folder(folder),
       m_sync(sync ? std::move(sync) : Sync([](int fd) { return ::fsync(fd); })) {
+    m_writer.setMaxThreadCount(1);
     m_syncer.setMaxThreadCount(1);
+    m_gap.setSingleShot(true);
+    m_gap.setInterval(SyncGap);
+    connect(&m_gap, &QTimer::timeout, this, &Recovery::endGap);
     m_trouble = takeSlot();
     if (!m_trouble.isEmpty())
         report(tr("unsaved answers cannot be kept: %1").arg(m_trouble));
@@ -222,26 +232,26 @@ void Recovery::releaseLock(int slot, int& fd) const {
     fd = -1;
 }
 
-bool Recovery::writeState(const std::string& bytes, int& fd, int& error) const {
+bool Recovery::writeState(const std::string& bytes, int& error) const {
     const QByteArray part = slotName(m_slot, "new");
     // A fresh plain file of the folder's own (O_EXCL opens no link and no older file), and
     // the rename replaces whatever bears the name, a link included, without writing through
     // it.
     removeEntry(m_dirFd, part.constData());
-    fd = ::openat(m_dirFd, part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                  0666);
+    const int fd = ::openat(m_dirFd, part.constData(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
         error = errno;
         return false;
     }
     error = writeAll(fd, bytes.data(), bytes.size());
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
     if (error == 0 &&
         ::renameat(m_dirFd, part.constData(), m_dirFd, slotName(m_slot, "qev").constData()) == 0)
         return true;
     if (error == 0)
         error = errno;
-    ::close(fd);
-    fd = -1;
     ::unlinkat(m_dirFd, part.constData(), 0);
     return false;
 }
@@ -256,31 +266,55 @@ void Recovery::keep(const AnswerSheet& sheet, bool unsaved) {
         return;
     }
     std::string bytes = unsaved ? WriteAnswerFile(sheet) : std::string();
-    if (bytes == m_lastKept)
+    if (bytes == m_asked)
         return;
-    int fd = -1;
-    if (bytes.empty()) {
-        if (!removeEntry(m_dirFd, slotName(m_slot, "qev").constData())) {
-            const int error = errno;
-            // Nothing is lost by it: the next start offers answers that are saved already.
-            note(m_writeFailing, tr("the old recovery file %1 could not be removed (%2)")
-                                     .arg(filePath(), systemError(error)));
-            return;
+    m_asked = std::move(bytes);
+    ++m_askedState;
+    if (!m_writing)
+        startWrite();
+}
+
+// The write goes to the writer's thread at once: a rename that replaces a file makes some file
+// systems start writing it out, which is no wait for a person's click. A newer state asked for
+// meanwhile replaces one that has not been started yet.
+void Recovery::startWrite() {
+    m_writing = true;
+    m_writer.start([this, bytes = m_asked, state = m_askedState] {
+        int error = 0;
+        if (bytes.empty()) {
+            if (!removeEntry(m_dirFd, slotName(m_slot, "qev").constData()))
+                error = errno;
+        } else {
+            writeState(bytes, error);
         }
-    } else if (int error = 0; !writeState(bytes, fd, error)) {
+        QMetaObject::invokeMethod(
+            this, [this, bytes, state, error] { written(bytes, state, error); },
+            Qt::QueuedConnection);
+    });
+}
+
+void Recovery::written(const std::string& bytes, unsigned long state, int error) {
+    m_writing = false;
+    if (error == 0) {
+        m_onDisk = bytes;
+        m_writeFailing = false;
+        if (!bytes.empty() && !m_syncFailing) {
+            m_trouble.clear(); // keeping works again
+            m_told = false;
+        }
+        startSync(state);
+    } else if (bytes.empty()) {
+        // Nothing is lost by it: the next start offers answers that are saved already.
+        note(m_writeFailing, tr("the old recovery file %1 could not be removed (%2)")
+                                 .arg(filePath(), systemError(error)));
+    } else {
         const QString reason =
             tr("the file %1 cannot be written (%2)").arg(filePath(), systemError(error));
         note(m_writeFailing, reason);
         tell(reason);
-        return;
     }
-    m_writeFailing = false;
-    if (!bytes.empty() && !m_syncFailing) {
-        m_trouble.clear(); // keeping works again
-        m_told = false;
-    }
-    m_lastKept = std::move(bytes);
-    startSync(fd, ++m_written);
+    if (m_asked != m_onDisk && (state != m_askedState || error == 0))
+        startWrite();
 }
 
 void Recovery::note(bool& failing, const QString& reason) {
@@ -295,25 +329,27 @@ void Recovery::tell(const QString& reason) {
         emit keepingFailed(reason);
 }
 
-void Recovery::startSync(int fd, unsigned long state) {
-    if (m_syncing) {
-        if (m_waiting && m_waitingFd >= 0)
-            ::close(m_waitingFd);
+// Only the newest state needs the disk: the sync opens whatever bears the name when it runs,
+// which is that state or a newer one, and a state replaced before its turn is never synced.
+void Recovery::startSync(unsigned long state) {
+    if (m_syncing || m_gap.isActive()) {
         m_waiting = true;
-        m_waitingFd = fd;
         m_waitingState = state;
         return;
     }
     m_syncing = true;
-    m_syncer.start([this, fd, state, sync = m_sync, dirFd = m_dirFd] {
+    m_syncer.start([this, state, sync = m_sync, dirFd = m_dirFd, name = slotName(m_slot, "qev")] {
         int error = 0;
-        if (fd >= 0 && sync(fd) != 0)
-            error = errno ? errno : EIO;
-        // The rename, or the removal, lives in the folder.
+        // Gone when the state was a removal; the folder holds that, as it holds the rename.
+        const int fd = ::openat(dirFd, name.constData(),
+                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd >= 0) {
+            if (sync(fd) != 0)
+                error = errno ? errno : EIO;
+            ::close(fd);
+        }
         if (error == 0 && sync(dirFd) != 0)
             error = errno ? errno : EIO;
-        if (fd >= 0)
-            ::close(fd);
         QMetaObject::invokeMethod(
             this, [this, state, error] { synced(state, error); }, Qt::QueuedConnection);
     });
@@ -333,17 +369,26 @@ void Recovery::synced(unsigned long state, int error) {
         if (m_left && m_left->restored && state >= m_left->keptAt)
             forgetLeft(true);
     }
+    m_gap.start();
+}
+
+void Recovery::endGap() {
+    m_gap.stop();
     if (m_waiting) {
         m_waiting = false;
-        startSync(m_waitingFd, m_waitingState);
+        startSync(m_waitingState);
     }
 }
 
 void Recovery::flush() {
-    // The sync's end arrives as a queued call; it may start the sync of a newer state.
-    while (m_syncing) {
+    // A write's or a sync's end arrives as a queued call; it may start the next one, and a
+    // sync waiting for the gap to pass goes at once.
+    while (m_writing || m_syncing || m_waiting) {
+        m_writer.waitForDone();
         m_syncer.waitForDone();
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        if (!m_syncing && !m_writing)
+            endGap();
     }
 }
 
@@ -428,8 +473,8 @@ AnswerSheet Recovery::restoreLeft() {
         return {};
     const AnswerSheet sheet = m_left->sheet;
     m_left->restored = true;
-    // Every state written from now on holds these answers, or what became of them.
-    m_left->keptAt = m_written + 1;
+    // Every state asked for from now on holds these answers, or what became of them.
+    m_left->keptAt = m_askedState + 1;
     keep(sheet, true);
     return sheet;
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -20,8 +21,8 @@ namespace qeva {
 // on the lock file recovery-N.lock; a .qev whose lock nobody holds is left over. The system
 // lets go of such a lock with the process, however it ends, so what a lock file holds never
 // has to be believed. The files are ordinary answer files. Each new state is written and
-// renamed into place at once, before the command that made it returns, so that a kill loses
-// nothing; the sync to the disk, for a power cut, follows on a thread of its own and never
+// renamed into place at once, on a thread of its own, so that a kill a moment after an answer
+// loses nothing; the sync to the disk, for a power cut, follows on another thread and never
 // holds up the next state.
 class Recovery : public QObject {
     Q_OBJECT
@@ -45,10 +46,11 @@ public:
     // Why unsaved answers are not kept just now, as a phrase; empty while they are.
     QString trouble() const { return m_trouble; }
 
-    // Keeps `sheet` when `unsaved`, otherwise removes the file: nothing is left to lose. The
-    // file is as asked when this returns; keepingFailed() reports a failure.
+    // Keeps `sheet` when `unsaved`, otherwise removes the file: nothing is left to lose.
+    // Returns at once; the file is as asked a moment later, without waiting for any sync, and
+    // keepingFailed() reports a failure.
     void keep(const AnswerSheet& sheet, bool unsaved);
-    // Waits until every state written so far has been synced.
+    // Waits until the last state asked for is written and every state written is synced.
     void flush();
 
     // Whether a file saved at `path` would land in the folder under a name of the folder's
@@ -87,9 +89,12 @@ private:
     Outcome takeLock(int slot, int& fd, int& error) const;
     bool lockedByNobody(int slot) const;
     void releaseLock(int slot, int& fd) const;
-    bool writeState(const std::string& bytes, int& fd, int& error) const;
-    void startSync(int fd, unsigned long state);
+    bool writeState(const std::string& bytes, int& error) const;
+    void startWrite();
+    void written(const std::string& bytes, unsigned long state, int error);
+    void startSync(unsigned long state);
     void synced(unsigned long state, int error);
+    void endGap();
     void note(bool& failing, const QString& reason);
     void tell(const QString& reason);
     void forgetLeft(bool remove);
@@ -103,14 +108,18 @@ private:
     bool m_told = false; // keepingFailed() has said so since keeping last worked
     bool m_writeFailing = false;
     bool m_syncFailing = false;
-    std::string m_lastKept;      // empty: the file is removed
-    unsigned long m_written = 0; // states written (or removals done) so far
+    // States are numbered as they are asked for; an empty one is a removal.
+    std::string m_asked;
+    unsigned long m_askedState = 0;
+    std::string m_onDisk; // the last state written
+    bool m_writing = false;
     bool m_syncing = false;
-    // The newest state waiting for the running sync to end; only it still needs the disk.
+    // The newest state written while a sync ran; only it still needs the disk.
     bool m_waiting = false;
-    int m_waitingFd = -1; // -1: a removal, only the folder needs syncing
     unsigned long m_waitingState = 0;
+    QThreadPool m_writer;
     QThreadPool m_syncer;
+    QTimer m_gap; // runs after each sync; the next one waits for it
     std::optional<LeftFile> m_left;
 };
 

@@ -94,6 +94,11 @@ struct Fixture : test::QuestionnaireFixture {
         return bytesOf(WriteAnswerFile(record.CurrentQuestion, record.Answers));
     }
     QString own() const { return window->recovery()->filePath(); }
+    // This window's recovery file, once what was last kept is written.
+    QByteArray ownFile() const {
+        window->recovery()->flush();
+        return readAll(own());
+    }
     // Shows the window and lets the offer, if any, run its course.
     void showAndSettle() {
         window->show();
@@ -140,17 +145,17 @@ void RecoveryOfferTest::keepsUnsavedAnswersWithTheItem() {
     QVERIFY(f.window->recovery()->active());
     QVERIFY(recoveryFiles(dir.path()).isEmpty()); // a fresh sheet has nothing to lose
 
-    // On disk the moment each answer is given, with no wait for the disk's sync.
+    // On disk a moment after each answer, with no wait for the disk's sync.
     for (int answered = 1; answered <= 5; ++answered) {
         f.answer(1);
-        QCOMPARE(readAll(f.own()), f.expected());
+        QTRY_COMPARE(readAll(f.own()), f.expected());
     }
     QCOMPARE(f.record.CurrentQuestion, 6);
 
     // Moving on changes the item kept with the answers.
     f.action("lblLast")->trigger();
-    QCOMPARE(readAll(f.own()).left(4), QByteArray("70\r\n"));
-    QCOMPARE(readAll(f.own()), f.expected());
+    QCOMPARE(f.ownFile().left(4), QByteArray("70\r\n"));
+    QCOMPARE(f.ownFile(), f.expected());
     QCOMPARE(recoveryFiles(dir.path()), QStringList{QFileInfo(f.own()).fileName()});
 }
 
@@ -171,7 +176,7 @@ void RecoveryOfferTest::removedWhenNothingIsLeftToLose() {
     Fixture f(dir.path());
     f.showAndSettle();
     f.answer(3);
-    QVERIFY(QFile::exists(f.own()));
+    QCOMPARE(f.ownFile(), f.expected());
 
     ModalWatcher watcher([&](QWidget* modal) {
         if (test::isFileDialog(modal))
@@ -180,6 +185,7 @@ void RecoveryOfferTest::removedWhenNothingIsLeftToLose() {
             press(modal, QMessageBox::Discard);
     });
     f.action(command)->trigger();
+    f.window->recovery()->flush();
     QVERIFY2(!QFile::exists(f.own()), qPrintable(watcher.names().join(", ")));
     QVERIFY(recoveryFiles(dir.path()).isEmpty());
     if (command == "mniFileSave")
@@ -249,7 +255,7 @@ void RecoveryOfferTest::offersWhatAnEndedProgramLeft() {
         QVERIFY(f.record.Answers == left.answers);
         QCOMPARE(f.window->windowTitle(), QString("QEVA : Question #24 of 70"));
         // Kept by this program now: the left file has gone, once its copy was safe.
-        QCOMPARE(readAll(f.own()), fileOf(left));
+        QCOMPARE(f.ownFile(), fileOf(left));
         QCOMPARE(recoveryFiles(dir.path()), QStringList{QFileInfo(f.own()).fileName()});
     } else {
         QCOMPARE(f.record.CurrentQuestion, 1);
@@ -321,8 +327,8 @@ void RecoveryOfferTest::runningProgramsKeepTheirOwn() {
     QCOMPARE(watcher.names(), QStringList{});
     QVERIFY(second.own() != first.own());
     second.answer(7);
-    QCOMPARE(readAll(first.own()), first.expected());
-    QCOMPARE(readAll(second.own()), second.expected());
+    QCOMPARE(first.ownFile(), first.expected());
+    QCOMPARE(second.ownFile(), second.expected());
     QCOMPARE(recoveryFiles(dir.path()).size(), 2);
 }
 
@@ -380,7 +386,7 @@ void RecoveryOfferTest::unkeptAnswersAreToldOnce() {
     QCOMPARE(watcher.names(), later ? QStringList{} : QStringList{"msgRecoverAnswers"});
     if (later) {
         f.answer(1);
-        QCOMPARE(readAll(f.own()), f.expected());
+        QCOMPARE(f.ownFile(), f.expected());
         QVERIFY(spoil());
     }
     // Nothing is said before an answer would be kept; then once, over the window.
@@ -420,7 +426,8 @@ void RecoveryOfferTest::savingIntoTheRecoveryFolderIsRefused() {
     Fixture f(dir.path(), false);
     f.showAndSettle();
     f.answer(3);
-    const QByteArray kept = f.expected();
+    const QByteArray kept = f.ownFile();
+    QCOMPARE(kept, f.expected());
     QString path = target == "own" ? f.own() : dir.filePath(target);
     if (target == "link") {
         path = files.filePath("mine.qev");
@@ -439,10 +446,10 @@ void RecoveryOfferTest::savingIntoTheRecoveryFolderIsRefused() {
              qPrintable(watcher.texts()[1]));
     // Nothing was written, and nothing counts as saved: the answers are kept as before and
     // Exit asks.
-    QCOMPARE(readAll(f.own()), kept);
+    QCOMPARE(f.ownFile(), kept);
     QCOMPARE(recoveryFiles(dir.path()), QStringList{QFileInfo(f.own()).fileName()});
     QCOMPARE(f.exitCancelled(), QStringList{"msgUnsavedAnswers"});
-    QCOMPARE(readAll(f.own()), kept);
+    QCOMPARE(f.ownFile(), kept);
 }
 
 void RecoveryOfferTest::anOpenedRecoveryFileStaysUnsaved() {
@@ -457,7 +464,7 @@ void RecoveryOfferTest::anOpenedRecoveryFileStaysUnsaved() {
     }
     QCOMPARE(f.record.CurrentQuestion, 41);
     // Held by this program's own file too, since the left one goes at a Discard elsewhere.
-    QCOMPARE(readAll(f.own()), fileOf(someSheet(40, 41)));
+    QCOMPARE(f.ownFile(), fileOf(someSheet(40, 41)));
     QCOMPARE(f.exitCancelled(), QStringList{"msgUnsavedAnswers"});
 }
 
