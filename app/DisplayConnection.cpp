@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,16 +20,17 @@ struct HeldMessage {
     QString text;
 };
 
-int g_argc = 0;
-char** g_argv = nullptr;
+// A copy of the command line: by the time Qt reports that no display answers, it has taken its
+// own options out of argv and ended the shortened list early.
+std::vector<std::string>* g_arguments = nullptr;
 std::vector<HeldMessage>* g_held = nullptr;
 
 // The value of Qt's option `-name value` on the command line, or of the variable `env`.
 std::string chosen(const char* option, const char* env) {
-    for (int i = 1; i + 1 < g_argc; ++i)
-        if (std::strcmp(g_argv[i], option) == 0 ||
-            (g_argv[i][0] == '-' && g_argv[i][1] == '-' && std::strcmp(g_argv[i] + 1, option) == 0))
-            return g_argv[i + 1];
+    const std::vector<std::string>& args = *g_arguments;
+    for (std::size_t i = 1; i + 1 < args.size(); ++i)
+        if (args[i] == option || (args[i].starts_with("--") && args[i].substr(1) == option))
+            return args[i + 1];
     const char* value = std::getenv(env);
     return value ? value : "";
 }
@@ -83,13 +83,14 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 std::unique_ptr<QApplication> connectToDisplay(int& argc, char** argv) {
     std::vector<HeldMessage> held;
-    g_argc = argc;
-    g_argv = argv;
+    std::vector<std::string> arguments(argv, argv + argc);
+    g_arguments = &arguments;
     g_held = &held;
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
     g_held = nullptr;
+    g_arguments = nullptr;
     for (const HeldMessage& m : held) {
         const QMessageLogContext context(m.file.empty() ? nullptr : m.file.c_str(), m.line,
                                          m.function.empty() ? nullptr : m.function.c_str(),

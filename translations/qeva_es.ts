@@ -1099,6 +1099,46 @@ Nothing was loaded.</source>
 
 No se ha cargado nada.</translation>
     </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>No se pudo leer el archivo.</translation>
+    </message>
+    <message>
+        <source>a number far too large</source>
+        <translation>un número demasiado grande</translation>
+    </message>
+    <message>
+        <source>Line %1 does not end within the first %2 bytes, so this is not an answer file.</source>
+        <translation>La línea %1 no termina dentro de los primeros %2 bytes, así que esto no es un archivo de respuestas.</translation>
+    </message>
+    <message>
+        <source>Line 1 is missing: the file is empty.</source>
+        <translation>Falta la línea 1: el archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>Line %1 is missing: the file ends after line %2 of 71.</source>
+        <translation>Falta la línea %1: el archivo termina tras la línea %2 de 71.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the control character %2, so this is not a text file.</source>
+        <translation>La línea %1 contiene el carácter de control %2, así que esto no es un archivo de texto.</translation>
+    </message>
+    <message>
+        <source>Line 1 reads as %1, but it must hold the number of the question shown, 1 to 70.</source>
+        <translation>La línea 1 contiene %1, pero debe contener el número de la pregunta mostrada, de 1 a 70.</translation>
+    </message>
+    <message>
+        <source>Line %1 reads as %2, but an answer line holds only 0 (no answer), 1 or 2.</source>
+        <translation>La línea %1 contiene %2, pero una línea de respuesta solo contiene 0 (sin respuesta), 1 o 2.</translation>
+    </message>
 </context>
 <context>
     <name>qeva::Bells</name>
@@ -1172,6 +1212,22 @@ No se ha cargado nada.</translation>
     <message>
         <source>With --score, print the scores as one JSON array.</source>
         <translation>Con --score, escribe las puntuaciones como un único array JSON.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opciones desconocidas: %1.</translation>
+    </message>
+    <message>
+        <source>qeva: the help could not be written: %1.</source>
+        <translation>qeva: no se pudo escribir la ayuda: %1.</translation>
+    </message>
+    <message>
+        <source>qeva: the version could not be written: %1.</source>
+        <translation>qeva: no se pudo escribir la versión: %1.</translation>
     </message>
 </context>
 <context>
@@ -1420,7 +1476,7 @@ No se ha cargado nada.</translation>
     </message>
     <message>
         <source>&amp;Navigate</source>
-        <translation>&amp;Navegar</translation>
+        <translation>&amp;Ir</translation>
     </message>
     <message>
         <source>Firs&amp;t Question</source>
@@ -1432,11 +1488,11 @@ No se ha cargado nada.</translation>
     </message>
     <message>
         <source>&amp;Jump To</source>
-        <translation>&amp;Ir a</translation>
+        <translation>&amp;Saltar a</translation>
     </message>
     <message>
         <source>&amp;Forward One</source>
-        <translation>&amp;Siguiente</translation>
+        <translation>Si&amp;guiente</translation>
     </message>
     <message>
         <source>&amp;Last Question</source>
@@ -1476,7 +1532,7 @@ No se ha cargado nada.</translation>
     </message>
     <message>
         <source>Jump To</source>
-        <translation>Ir a</translation>
+        <translation>Saltar a</translation>
     </message>
     <message>
         <source>Please enter desired question number :</source>
@@ -1683,7 +1739,7 @@ No se ha modificado ningún archivo.</translation>
     </message>
     <message>
         <source>Simply answer the questions with the first thing that comes to mind, by selecting the appropriate button.  The program will automatically advance to the next question.  If you have made a mistake, you can move from question to question using the navigation buttons, as outlined below, or by using the Navigate menu options.  The Menus allow you to save your questionnaire, re-load saved questionairres, start over, quit, and access this help screen, among other things.  There are 70 questions.  When you&apos;ve answered all of the questions, a button will appear allowing you to tabulate your results.  Descriptions of each type are not included with this program.  Anyone interested in a thorough analysis should read The Sixteen Type Companion by A. Brody-Faircloth.  The results page also mentions a WWW address where you can find additional type information.</source>
-        <translation>Responde a cada pregunta con lo primero que se te ocurra, eligiendo la respuesta adecuada.  El programa pasará solo a la siguiente pregunta.  Si te equivocas, puedes ir de una pregunta a otra con los botones de navegación, como se ve abajo, o con el menú Navegar.  Los menús permiten, entre otras cosas, guardar tus respuestas, volver a cargarlas, empezar de nuevo, salir y abrir esta ayuda.  Son 70 preguntas.  Cuando las hayas respondido todas, aparecerá un botón para calcular tus resultados.  El programa no incluye descripciones de los tipos.  Quien desee un análisis a fondo debería leer The Sixteen Type Companion, de A. Brody-Faircloth.  La página de resultados indica además una dirección web con más información sobre los tipos.</translation>
+        <translation>Responde a cada pregunta con lo primero que se te ocurra, eligiendo la respuesta adecuada.  El programa pasará solo a la siguiente pregunta.  Si te equivocas, puedes ir de una pregunta a otra con los botones de navegación, como se ve abajo, o con el menú Ir.  Los menús permiten, entre otras cosas, guardar tus respuestas, volver a cargarlas, empezar de nuevo, salir y abrir esta ayuda.  Son 70 preguntas.  Cuando las hayas respondido todas, aparecerá un botón para calcular tus resultados.  El programa no incluye descripciones de los tipos.  Quien desee un análisis a fondo debería leer The Sixteen Type Companion, de A. Brody-Faircloth.  La página de resultados indica además una dirección web con más información sobre los tipos.</translation>
     </message>
     <message>
         <source>NOTE: Besides The Sixteen Type Companion, descriptions of the sixteen personality types can be found at www.example.org/types.  If your type includes one or more X values, read the types for each combination of the remaining letters and blend the concepts therein.</source>

@@ -9,7 +9,7 @@ events a reader speaks from.
 
 Run it inside a D-Bus session of its own, as the suite does:
 
-    dbus-run-session -- /usr/bin/python3 tests/e2e/atspi_session.py build/test/qeva /tmp/atspi
+    dbus-run-session -- /usr/bin/python3 tests/e2e/atspi_session.py build/test/bin/qeva /tmp/atspi
 
 It starts the accessibility bus and registry, a throw-away X desktop (Xvfb + openbox) and
 qeva with Qt's accessibility switched on. OUTDIR receives qeva's output."""
