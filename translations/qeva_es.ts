@@ -1238,7 +1238,7 @@ No se ha cargado nada.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Acerca de</translation>
+        <translation>Créditos</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1573,6 +1573,10 @@ Answering goes on as before; save your answers to keep them.</source>
         <translation>QEVA no puede conservar una copia de sus respuestas sin guardar por si se cierra inesperadamente: %1.
 
 Puede seguir respondiendo como hasta ahora; guarde sus respuestas para conservarlas.</translation>
+    </message>
+    <message>
+        <source>qeva: item %1 is outside 1..70</source>
+        <translation>qeva: la pregunta %1 está fuera de 1 a 70</translation>
     </message>
 </context>
 <context>
