@@ -51,51 +51,63 @@ if [ -z "$mirror" ]; then
     exit 1
 fi
 
-mkdir -p "$cache/archives"
-# The bare root is made once and kept; a month-old one is made again.
-if [ -z "$(find "$bare" -mtime -30 2>/dev/null)" ]; then
-    echo "fresh_debian: debootstrap --variant=minbase $suite from $mirror"
-    staging=$(mktemp -d /var/tmp/qeva-ci-bootstrap.XXXXXX)
-    if ! debootstrap --variant=minbase "$suite" "$staging" "$mirror" >"$staging.log" 2>&1; then
-        tail -n 30 "$staging.log" >&2
-        rm -rf --one-file-system "$staging" "$staging.log"
-        exit 1
-    fi
-    tar -C "$staging" --numeric-owner -czf "$bare.new" .
-    mv "$bare.new" "$bare"
-    rm -rf --one-file-system "$staging" "$staging.log"
-fi
-
-root=$(mktemp -d /var/tmp/qeva-ci-root.XXXXXX)
+root=
+staging=
 log=$(mktemp /var/tmp/qeva-ci-test.XXXXXX)
-mounted=()
+# Unmounts all that is mounted under a folder, deepest first, and says whether nothing is left.
+unmount_under() {
+    local dir=$1 target
+    for target in $(findmnt -rn -o TARGET | grep "^$dir/" | sort -r); do
+        umount "$target" 2>/dev/null || umount -l "$target"
+    done
+    ! findmnt -rn -o TARGET | grep -q "^$dir/"
+}
 cleanup() {
-    local status=$?
+    local status=$? dir
     set +e
-    # Whatever still runs inside the root (a program left over from a failed step) holds its
-    # mounts: end those processes, found by their root folder, before unmounting.
-    for p in /proc/[0-9]*; do
-        [ "$(readlink "$p/root" 2>/dev/null)" = "$root" ] && kill -KILL "${p#/proc/}" 2>/dev/null
+    for dir in $root $staging; do
+        # Whatever still runs inside (a program left over from a failed step) holds the mounts:
+        # end those processes, found by their root folder, first.
+        for p in /proc/[0-9]*; do
+            [ "$(readlink "$p/root" 2>/dev/null)" = "$dir" ] && kill -KILL "${p#/proc/}" 2>/dev/null
+        done
+        sleep 0.5
+        # Never delete through a mount that is still there (the bound /dev above all).
+        if unmount_under "$dir"; then
+            rm -rf --one-file-system "$dir"
+        else
+            echo "fresh_debian: mounts are left under $dir; it is not deleted" >&2
+            [ $status -eq 0 ] && status=1
+        fi
     done
-    sleep 0.5
-    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
-        umount -R "${mounted[i]}" 2>/dev/null || umount -R -l "${mounted[i]}"
-    done
-    # Never delete through a mount that is still there (the bound /dev above all).
-    if findmnt -rn -o TARGET | grep -q "^$root/"; then
-        echo "fresh_debian: mounts are left under $root; it is not deleted" >&2
-        [ $status -eq 0 ] && status=1
-    else
-        rm -rf --one-file-system "$root"
-    fi
-    rm -f "$log"
+    rm -f "$log" "$staging.log" "${packed:-}"
     exit $status
 }
 trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
+mkdir -p "$cache/archives"
+# The bare root is made once and kept; a month-old one is made again.
+if [ -z "$(find "$bare" -mtime -30 2>/dev/null)" ]; then
+    echo "fresh_debian: debootstrap --variant=minbase $suite from $mirror"
+    staging=$(mktemp -d /var/tmp/qeva-ci-bootstrap.XXXXXX)
+    chmod 755 "$staging"
+    if ! debootstrap --variant=minbase "$suite" "$staging" "$mirror" >"$staging.log" 2>&1; then
+        tail -n 30 "$staging.log" >&2
+        exit 1
+    fi
+    packed=$(mktemp "$bare.XXXXXX")
+    tar -C "$staging" --numeric-owner -czf "$packed" .
+    mv "$packed" "$bare"
+    unmount_under "$staging" && rm -rf --one-file-system "$staging" "$staging.log"
+    staging=
+fi
+
+root=$(mktemp -d /var/tmp/qeva-ci-root.XXXXXX)
 tar -C "$root" --numeric-owner -xzf "$bare"
+# Its / as any system's: open to every user (apt downloads as _apt).
+chmod 755 "$root"
 # The same sources as this machine (never its other, non-Debian ones), read anew each run.
 awk '{ print "deb", $1, $2, "main" }' <<<"$sources" >"$root/etc/apt/sources.list"
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
@@ -108,7 +120,6 @@ mount_in() { # mount_in TARGET MOUNT-ARGS...
     shift
     mkdir -p "$target"
     mount "$@" "$target"
-    mounted+=("$target")
 }
 mount_in /proc -t proc proc
 mount_in /sys -t sysfs sysfs
