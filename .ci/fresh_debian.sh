@@ -99,6 +99,7 @@ if [ -z "$(find "$bare" -mtime -30 2>/dev/null)" ]; then
     fi
     packed=$(mktemp "$bare.XXXXXX")
     tar -C "$staging" --numeric-owner -czf "$packed" .
+    chmod 644 "$packed"
     mv "$packed" "$bare"
     unmount_under "$staging" && rm -rf --one-file-system "$staging" "$staging.log"
     staging=
