@@ -16,14 +16,16 @@ install(FILES ${packaging}/${QEVA_APP_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADI
 install(FILES ${packaging}/application-x-qeva-answers.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes)
 
-# The manual page and the changelog go compressed, as Debian keeps them: at the strongest
+# The manual pages and the changelog go compressed, as Debian keeps them: at the strongest
 # level and without a time stamp, so that every build packs the same bytes.
 set(docs ${CMAKE_CURRENT_BINARY_DIR}/packaging)
-foreach(text "qeva.1;qeva.1.gz" "changelog;changelog.gz")
+foreach(text "qeva.1;qeva.1.gz" "qeva.de.1;de/qeva.1.gz" "qeva.es.1;es/qeva.1.gz"
+             "changelog;changelog.gz")
     list(GET text 0 source)
     list(GET text 1 packed)
+    get_filename_component(folder ${docs}/${packed} DIRECTORY)
     add_custom_command(OUTPUT ${docs}/${packed}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${docs}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
         COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh ${packaging}/${source} ${docs}/${packed}
         DEPENDS ${packaging}/${source}
         COMMENT "Compressing ${source}" VERBATIM)
@@ -31,6 +33,10 @@ foreach(text "qeva.1;qeva.1.gz" "changelog;changelog.gz")
 endforeach()
 add_custom_target(qeva_packed_docs ALL DEPENDS ${packed_docs})
 install(FILES ${docs}/qeva.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The translated pages, where man finds them for a German or Spanish locale.
+foreach(language de es)
+    install(FILES ${docs}/${language}/qeva.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+endforeach()
 install(FILES ${packaging}/copyright ${docs}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/qeva)
 

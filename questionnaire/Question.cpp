@@ -212,10 +212,13 @@ void Question::buildMenus() {
 
 void Question::DrawQuestion() {
     // No command leaves the current item outside 1..70; should one ever do so, the window
-    // shows the nearest item rather than read past the tables.
-    if (!isItemNumber(m_record.CurrentQuestion))
+    // shows the nearest item rather than read past the tables, and says so, so that the fault
+    // cannot hide behind the nearest item (the tests fail on the warning).
+    if (!isItemNumber(m_record.CurrentQuestion)) {
+        qWarning("qeva: item %d is outside 1..70", int(m_record.CurrentQuestion));
         m_record.CurrentQuestion =
             Int16(std::clamp<int>(m_record.CurrentQuestion, 1, QuestionCount));
+    }
     const int current = m_record.CurrentQuestion;
     const QString number = QString::number(current);
     const QString title = tr("QEVA : Question #%1 of 70").arg(number);

@@ -6,7 +6,7 @@
     <message>
         <source>At a party do you :</source>
         <comment>item 1</comment>
-        <translation>Unterhalten Sie sich auf einer Party:</translation>
+        <translation>Unterhältst du dich auf einer Party:</translation>
     </message>
     <message>
         <source>interact with many, including strangers</source>
@@ -16,12 +16,12 @@
     <message>
         <source>interact with a few, known to you</source>
         <comment>item 1, I</comment>
-        <translation>mit wenigen, die Sie schon kennen?</translation>
+        <translation>mit wenigen, die du schon kennst?</translation>
     </message>
     <message>
         <source>When you follow a recipe do you :</source>
         <comment>item 2</comment>
-        <translation>Halten Sie sich beim Kochen nach Rezept:</translation>
+        <translation>Hältst du dich beim Kochen nach Rezept:</translation>
     </message>
     <message>
         <source>measure everything just as it says</source>
@@ -36,7 +36,7 @@
     <message>
         <source>In a museum are you drawn more to :</source>
         <comment>item 3</comment>
-        <translation>Was zieht Sie im Museum mehr an:</translation>
+        <translation>Was zieht dich im Museum mehr an:</translation>
     </message>
     <message>
         <source>the objects and how they were made</source>
@@ -51,22 +51,22 @@
     <message>
         <source>When a friend asks for advice do you :</source>
         <comment>item 4</comment>
-        <translation>Wenn Freunde Sie um Rat fragen:</translation>
+        <translation>Wenn Freunde dich um Rat fragen:</translation>
     </message>
     <message>
         <source>point out what makes the most sense</source>
         <comment>item 4, T</comment>
-        <translation>Sagen Sie, was am meisten Sinn ergibt?</translation>
+        <translation>Sagst du, was am meisten Sinn ergibt?</translation>
     </message>
     <message>
         <source>think of how each choice will affect them</source>
         <comment>item 4, F</comment>
-        <translation>Überlegen Sie, wie jede Wahl auf sie wirkt?</translation>
+        <translation>Überlegst du, wie jede Wahl auf sie wirkt?</translation>
     </message>
     <message>
         <source>If you judged a baking contest would you favour :</source>
         <comment>item 5</comment>
-        <translation>Wem geben Sie als Jury beim Backwettbewerb den Preis:</translation>
+        <translation>Wem gibst du in der Jury eines Backwettbewerbs den Preis:</translation>
     </message>
     <message>
         <source>the entry with the finest technique</source>
@@ -86,17 +86,17 @@
     <message>
         <source>book the rooms and plan each day</source>
         <comment>item 6, J</comment>
-        <translation>Buchen Sie die Zimmer und planen jeden Tag?</translation>
+        <translation>Buchst du die Zimmer und planst jeden Tag?</translation>
     </message>
     <message>
         <source>work things out as you go along</source>
         <comment>item 6, P</comment>
-        <translation>Entscheiden Sie unterwegs, wie es weitergeht?</translation>
+        <translation>Entscheidest du unterwegs, wie es weitergeht?</translation>
     </message>
     <message>
         <source>Is your desk usually :</source>
         <comment>item 7</comment>
-        <translation>Ist Ihr Schreibtisch meist:</translation>
+        <translation>Ist dein Schreibtisch meist:</translation>
     </message>
     <message>
         <source>tidy, with everything in its place</source>
@@ -106,12 +106,12 @@
     <message>
         <source>covered with things you may need soon</source>
         <comment>item 7, P</comment>
-        <translation>voller Dinge, die Sie bald brauchen könnten?</translation>
+        <translation>voller Dinge, die du bald brauchen könntest?</translation>
     </message>
     <message>
         <source>After a long week do you recharge by :</source>
         <comment>item 8</comment>
-        <translation>Wie tanken Sie nach einer langen Woche auf:</translation>
+        <translation>Wie tankst du nach einer langen Woche auf:</translation>
     </message>
     <message>
         <source>getting out and seeing people</source>
@@ -121,27 +121,27 @@
     <message>
         <source>having some time to yourself</source>
         <comment>item 8, I</comment>
-        <translation>mit etwas Zeit für sich allein?</translation>
+        <translation>mit etwas Zeit für dich allein?</translation>
     </message>
     <message>
         <source>When learning a new board game do you :</source>
         <comment>item 9</comment>
-        <translation>Wenn Sie ein neues Brettspiel lernen:</translation>
+        <translation>Wenn du ein neues Brettspiel lernst:</translation>
     </message>
     <message>
         <source>learn what each piece does, one by one</source>
         <comment>item 9, S</comment>
-        <translation>Gehen Sie Figur für Figur durch, was jede kann?</translation>
+        <translation>Gehst du Figur für Figur durch, was jede kann?</translation>
     </message>
     <message>
         <source>look for the idea behind the whole game</source>
         <comment>item 9, N</comment>
-        <translation>Suchen Sie die Idee hinter dem ganzen Spiel?</translation>
+        <translation>Suchst du die Idee hinter dem ganzen Spiel?</translation>
     </message>
     <message>
         <source>Would you rather be known as :</source>
         <comment>item 10</comment>
-        <translation>Wie würden Sie lieber gesehen werden:</translation>
+        <translation>Wie würdest du lieber gesehen werden:</translation>
     </message>
     <message>
         <source>a sensible, down-to-earth person</source>
@@ -156,7 +156,7 @@
     <message>
         <source>In a debate are you won over more by :</source>
         <comment>item 11</comment>
-        <translation>Was überzeugt Sie in einer Debatte eher:</translation>
+        <translation>Was überzeugt dich in einer Debatte eher:</translation>
     </message>
     <message>
         <source>an argument that holds together</source>
@@ -166,27 +166,27 @@
     <message>
         <source>an argument that speaks to your values</source>
         <comment>item 11, F</comment>
-        <translation>ein Argument, das Ihre Werte anspricht?</translation>
+        <translation>ein Argument, das deine Werte anspricht?</translation>
     </message>
     <message>
         <source>When you have to give bad news do you :</source>
         <comment>item 12</comment>
-        <translation>Wenn Sie schlechte Nachrichten überbringen:</translation>
+        <translation>Wenn du schlechte Nachrichten überbringst:</translation>
     </message>
     <message>
         <source>state the facts plainly and clearly</source>
         <comment>item 12, T</comment>
-        <translation>Nennen Sie die Fakten klar und deutlich?</translation>
+        <translation>Nennst du die Fakten klar und deutlich?</translation>
     </message>
     <message>
         <source>choose your words to soften the blow</source>
         <comment>item 12, F</comment>
-        <translation>Wählen Sie Ihre Worte so, dass es weniger wehtut?</translation>
+        <translation>Wählst du deine Worte so, dass es weniger wehtut?</translation>
     </message>
     <message>
         <source>On a free Saturday would you rather :</source>
         <comment>item 13</comment>
-        <translation>Würden Sie an einem freien Samstag lieber:</translation>
+        <translation>Würdest du an einem freien Samstag lieber:</translation>
     </message>
     <message>
         <source>follow a plan made earlier in the week</source>
@@ -196,42 +196,42 @@
     <message>
         <source>see where the day takes you</source>
         <comment>item 13, P</comment>
-        <translation>schauen, wohin der Tag Sie führt?</translation>
+        <translation>schauen, wohin der Tag dich führt?</translation>
     </message>
     <message>
         <source>When shopping for clothes do you :</source>
         <comment>item 14</comment>
-        <translation>Wenn Sie Kleidung kaufen:</translation>
+        <translation>Wenn du Kleidung kaufst:</translation>
     </message>
     <message>
         <source>know what you want before you set out</source>
         <comment>item 14, J</comment>
-        <translation>Wissen Sie schon vorher, was Sie wollen?</translation>
+        <translation>Weißt du schon vorher, was du willst?</translation>
     </message>
     <message>
         <source>browse and pick what catches your eye</source>
         <comment>item 14, P</comment>
-        <translation>Stöbern Sie und nehmen, was Ihnen ins Auge fällt?</translation>
+        <translation>Stöberst du und nimmst, was dir ins Auge fällt?</translation>
     </message>
     <message>
         <source>When you have good news do you :</source>
         <comment>item 15</comment>
-        <translation>Wenn Sie eine gute Nachricht haben:</translation>
+        <translation>Wenn du eine gute Nachricht hast:</translation>
     </message>
     <message>
         <source>tell everyone you meet that day</source>
         <comment>item 15, E</comment>
-        <translation>Erzählen Sie sie jedem, den Sie an dem Tag treffen?</translation>
+        <translation>Erzählst du sie jedem, den du an dem Tag triffst?</translation>
     </message>
     <message>
         <source>share it with one or two close friends</source>
         <comment>item 15, I</comment>
-        <translation>Teilen Sie sie mit ein, zwei engen Freunden?</translation>
+        <translation>Teilst du sie mit ein, zwei engen Freunden?</translation>
     </message>
     <message>
         <source>When giving directions do you describe :</source>
         <comment>item 16</comment>
-        <translation>Wenn Sie jemandem den Weg erklären, beschreiben Sie:</translation>
+        <translation>Wenn du jemandem den Weg erklärst, beschreibst du:</translation>
     </message>
     <message>
         <source>each landmark, street name and turning</source>
@@ -246,7 +246,7 @@
     <message>
         <source>When choosing a book to read do you prefer :</source>
         <comment>item 17</comment>
-        <translation>Greifen Sie beim Lesen lieber zu Büchern:</translation>
+        <translation>Greifst du beim Lesen lieber zu Büchern:</translation>
     </message>
     <message>
         <source>books rich in true-to-life detail</source>
@@ -261,7 +261,7 @@
     <message>
         <source>When choosing a gift do you think first of :</source>
         <comment>item 18</comment>
-        <translation>Überlegen Sie bei einem Geschenk zuerst:</translation>
+        <translation>Überlegst du bei einem Geschenk zuerst:</translation>
     </message>
     <message>
         <source>what would be most useful to them</source>
@@ -276,7 +276,7 @@
     <message>
         <source>In a quarrel between two friends do you :</source>
         <comment>item 19</comment>
-        <translation>Wenn sich zwei Freunde streiten, helfen Sie ihnen:</translation>
+        <translation>Wenn sich zwei Freunde streiten, hilfst du ihnen:</translation>
     </message>
     <message>
         <source>help them settle who is in the right</source>
@@ -291,7 +291,7 @@
     <message>
         <source>When it comes to household chores do you :</source>
         <comment>item 20</comment>
-        <translation>Erledigen Sie Hausarbeiten:</translation>
+        <translation>Erledigst du Hausarbeiten:</translation>
     </message>
     <message>
         <source>keep to a set day for each one</source>
@@ -301,7 +301,7 @@
     <message>
         <source>do them whenever the mood strikes</source>
         <comment>item 20, P</comment>
-        <translation>immer dann, wenn Ihnen danach ist?</translation>
+        <translation>immer dann, wenn dir danach ist?</translation>
     </message>
     <message>
         <source>When a deadline is weeks away do you :</source>
@@ -311,47 +311,47 @@
     <message>
         <source>start early and keep a steady pace</source>
         <comment>item 21, J</comment>
-        <translation>Beginnen Sie früh und arbeiten gleichmäßig?</translation>
+        <translation>Beginnst du früh und arbeitest gleichmäßig?</translation>
     </message>
     <message>
         <source>do your best work close to the end</source>
         <comment>item 21, P</comment>
-        <translation>Arbeiten Sie kurz vor Schluss am besten?</translation>
+        <translation>Arbeitest du kurz vor Schluss am besten?</translation>
     </message>
     <message>
         <source>In a meeting do you tend to :</source>
         <comment>item 22</comment>
-        <translation>Neigen Sie in einer Besprechung dazu:</translation>
+        <translation>Neigst du in einer Besprechung dazu:</translation>
     </message>
     <message>
         <source>think out loud as ideas come to you</source>
         <comment>item 22, E</comment>
-        <translation>laut zu denken, sobald Ihnen etwas einfällt?</translation>
+        <translation>laut zu denken, sobald dir etwas einfällt?</translation>
     </message>
     <message>
         <source>speak once you have thought it through</source>
         <comment>item 22, I</comment>
-        <translation>erst zu sprechen, wenn Sie es durchdacht haben?</translation>
+        <translation>erst zu sprechen, wenn du es durchdacht hast?</translation>
     </message>
     <message>
         <source>When telling a friend about a film do you :</source>
         <comment>item 23</comment>
-        <translation>Wenn Sie Freunden von einem Film erzählen:</translation>
+        <translation>Wenn du Freunden von einem Film erzählst:</translation>
     </message>
     <message>
         <source>retell what happens, scene by scene</source>
         <comment>item 23, S</comment>
-        <translation>Geben Sie die Handlung Szene für Szene wieder?</translation>
+        <translation>Gibst du die Handlung Szene für Szene wieder?</translation>
     </message>
     <message>
         <source>explain what you think it was about</source>
         <comment>item 23, N</comment>
-        <translation>Erklären Sie, worum es Ihrer Meinung nach ging?</translation>
+        <translation>Erklärst du, worum es deiner Meinung nach ging?</translation>
     </message>
     <message>
         <source>When getting to know a new neighbour do you go by :</source>
         <comment>item 24</comment>
-        <translation>Richten Sie sich beim Kennenlernen neuer Nachbarn nach:</translation>
+        <translation>Richtest du dich beim Kennenlernen neuer Nachbarn nach:</translation>
     </message>
     <message>
         <source>what they say and do from day to day</source>
@@ -371,17 +371,17 @@
     <message>
         <source>point it out so it gets put right</source>
         <comment>item 25, T</comment>
-        <translation>Sprechen Sie ihn an, damit er behoben wird?</translation>
+        <translation>Sprichst du den Fehler an, damit er behoben wird?</translation>
     </message>
     <message>
         <source>first think how they will take it</source>
         <comment>item 25, F</comment>
-        <translation>Überlegen Sie erst, wie die Person es aufnimmt?</translation>
+        <translation>Überlegst du erst, wie die Person es aufnimmt?</translation>
     </message>
     <message>
         <source>In a review of a play do you value most :</source>
         <comment>item 26</comment>
-        <translation>Was schätzen Sie an einer Theaterkritik am meisten:</translation>
+        <translation>Was schätzt du an einer Theaterkritik am meisten:</translation>
     </message>
     <message>
         <source>a cool look at what works and what fails</source>
@@ -396,7 +396,7 @@
     <message>
         <source>Are your meals for the week usually :</source>
         <comment>item 27</comment>
-        <translation>Sind Ihre Mahlzeiten der Woche meist:</translation>
+        <translation>Sind deine Mahlzeiten der Woche meist:</translation>
     </message>
     <message>
         <source>planned and shopped for in advance</source>
@@ -411,22 +411,22 @@
     <message>
         <source>When you start a project do you :</source>
         <comment>item 28</comment>
-        <translation>Wenn Sie ein Projekt beginnen:</translation>
+        <translation>Wenn du ein Projekt beginnst:</translation>
     </message>
     <message>
         <source>set out the steps and follow them</source>
         <comment>item 28, J</comment>
-        <translation>Legen Sie die Schritte fest und halten sich daran?</translation>
+        <translation>Legst du die Schritte fest und hältst dich daran?</translation>
     </message>
     <message>
         <source>dive in and adjust as you go</source>
         <comment>item 28, P</comment>
-        <translation>Stürzen Sie sich hinein und passen unterwegs an?</translation>
+        <translation>Stürzt du dich hinein und passt unterwegs an?</translation>
     </message>
     <message>
         <source>On a long train journey would you rather :</source>
         <comment>item 29</comment>
-        <translation>Würden Sie auf einer langen Zugfahrt lieber:</translation>
+        <translation>Würdest du auf einer langen Zugfahrt lieber:</translation>
     </message>
     <message>
         <source>start a conversation with your neighbour</source>
@@ -441,7 +441,7 @@
     <message>
         <source>At school did you prefer lessons with :</source>
         <comment>item 30</comment>
-        <translation>Mochten Sie in der Schule lieber Unterricht mit:</translation>
+        <translation>Mochtest du in der Schule lieber Unterricht mit:</translation>
     </message>
     <message>
         <source>facts, figures and clear answers</source>
@@ -456,7 +456,7 @@
     <message>
         <source>When fixing something at home do you :</source>
         <comment>item 31</comment>
-        <translation>Greifen Sie bei Reparaturen zu Hause zu:</translation>
+        <translation>Greifst du bei Reparaturen zu Hause zu:</translation>
     </message>
     <message>
         <source>stick with a method you know works</source>
@@ -471,22 +471,22 @@
     <message>
         <source>When a friend asks for advice do you :</source>
         <comment>item 32</comment>
-        <translation>Wenn Freunde Sie um Rat fragen:</translation>
+        <translation>Wenn Freunde dich um Rat fragen:</translation>
     </message>
     <message>
         <source>help them weigh the pros and cons</source>
         <comment>item 32, T</comment>
-        <translation>Helfen Sie, das Für und Wider abzuwägen?</translation>
+        <translation>Hilfst du, das Für und Wider abzuwägen?</translation>
     </message>
     <message>
         <source>listen and offer comfort first</source>
         <comment>item 32, F</comment>
-        <translation>Hören Sie erst zu und spenden Trost?</translation>
+        <translation>Hörst du erst zu und spendest Trost?</translation>
     </message>
     <message>
         <source>Which compliment would please you more :</source>
         <comment>item 33</comment>
-        <translation>Welches Lob würde Sie mehr freuen:</translation>
+        <translation>Welches Lob würde dich mehr freuen:</translation>
     </message>
     <message>
         <source>being called level-headed</source>
@@ -501,17 +501,17 @@
     <message>
         <source>In a new job do you first :</source>
         <comment>item 34</comment>
-        <translation>Was tun Sie in einer neuen Stelle zuerst:</translation>
+        <translation>Was tust du in einer neuen Stelle zuerst:</translation>
     </message>
     <message>
         <source>set yourself a fixed daily routine</source>
         <comment>item 34, J</comment>
-        <translation>sich eine feste Tagesroutine schaffen?</translation>
+        <translation>dir eine feste Tagesroutine schaffen?</translation>
     </message>
     <message>
         <source>keep your days flexible for a while</source>
         <comment>item 34, P</comment>
-        <translation>Ihre Tage noch eine Weile offen halten?</translation>
+        <translation>deine Tage noch eine Weile offen halten?</translation>
     </message>
     <message>
         <source>When you face a big decision do you :</source>
@@ -521,17 +521,17 @@
     <message>
         <source>make up your mind and move on</source>
         <comment>item 35, J</comment>
-        <translation>Entscheiden Sie sich und machen weiter?</translation>
+        <translation>Entscheidest du dich und machst weiter?</translation>
     </message>
     <message>
         <source>keep your options open as long as you can</source>
         <comment>item 35, P</comment>
-        <translation>Halten Sie sich alles so lange wie möglich offen?</translation>
+        <translation>Hältst du dir alles so lange wie möglich offen?</translation>
     </message>
     <message>
         <source>On a free Saturday would you rather :</source>
         <comment>item 36</comment>
-        <translation>Würden Sie an einem freien Samstag lieber:</translation>
+        <translation>Würdest du an einem freien Samstag lieber:</translation>
     </message>
     <message>
         <source>be out where there is plenty going on</source>
@@ -546,22 +546,22 @@
     <message>
         <source>When assembling new furniture do you :</source>
         <comment>item 37</comment>
-        <translation>Wenn Sie neue Möbel aufbauen:</translation>
+        <translation>Wenn du neue Möbel aufbaust:</translation>
     </message>
     <message>
         <source>follow the instructions step by step</source>
         <comment>item 37, S</comment>
-        <translation>Folgen Sie der Anleitung Schritt für Schritt?</translation>
+        <translation>Folgst du der Anleitung Schritt für Schritt?</translation>
     </message>
     <message>
         <source>look at the picture and work it out</source>
         <comment>item 37, N</comment>
-        <translation>Schauen Sie aufs Bild und tüfteln es selbst aus?</translation>
+        <translation>Schaust du aufs Bild und tüftelst es selbst aus?</translation>
     </message>
     <message>
         <source>In conversation do you enjoy talking about :</source>
         <comment>item 38</comment>
-        <translation>Reden Sie im Gespräch lieber über:</translation>
+        <translation>Redest du im Gespräch lieber über:</translation>
     </message>
     <message>
         <source>things that have actually happened</source>
@@ -576,7 +576,7 @@
     <message>
         <source>When choosing someone for a team do you look at :</source>
         <comment>item 39</comment>
-        <translation>Worauf achten Sie bei der Auswahl fürs Team:</translation>
+        <translation>Worauf achtest du bei der Auswahl fürs Team:</translation>
     </message>
     <message>
         <source>their skills and their record</source>
@@ -591,7 +591,7 @@
     <message>
         <source>When a friend shows you a new poem do you :</source>
         <comment>item 40</comment>
-        <translation>Wenn Ihnen ein Freund ein neues Gedicht zeigt, sagen Sie:</translation>
+        <translation>Wenn dir ein Freund ein neues Gedicht zeigt, sagst du:</translation>
     </message>
     <message>
         <source>say which lines need more work</source>
@@ -601,12 +601,12 @@
     <message>
         <source>say which lines you liked best</source>
         <comment>item 40, F</comment>
-        <translation>welche Zeilen Ihnen am besten gefielen?</translation>
+        <translation>welche Zeilen dir am besten gefallen?</translation>
     </message>
     <message>
         <source>When do you usually pack for a trip :</source>
         <comment>item 41</comment>
-        <translation>Wann packen Sie meist für eine Reise:</translation>
+        <translation>Wann packst du meist für eine Reise:</translation>
     </message>
     <message>
         <source>a day or two before you leave</source>
@@ -621,7 +621,7 @@
     <message>
         <source>Do you like your weekends to be :</source>
         <comment>item 42</comment>
-        <translation>Mögen Sie Ihre Wochenenden:</translation>
+        <translation>Magst du deine Wochenenden:</translation>
     </message>
     <message>
         <source>arranged well ahead of time</source>
@@ -636,12 +636,12 @@
     <message>
         <source>In a new job do you first :</source>
         <comment>item 43</comment>
-        <translation>Was tun Sie in einer neuen Stelle zuerst:</translation>
+        <translation>Was tust du in einer neuen Stelle zuerst:</translation>
     </message>
     <message>
         <source>introduce yourself to the whole team</source>
         <comment>item 43, E</comment>
-        <translation>sich dem ganzen Team vorstellen?</translation>
+        <translation>dich dem ganzen Team vorstellen?</translation>
     </message>
     <message>
         <source>get to know one or two people well</source>
@@ -651,7 +651,7 @@
     <message>
         <source>On a free Saturday would you rather :</source>
         <comment>item 44</comment>
-        <translation>Würden Sie an einem freien Samstag lieber:</translation>
+        <translation>Würdest du an einem freien Samstag lieber:</translation>
     </message>
     <message>
         <source>work with your hands on something useful</source>
@@ -666,12 +666,12 @@
     <message>
         <source>In your work would you rather :</source>
         <comment>item 45</comment>
-        <translation>Würden Sie bei der Arbeit lieber:</translation>
+        <translation>Würdest du bei der Arbeit lieber:</translation>
     </message>
     <message>
         <source>use skills you have already mastered</source>
         <comment>item 45, S</comment>
-        <translation>Fähigkeiten nutzen, die Sie schon beherrschen?</translation>
+        <translation>Fähigkeiten nutzen, die du schon beherrschst?</translation>
     </message>
     <message>
         <source>keep finding new ways of doing things</source>
@@ -681,7 +681,7 @@
     <message>
         <source>Which teacher would you rather have :</source>
         <comment>item 46</comment>
-        <translation>Welche Lehrkraft hätten Sie lieber:</translation>
+        <translation>Welche Lehrkraft hättest du lieber:</translation>
     </message>
     <message>
         <source>one who is strict but always fair</source>
@@ -696,7 +696,7 @@
     <message>
         <source>When making a hard choice do you rely on :</source>
         <comment>item 47</comment>
-        <translation>Verlassen Sie sich bei einer schweren Wahl auf:</translation>
+        <translation>Verlässt du dich bei einer schweren Wahl auf:</translation>
     </message>
     <message>
         <source>careful, logical reasoning</source>
@@ -706,12 +706,12 @@
     <message>
         <source>what matters most to you personally</source>
         <comment>item 47, F</comment>
-        <translation>das, was Ihnen persönlich am wichtigsten ist?</translation>
+        <translation>das, was dir persönlich am wichtigsten ist?</translation>
     </message>
     <message>
         <source>Are your evenings usually :</source>
         <comment>item 48</comment>
-        <translation>Sind Ihre Abende meist:</translation>
+        <translation>Sind deine Abende meist:</translation>
     </message>
     <message>
         <source>planned, with a set time for things</source>
@@ -726,37 +726,37 @@
     <message>
         <source>When ordering in a restaurant do you :</source>
         <comment>item 49</comment>
-        <translation>Wenn Sie im Restaurant bestellen:</translation>
+        <translation>Wenn du im Restaurant bestellst:</translation>
     </message>
     <message>
         <source>settle on a dish quickly</source>
         <comment>item 49, J</comment>
-        <translation>Entscheiden Sie sich schnell für ein Gericht?</translation>
+        <translation>Entscheidest du dich schnell für ein Gericht?</translation>
     </message>
     <message>
         <source>keep browsing until the waiter comes</source>
         <comment>item 49, P</comment>
-        <translation>Blättern Sie weiter, bis die Bedienung kommt?</translation>
+        <translation>Blätterst du weiter, bis die Bedienung kommt?</translation>
     </message>
     <message>
         <source>When a new idea comes to you do you :</source>
         <comment>item 50</comment>
-        <translation>Wenn Ihnen eine neue Idee kommt:</translation>
+        <translation>Wenn dir eine neue Idee kommt:</translation>
     </message>
     <message>
         <source>try it out on someone straight away</source>
         <comment>item 50, E</comment>
-        <translation>Besprechen Sie sie gleich mit jemandem?</translation>
+        <translation>Besprichst du sie gleich mit jemandem?</translation>
     </message>
     <message>
         <source>turn it over in your mind first</source>
         <comment>item 50, I</comment>
-        <translation>Lassen Sie sie sich erst durch den Kopf gehen?</translation>
+        <translation>Lässt du sie dir erst durch den Kopf gehen?</translation>
     </message>
     <message>
         <source>In a news story do you look first for :</source>
         <comment>item 51</comment>
-        <translation>Suchen Sie in einer Nachricht zuerst nach:</translation>
+        <translation>Suchst du in einer Nachricht zuerst nach:</translation>
     </message>
     <message>
         <source>the plain facts of what happened</source>
@@ -771,37 +771,37 @@
     <message>
         <source>When planting a garden do you :</source>
         <comment>item 52</comment>
-        <translation>Wenn Sie einen Garten bepflanzen:</translation>
+        <translation>Wenn du einen Garten bepflanzt:</translation>
     </message>
     <message>
         <source>grow what did well last year</source>
         <comment>item 52, S</comment>
-        <translation>Setzen Sie, was letztes Jahr gut gedieh?</translation>
+        <translation>Pflanzt du, was letztes Jahr gut gedieh?</translation>
     </message>
     <message>
         <source>picture how it could look in years to come</source>
         <comment>item 52, N</comment>
-        <translation>Stellen Sie sich vor, wie er in Jahren aussieht?</translation>
+        <translation>Stellst du dir vor, wie er in Jahren aussieht?</translation>
     </message>
     <message>
         <source>When your team loses a match do you :</source>
         <comment>item 53</comment>
-        <translation>Wenn Ihr Team ein Spiel verliert:</translation>
+        <translation>Wenn dein Team ein Spiel verliert:</translation>
     </message>
     <message>
         <source>look at what went wrong and why</source>
         <comment>item 53, T</comment>
-        <translation>Schauen Sie, was schiefging und warum?</translation>
+        <translation>Schaust du, was schiefging und warum?</translation>
     </message>
     <message>
         <source>think first of how everyone feels</source>
         <comment>item 53, F</comment>
-        <translation>Denken Sie zuerst daran, wie es allen geht?</translation>
+        <translation>Denkst du zuerst daran, wie es allen geht?</translation>
     </message>
     <message>
         <source>When settling a dispute do you go by :</source>
         <comment>item 54</comment>
-        <translation>Wenn Sie einen Streit schlichten, zählt für Sie mehr:</translation>
+        <translation>Wenn du einen Streit schlichtest, zählt für dich mehr:</translation>
     </message>
     <message>
         <source>which side has the stronger case</source>
@@ -821,17 +821,17 @@
     <message>
         <source>quickly draw up a new plan</source>
         <comment>item 55, J</comment>
-        <translation>Machen Sie schnell einen neuen Plan?</translation>
+        <translation>Machst du schnell einen neuen Plan?</translation>
     </message>
     <message>
         <source>take the change as it comes</source>
         <comment>item 55, P</comment>
-        <translation>Nehmen Sie die Änderung, wie sie kommt?</translation>
+        <translation>Nimmst du die Änderung, wie sie kommt?</translation>
     </message>
     <message>
         <source>Do you work best :</source>
         <comment>item 56</comment>
-        <translation>Arbeiten Sie am besten:</translation>
+        <translation>Arbeitest du am besten:</translation>
     </message>
     <message>
         <source>to a fixed timetable</source>
@@ -846,37 +846,37 @@
     <message>
         <source>When you are upset do you :</source>
         <comment>item 57</comment>
-        <translation>Wenn Sie etwas aufwühlt:</translation>
+        <translation>Wenn dich etwas aufwühlt:</translation>
     </message>
     <message>
         <source>talk it over with others</source>
         <comment>item 57, E</comment>
-        <translation>Sprechen Sie mit anderen darüber?</translation>
+        <translation>Sprichst du mit anderen darüber?</translation>
     </message>
     <message>
         <source>think it through on your own</source>
         <comment>item 57, I</comment>
-        <translation>Denken Sie allein in Ruhe darüber nach?</translation>
+        <translation>Denkst du allein in Ruhe darüber nach?</translation>
     </message>
     <message>
         <source>When you cook for guests do you :</source>
         <comment>item 58</comment>
-        <translation>Wenn Sie für Gäste kochen:</translation>
+        <translation>Wenn du für Gäste kochst:</translation>
     </message>
     <message>
         <source>make a dish you have made many times</source>
         <comment>item 58, S</comment>
-        <translation>Machen Sie ein Gericht, das Sie oft gemacht haben?</translation>
+        <translation>Machst du ein Gericht, das du oft gemacht hast?</translation>
     </message>
     <message>
         <source>invent something new for the evening</source>
         <comment>item 58, N</comment>
-        <translation>Erfinden Sie etwas Neues für den Abend?</translation>
+        <translation>Erfindest du etwas Neues für den Abend?</translation>
     </message>
     <message>
         <source>In a new room what do you notice first :</source>
         <comment>item 59</comment>
-        <translation>Was fällt Ihnen in einem neuen Raum zuerst auf:</translation>
+        <translation>Was fällt dir in einem neuen Raum zuerst auf:</translation>
     </message>
     <message>
         <source>the colours, furniture and details</source>
@@ -891,7 +891,7 @@
     <message>
         <source>When buying a car do you choose by :</source>
         <comment>item 60</comment>
-        <translation>Wählen Sie beim Autokauf danach:</translation>
+        <translation>Wählst du beim Autokauf danach:</translation>
     </message>
     <message>
         <source>how the figures compare side by side</source>
@@ -901,12 +901,12 @@
     <message>
         <source>which one suits your family and values</source>
         <comment>item 60, F</comment>
-        <translation>welches zu Ihrer Familie und Ihren Werten passt?</translation>
+        <translation>welches zu deiner Familie und deinen Werten passt?</translation>
     </message>
     <message>
         <source>If you were a manager would you :</source>
         <comment>item 61</comment>
-        <translation>Würden Sie als Führungskraft:</translation>
+        <translation>Würdest du als Führungskraft:</translation>
     </message>
     <message>
         <source>treat everyone by the same rules</source>
@@ -921,7 +921,7 @@
     <message>
         <source>Do you prefer to :</source>
         <comment>item 62</comment>
-        <translation>Arbeiten Sie lieber:</translation>
+        <translation>Arbeitest du lieber:</translation>
     </message>
     <message>
         <source>finish one job before starting another</source>
@@ -936,22 +936,22 @@
     <message>
         <source>When visiting a new city do you :</source>
         <comment>item 63</comment>
-        <translation>Wenn Sie eine neue Stadt besuchen:</translation>
+        <translation>Wenn du eine neue Stadt besuchst:</translation>
     </message>
     <message>
         <source>follow a planned list of sights</source>
         <comment>item 63, J</comment>
-        <translation>Folgen Sie einer Liste von Sehenswürdigkeiten?</translation>
+        <translation>Folgst du einer Liste von Sehenswürdigkeiten?</translation>
     </message>
     <message>
         <source>wander and see what you find</source>
         <comment>item 63, P</comment>
-        <translation>Streifen Sie umher und sehen, was Sie finden?</translation>
+        <translation>Streifst du umher und schaust, was du findest?</translation>
     </message>
     <message>
         <source>After a day spent among people do you feel :</source>
         <comment>item 64</comment>
-        <translation>Fühlen Sie sich nach einem Tag unter Menschen:</translation>
+        <translation>Fühlst du dich nach einem Tag unter Menschen:</translation>
     </message>
     <message>
         <source>livelier than when the day began</source>
@@ -961,12 +961,12 @@
     <message>
         <source>in need of some time alone</source>
         <comment>item 64, I</comment>
-        <translation>als bräuchten Sie etwas Zeit für sich?</translation>
+        <translation>als bräuchtest du etwas Zeit für dich?</translation>
     </message>
     <message>
         <source>When learning about history do you like :</source>
         <comment>item 65</comment>
-        <translation>Interessieren Sie an Geschichte eher:</translation>
+        <translation>Interessieren dich an der Geschichte eher:</translation>
     </message>
     <message>
         <source>dates, places and what people did</source>
@@ -981,7 +981,7 @@
     <message>
         <source>When a friend shares a new plan do you ask :</source>
         <comment>item 66</comment>
-        <translation>Erzählt Ihnen jemand von einem neuen Plan, fragen Sie:</translation>
+        <translation>Erzählt dir jemand von einem neuen Plan, fragst du:</translation>
     </message>
     <message>
         <source>how it will work in practice</source>
@@ -996,7 +996,7 @@
     <message>
         <source>In a film do you most admire a hero who :</source>
         <comment>item 67</comment>
-        <translation>Was bewundern Sie an Filmhelden am meisten:</translation>
+        <translation>Was bewunderst du an Filmhelden am meisten:</translation>
     </message>
     <message>
         <source>makes the hard call the facts demand</source>
@@ -1011,37 +1011,37 @@
     <message>
         <source>When you turn down a friend&apos;s request do you :</source>
         <comment>item 68</comment>
-        <translation>Wenn Sie Freunden eine Bitte abschlagen:</translation>
+        <translation>Wenn du Freunden eine Bitte abschlägst:</translation>
     </message>
     <message>
         <source>explain your reasons plainly</source>
         <comment>item 68, T</comment>
-        <translation>Nennen Sie offen Ihre Gründe?</translation>
+        <translation>Nennst du offen deine Gründe?</translation>
     </message>
     <message>
         <source>take care to spare their feelings</source>
         <comment>item 68, F</comment>
-        <translation>Achten Sie darauf, sie nicht zu kränken?</translation>
+        <translation>Achtest du darauf, sie nicht zu kränken?</translation>
     </message>
     <message>
         <source>When you stop work for the day do you :</source>
         <comment>item 69</comment>
-        <translation>Wenn Sie Feierabend machen:</translation>
+        <translation>Wenn du Feierabend machst:</translation>
     </message>
     <message>
         <source>already know what comes first tomorrow</source>
         <comment>item 69, J</comment>
-        <translation>Wissen Sie schon, was morgen zuerst dran ist?</translation>
+        <translation>Weißt du schon, was morgen zuerst dran ist?</translation>
     </message>
     <message>
         <source>decide in the morning what comes first</source>
         <comment>item 69, P</comment>
-        <translation>Entscheiden Sie morgens, was zuerst kommt?</translation>
+        <translation>Entscheidest du morgens, was zuerst kommt?</translation>
     </message>
     <message>
         <source>Are you happier :</source>
         <comment>item 70</comment>
-        <translation>Sind Sie zufriedener:</translation>
+        <translation>Bist du zufriedener:</translation>
     </message>
     <message>
         <source>once a decision has been made</source>
@@ -1051,7 +1051,7 @@
     <message>
         <source>while your options are still open</source>
         <comment>item 70, P</comment>
-        <translation>solange Ihre Möglichkeiten noch offen sind?</translation>
+        <translation>solange deine Möglichkeiten noch offen sind?</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1098,46 @@ Nothing was loaded.</source>
 %2
 
 Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>a number far too large</source>
+        <translation>eine viel zu große Zahl</translation>
+    </message>
+    <message>
+        <source>Line %1 does not end within the first %2 bytes, so this is not an answer file.</source>
+        <translation>Zeile %1 endet nicht innerhalb der ersten %2 Bytes, also ist dies keine Antwortdatei.</translation>
+    </message>
+    <message>
+        <source>Line 1 is missing: the file is empty.</source>
+        <translation>Zeile 1 fehlt: Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>Line %1 is missing: the file ends after line %2 of 71.</source>
+        <translation>Zeile %1 fehlt: Die Datei endet nach Zeile %2 von 71.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the control character %2, so this is not a text file.</source>
+        <translation>Zeile %1 enthält das Steuerzeichen %2, also ist dies keine Textdatei.</translation>
+    </message>
+    <message>
+        <source>Line 1 reads as %1, but it must hold the number of the question shown, 1 to 70.</source>
+        <translation>Zeile 1 enthält %1, muss aber die Nummer der angezeigten Frage enthalten, 1 bis 70.</translation>
+    </message>
+    <message>
+        <source>Line %1 reads as %2, but an answer line holds only 0 (no answer), 1 or 2.</source>
+        <translation>Zeile %1 enthält %2, eine Antwortzeile enthält aber nur 0 (keine Antwort), 1 oder 2.</translation>
     </message>
 </context>
 <context>
@@ -1656,11 +1696,11 @@ Keine Datei wurde geändert.</translation>
     </message>
     <message>
         <source>Simply answer the questions with the first thing that comes to mind, by selecting the appropriate button.  The program will automatically advance to the next question.  If you have made a mistake, you can move from question to question using the navigation buttons, as outlined below, or by using the Navigate menu options.  The Menus allow you to save your questionnaire, re-load saved questionairres, start over, quit, and access this help screen, among other things.  There are 70 questions.  When you&apos;ve answered all of the questions, a button will appear allowing you to tabulate your results.  Descriptions of each type are not included with this program.  Anyone interested in a thorough analysis should read The Sixteen Type Companion by A. Brody-Faircloth.  The results page also mentions a WWW address where you can find additional type information.</source>
-        <translation>Beantworte jede Frage einfach mit dem, was dir zuerst in den Sinn kommt, indem du die passende Antwort wählst.  Das Programm geht dann von selbst zur nächsten Frage.  Hast du dich vertan, kommst du mit den unten gezeigten Knöpfen oder dem Menü Navigation von Frage zu Frage.  Über die Menüs kannst du unter anderem deine Antworten speichern, gespeicherte wieder laden, neu beginnen, aufhören und diese Hilfe aufrufen.  Es gibt 70 Fragen.  Sind alle beantwortet, erscheint ein Knopf, mit dem du dein Ergebnis auswertest.  Beschreibungen der Typen liegen dem Programm nicht bei.  Wer eine gründliche Analyse sucht, lese The Sixteen Type Companion von A. Brody-Faircloth.  Die Ergebnisseite nennt außerdem eine Webadresse mit weiteren Angaben zu den Typen.</translation>
+        <translation>Beantworte jede Frage einfach mit dem, was dir zuerst in den Sinn kommt, indem du die passende Antwort wählst.  Das Programm geht dann von selbst zur nächsten Frage.  Hast du dich vertan, kommst du mit den unten gezeigten Schaltflächen oder dem Menü Navigation von Frage zu Frage.  Über die Menüs kannst du unter anderem deine Antworten speichern, gespeicherte wieder laden, neu beginnen, aufhören und diese Hilfe aufrufen.  Es gibt 70 Fragen.  Sind alle beantwortet, erscheint eine Schaltfläche, mit der du dein Ergebnis auswertest.  Beschreibungen der Typen liegen dem Programm nicht bei.  Wer eine gründliche Analyse sucht, lese The Sixteen Type Companion von A. Brody-Faircloth.  Die Ergebnisseite nennt außerdem eine Webadresse mit weiteren Angaben zu den Typen.</translation>
     </message>
     <message>
         <source>NOTE: Besides The Sixteen Type Companion, descriptions of the sixteen personality types can be found at www.example.org/types.  If your type includes one or more X values, read the types for each combination of the remaining letters and blend the concepts therein.</source>
-        <translation>HINWEIS: Beschreibungen der sechzehn Persönlichkeitstypen findest du außer in The Sixteen Type Companion auch unter www.example.org/types.  Enthält dein Typ ein oder mehrere X, lies die Typen zu jeder Kombination der übrigen Buchstaben und verbinde ihre Beschreibungen.</translation>
+        <translation>HINWEIS: Beschreibungen der sechzehn Persönlichkeitstypen findest du außer in The Sixteen Type Companion auch unter www.example.org/types.  Enthält dein Typ ein oder mehrere X, lies die Typen zu jeder Kombination der übrigen Buchstaben und verbinde deren Beschreibungen.</translation>
     </message>
 </context>
 </TS>

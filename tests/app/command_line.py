@@ -5,7 +5,9 @@ prints and the status it ends with.
 
     command_line.py QEVA MANPAGE VERSION CASE
 
-CASE is one of: help, usage, score, json, no-display, manual."""
+CASE is one of: help, usage, score, json, no-display, manual, manual-de, manual-es (the
+translated manual page beside MANPAGE, qeva.de.1 for qeva.1, against --help in its language),
+languages."""
 
 import json
 import os
@@ -24,8 +26,9 @@ class Failure(Exception):
 
 def bare_environment(**extra):
     env = {k: v for k, v in os.environ.items()
-           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-    env.update(LANG="C.UTF-8", LC_ALL="C.UTF-8", **extra)
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE")}
+    env.update(LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    env.update(extra)
     return env
 
 
@@ -307,7 +310,18 @@ def case_no_display(qeva, manpage, version):
         shutil.rmtree(folder)
 
 
-def man_options(manpage):
+# Per language: the locale it runs in, the heading of --help's options, the manual's sections.
+LANGUAGES = {
+    "en": ("C.UTF-8", "Options:",
+           ("NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS", "FILES")),
+    "de": ("de_DE.UTF-8", "Optionen:",
+           ("BEZEICHNUNG", "ÜBERSICHT", "BESCHREIBUNG", "OPTIONEN", "EXIT-STATUS", "DATEIEN")),
+    "es": ("es_ES.UTF-8", "Opciones:",
+           ("NOMBRE", "SINOPSIS", "DESCRIPCIÓN", "OPCIONES", "ESTADO DE SALIDA", "ARCHIVOS")),
+}
+
+
+def man_options(manpage, heading="OPTIONS"):
     """The manual's options section as {spelling: first sentence}."""
     def plain(line):
         m = re.match(r"\.(B|I|BR|RB|IR|RI|BI|IB)\s+(.*)", line)
@@ -317,43 +331,125 @@ def man_options(manpage):
             line = (" " if len(m.group(1)) == 1 else "").join(args)
         return line.replace("\\-", "-").replace("\\%", "").replace("\\&", "").replace("\\c", "")
 
-    with open(manpage) as f:
+    with open(manpage, encoding="utf-8") as f:
         text = f.read()
-    section = text.split(".SH OPTIONS\n", 1)[1].split("\n.SH ", 1)[0]
+    section = text.split(f".SH {heading}\n", 1)[1].split("\n.SH ", 1)[0]
     options = {}
     for entry in section.split(".TP\n")[1:]:
         lines = entry.split("\n")
         spelling = plain(lines[0])
-        body = []
+        body = ""
         for line in lines[1:]:
             if line.startswith((".RS", ".PP", ".IP")):
                 break
-            body.append(plain(line))
-        options[spelling] = re.split(r"(?<=\.)\s", " ".join(body), 1)[0]
+            # A line that ends in \c runs on into the next one without a space.
+            body += plain(line) + ("" if line.endswith("\\c") else " ")
+        options[spelling] = re.split(r"(?<=\.)\s", body.strip(), 1)[0]
     return options, text
 
 
-def case_manual(qeva, manpage, version):
-    code, out, _ = run(qeva, "--help")
+def case_manual(qeva, manpage, version, language="en"):
+    locale, options_heading, sections = LANGUAGES[language]
+    code, out, _ = run(qeva, "--help", env=bare_environment(LC_ALL=locale, LANG=locale))
     expect(code == 0, "--help failed")
+    expect(f"\n{options_heading}\n" in out, f"--help is not in the manual's language:\n{out}")
+    if language != "en":
+        manpage = re.sub(r"\.1$", f".{language}.1", manpage)
     helped = {}
     current = None
-    for line in out.split("\nOptions:\n", 1)[1].split("\n\n", 1)[0].splitlines():
+    for line in out.split(f"\n{options_heading}\n", 1)[1].split("\n\n", 1)[0].splitlines():
         m = re.match(r"  (\S.*?)\s{2,}(.*)", line)
         if m:
             current = m.group(1)
             helped[current] = m.group(2)
         elif current:
             helped[current] += " " + line.strip()
-    documented, text = man_options(manpage)
+    documented, text = man_options(manpage, sections[3])
     expect(set(helped) == set(documented),
            f"--help lists {sorted(helped)}, the manual {sorted(documented)}")
     for option, description in helped.items():
         expect(documented[option] == description,
                f"{option}: --help says {description!r}, the manual {documented[option]!r}")
     expect(f'"qeva {version}"' in text.split("\n", 2)[1], f"the manual's title line is not of qeva {version}")
-    for section in ("NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS", "FILES"):
-        expect(f"\n.SH {section}\n" in text, f"the manual has no {section} section")
+    for section in sections:
+        expect(re.search(rf'\n\.SH "?{section}"?\n', text.replace("\\-", "-")),
+               f"{manpage} has no {section} section")
+
+
+def case_manual_de(qeva, manpage, version):
+    case_manual(qeva, manpage, version, "de")
+
+
+def case_manual_es(qeva, manpage, version):
+    case_manual(qeva, manpage, version, "es")
+
+
+def language_environment(**settings):
+    """The environment of a person whose desktop sets only the given locale variables."""
+    env = bare_environment()
+    for k in ("LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"):
+        env.pop(k, None)
+    env.update(settings)
+    return env
+
+
+GERMAN = dict(LANG="de_DE.UTF-8")
+SPANISH = dict(LANG="es_ES.UTF-8")
+
+
+def case_languages(qeva, manpage, version):
+    # The help and the usage errors in the language the locale asks for, gettext's way:
+    # LANGUAGE first, then LC_ALL, LC_MESSAGES and LANG; C and POSIX are English whatever
+    # LANGUAGE says.
+    _, english, _ = run(qeva, "--help")
+    helps = {
+        "de": ("Aufruf: ", "[Optionen] [DATEI...]", "Diese Hilfe anzeigen und beenden."),
+        "es": ("Uso: ", "[opciones] [ARCHIVO...]", "Muestra esta ayuda y termina."),
+    }
+    settings = [
+        (GERMAN, "de"), (SPANISH, "es"), (dict(LANG="de_AT.UTF-8"), "de"),
+        (dict(LANG="de_DE.UTF-8", LANGUAGE="es"), "es"),
+        (dict(LANG="de_DE.UTF-8", LC_MESSAGES="es_MX.UTF-8"), "es"),
+        (dict(LANG="es_ES.UTF-8", LC_ALL="de_CH.UTF-8"), "de"),
+        (dict(LANG="fr_FR.UTF-8", LANGUAGE="fr:de"), "de"),
+        (dict(LANG="fr_FR.UTF-8"), "en"), (dict(LC_ALL="C", LANGUAGE="de"), "en"),
+        (dict(LANG="de_DE.UTF-8", LANGUAGE="en_GB:de"), "en"), ({}, "en"),
+    ]
+    for env, language in settings:
+        code, out, err = run(qeva, "--help", env=language_environment(**env))
+        expect(code == 0 and err == "", f"{env}: --help ended with {code}: {err!r}")
+        if language == "en":
+            expect(out == english, f"{env}: the help is not the English one:\n{out}")
+            continue
+        usage, synopsis, option = helps[language]
+        expect(re.search(rf"^{usage}\S*qeva {re.escape(synopsis)}$", out, re.M) and option in out,
+               f"{env}: the help is not in {language}:\n{out}")
+    errors = {
+        "de": "qeva: --score braucht mindestens eine Antwortdatei. Siehe „qeva --help“.\n",
+        "es": "qeva: --score necesita al menos un archivo de respuestas. Pruebe «qeva --help».\n",
+    }
+    for env, language in ((GERMAN, "de"), (SPANISH, "es")):
+        code, out, err = run(qeva, "--score", env=language_environment(**env))
+        expect((code, out, err) == (2, "", errors[language]), f"{env}: --score alone gave {code} {err!r}")
+        code, out, err = run(qeva, env=language_environment(**env))
+        expect(code == 1 and err.startswith("qeva: ") and "DISPLAY" in err and "display" not in err,
+               f"{env}: no display reads {err!r}")
+
+    # What scripts read is the same in every language: the version, the scores, the JSON,
+    # and the refusals of files that cannot be scored.
+    folder = tempfile.mkdtemp(prefix="qeva-cli-")
+    try:
+        write_good(folder)
+        patterns = write_refused(folder)
+        names = [g[0] for g in GOOD] + [n for n in patterns if n != "pipe.qev"]
+        for args in (["--version"], ["--score", *names], ["--score", "--json", *names]):
+            english = run(qeva, *args, cwd=folder)
+            for env in (GERMAN, SPANISH):
+                translated = run(qeva, *args, env=language_environment(**env), cwd=folder)
+                expect(translated == english,
+                       f"{env}: qeva {args[0]} differs from English:\n{translated}\n{english}")
+    finally:
+        shutil.rmtree(folder)
 
 
 def main():
