@@ -56,6 +56,7 @@ void ModalReturn::showAnew(QWidget* window) {
     // only when the widget itself is hidden.
     handle->hide();
     window->setWindowState(Qt::WindowNoState);
+    handle->setWindowStates(Qt::WindowNoState);
     handle->show();
 }
 
