@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
-"""Uses the built qeva on Qt's Wayland platform, under weston, the way a person does: clicks at
-the places of its controls and keystrokes, reading what weston shows.
+"""Uses the built qeva on Qt's Wayland platform, under weston, mutter (GNOME) or kwin (KDE
+Plasma), the way a person does: clicks at the places of its controls and keystrokes, reading
+what the compositor shows.
 
     wayland_session.py QEVA DESKTOP-ENTRY OUTDIR [--scenario full|hints]
+                       [--compositor weston|mutter|kwin]
 
 full: every window from the disclaimer to the results and Exit; the saved file holds exactly
-the answers given, and the program writes nothing to stderr (no warning of Qt's either).
+the answers given, and the program writes nothing to stderr (no warning of Qt's either). On the
+way the about box is minimised through its title bar, over the disclaimer it blocks, and must
+come back with the keyboard; and the disclaimer, of fixed size, is maximised where its title
+bar offers that, and must stay as it was.
 hints: what the program asks of the compositor, read from the Wayland protocol log: every
 window carries the desktop entry's id as its app id, and the fixed windows a minimum size equal
 to their maximum, so that no compositor offers to resize them.
@@ -15,6 +20,7 @@ OUTDIR receives a screenshot of every window met on the way and the files the se
 import argparse
 import os
 import re
+import shutil
 import signal
 import sys
 import time
@@ -22,9 +28,11 @@ import time
 sys.dont_write_bytecode = True  # nothing is written into the source tree
 from desktop import Failure, wait_for
 from session import GREEN, QUESTION_COUNT, WHITE, answer_for, question_title, read
+from kwin import KWin
+from mutter import Mutter
 from weston import Weston, settle
 
-BACKGROUND = (0x40, 0x40, 0x40)
+COMPOSITORS = {"weston": Weston, "mutter": Mutter, "kwin": KWin}
 
 
 class WaylandSession:
@@ -94,8 +102,9 @@ class WaylandSession:
             raise Failure(f"{surface.title!r} shows a {width}x{height} client area, not {want}")
         img = surface.grab()
         pixels = list(img.pixels(0, 0, img.width, img.height))
-        if sum(1 for p in pixels if p == BACKGROUND) > len(pixels) // 20:
-            raise Failure(f"{surface.title!r} is not painted: weston's background shows through")
+        background = self.desktop.background
+        if background and sum(1 for p in pixels if p == background) > len(pixels) // 20:
+            raise Failure(f"{surface.title!r} is not painted: the desktop's background shows through")
         if white and sum(1 for p in pixels if p == WHITE) < len(pixels) // 3:
             raise Failure(f"{surface.title!r} is not drawn on white")
         frame = surface.grab(frame=True)
@@ -114,10 +123,13 @@ class WaylandSession:
         about = self.window("About QEVA")
         self.shoot(about, "about")
         self.check_shown(about, 5055, 2175)
+        about = self.minimise(about, "QEVA Calculator Disclaimer")
+        self.shoot(about, "about-back")
         self.desktop.key("Return")  # its OK holds the focus
         self.gone("About QEVA")
 
         disclaimer = self.window("QEVA Calculator Disclaimer")
+        disclaimer = self.maximise(disclaimer, 7095, 3735)
         disclaimer.click_twips(1440, 3240, 855, 375)  # OK
         self.gone("QEVA Calculator Disclaimer")
         instructions = self.window("QEVA: Instructions")
@@ -256,6 +268,44 @@ class WaylandSession:
 
     # Helpers ----------------------------------------------------------------------------
 
+    def press(self, x, y):
+        """A person's click on a title-bar button: the pointer rests on it first."""
+        self.desktop.point(x, y)
+        time.sleep(0.3)
+        self.desktop.run("xdotool", "mousedown", "1")
+        time.sleep(0.1)
+        self.desktop.run("xdotool", "mouseup", "1")
+
+    def minimise(self, dialog, beneath):
+        """Minimises a modal window through its title bar. The window it blocks stays on the
+        screen, so the dialog must come back on top, with the keyboard, as it was."""
+        title = dialog.title
+        size = dialog.client()[2:]
+        self.press(*dialog.minimise_button())
+        if not self.find(beneath):
+            raise Failure(f"{beneath!r} went too when {title!r} was minimised")
+        back = wait_for(lambda: f"{title!r} to be shown anew (shown: {self.titles()})", lambda: next(
+            (s for s in self.surfaces() if s.title == title and s.ident != dialog.ident), None))
+        back = self.ready(back, 10)
+        if back.client()[2:] != size:
+            raise Failure(f"{title!r} came back at {back.client()[2:]}, not at {size}")
+        return back
+
+    def maximise(self, window, width_twips, height_twips):
+        """Maximises a window of fixed size through its title bar, where the title bar offers
+        that: nothing may change but for the moment it takes to show it anew."""
+        title = window.title
+        button = window.maximise_button()
+        if button is None:
+            if window.info.get("maximizable"):
+                raise Failure(f"the compositor offers to maximise {title!r}")
+            return window
+        self.press(*button)
+        time.sleep(0.5)  # long enough for a granted maximise to show
+        window = self.window(title)
+        self.check_shown(window, width_twips, height_twips)
+        return window
+
     def enter_path(self, title, path):
         """Types a full path into the file dialog's name field, which has the keyboard when
         the dialog opens, at a person's pace, and accepts it with Enter."""
@@ -291,6 +341,8 @@ class WaylandSession:
 
     def expect_clean_stderr(self):
         text = self.stderr()
+        if self.desktop.protocol_log:
+            text = "\n".join(line for line in text.splitlines() if not PROTOCOL_LINE.match(line))
         if text.strip():
             raise Failure(f"qeva wrote to stderr on Wayland:\n{text}")
 
@@ -349,6 +401,7 @@ def main():
     parser.add_argument("entry", help="the desktop entry that the package installs")
     parser.add_argument("outdir")
     parser.add_argument("--scenario", choices=("full", "hints"), default="full")
+    parser.add_argument("--compositor", choices=sorted(COMPOSITORS), default="weston")
     args = parser.parse_args()
     os.makedirs(args.outdir, exist_ok=True)
     for old in os.listdir(args.outdir):
@@ -359,7 +412,7 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(3))
 
     outdir = os.path.abspath(args.outdir)
-    with Weston() as desktop:
+    with COMPOSITORS[args.compositor]() as desktop:
         extra = {"WAYLAND_DEBUG": "client"} if args.scenario == "hints" else None
         session = WaylandSession(desktop, os.path.abspath(args.qeva), outdir, extra)
         session.app_id = desktop_id(args.entry)
@@ -370,9 +423,10 @@ def main():
                 desktop.run("import", "-window", "root", os.path.join(outdir, "failure.png"))
             except Failure:
                 pass
+            shutil.copy(desktop.log, outdir)  # the compositor's own log
             print(f"FAILED: {failure}", file=sys.stderr)
             return 1
-    print(f"wayland {args.scenario}: passed; screenshots in {outdir}")
+    print(f"wayland {args.scenario} under {args.compositor}: passed; screenshots in {outdir}")
     return 0
 
 

@@ -33,7 +33,7 @@ background-color=0xff404040
 repeat-delay=1000
 """
 
-VIEW = re.compile(r"View \d+ \(role (?P<role>[^,]*), PID (?P<pid>\d+), surface ID \d+, (?P<label>.*), 0x[0-9a-f]+\):")
+VIEW = re.compile(r"View \d+ \(role (?P<role>[^,]*), PID (?P<pid>\d+), surface ID (?P<surface>\d+), (?P<label>.*), 0x[0-9a-f]+\):")
 TOPLEVEL = re.compile(r"top-level window '(?P<title>.*)' of (?P<app_id>\S+)$")
 RECT = re.compile(r"\((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)")
 
@@ -42,8 +42,9 @@ class Surface:
     """One mapped window as weston shows it: the whole surface (Qt draws the title bar and
     the border into it) and its opaque part, which is the window's own client area."""
 
-    def __init__(self, desktop, role, label, rect, opaque):
+    def __init__(self, desktop, role, label, rect, opaque, ident=None):
         self.desktop = desktop
+        self.ident = ident  # the compositor's own name for the window: a new one when shown anew
         self.role = role
         m = TOPLEVEL.match(label)
         self.title, self.app_id = (m.group("title"), m.group("app_id")) if m else (None, None)
@@ -90,6 +91,16 @@ class Surface:
         buttons = (img.width - 26, img.width - 72)  # the close and minimise buttons' left edges
         return all(min(sum(p) for p in img.pixels(left, 6, 18, 18)) < 300 for left in buttons)
 
+    def minimise_button(self):
+        """Where the minimise button of Qt's title bar is on the screen; None where the title
+        bar offers none."""
+        _, y0, x1, _ = self.rect
+        return x1 - 63, y0 + 15
+
+    def maximise_button(self):
+        _, y0, x1, _ = self.rect
+        return x1 - 40, y0 + 15
+
     def screenshot(self, path):
         x0, y0, x1, y1 = self.rect
         self.desktop.run("import", "-window", "root", "-crop", f"{x1 - x0}x{y1 - y0}+{x0}+{y0}",
@@ -101,6 +112,9 @@ class Weston(Desktop):
     Wayland display, so they cannot fall back to X."""
 
     window_manager = False  # weston's window is placed at the screen's corner as it asks
+    name = "weston"
+    protocol_log = False  # whether qeva's stderr carries its protocol log for the desktop
+    background = (0x40, 0x40, 0x40)
 
     def start(self):
         super().start()
@@ -198,7 +212,8 @@ class Weston(Desktop):
                 elif r and "[opaque:" in detail:
                     opaque = tuple(int(v) for v in r.groups())
             if rect:
-                found.append(Surface(self, m.group("role"), m.group("label"), rect, opaque))
+                found.append(Surface(self, m.group("role"), m.group("label"), rect, opaque,
+                                     m.group("surface")))
         return found
 
 
