@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -11,6 +12,16 @@
 namespace qeva {
 
 namespace {
+
+constexpr char WatchedProperty[] = "qevaStateFollowed";
+
+QWidget* widgetOf(const QWindow* handle) {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto found = std::find_if(windows.cbegin(), windows.cend(), [handle](const QWidget* w) {
+        return w->windowHandle() == handle;
+    });
+    return found != windows.cend() ? *found : nullptr;
+}
 
 bool isFixedSize(const QWidget* window) {
     return window->minimumSize() == window->maximumSize();
@@ -73,17 +84,28 @@ void ModalReturn::showAnewLater(QWidget* window) {
 }
 
 bool ModalReturn::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::WindowStateChange || !watched->isWidgetType())
+    // A window's state is followed on its native window: Qt's own title bar minimises that,
+    // and the widget is not told, since the compositor does not confirm a minimised state.
+    if (event->type() != QEvent::Show || !watched->isWidgetType())
         return false;
-    auto* window = static_cast<QWidget*>(watched);
-    if (!window->isWindow() || !window->isVisible())
-        return false;
-    const Qt::WindowStates state = window->windowState();
-    if ((state & Qt::WindowMinimized) && window->isModal() && blocksAnother(window))
-        showAnewLater(window);
-    else if ((state & (Qt::WindowMaximized | Qt::WindowFullScreen)) && isFixedSize(window))
-        showAnewLater(window);
+    auto* widget = static_cast<QWidget*>(watched);
+    QWindow* handle = widget->isWindow() ? widget->windowHandle() : nullptr;
+    if (handle && !handle->property(WatchedProperty).toBool()) {
+        handle->setProperty(WatchedProperty, true);
+        connect(handle, &QWindow::windowStateChanged, this,
+                [this, handle](Qt::WindowState state) { followState(handle, state); });
+    }
     return false;
+}
+
+void ModalReturn::followState(QWindow* handle, Qt::WindowState state) {
+    QWidget* window = widgetOf(handle);
+    if (!window || !window->isVisible())
+        return;
+    if (state == Qt::WindowMinimized && window->isModal() && blocksAnother(window))
+        showAnewLater(window);
+    else if ((state == Qt::WindowMaximized || state == Qt::WindowFullScreen) && isFixedSize(window))
+        showAnewLater(window);
 }
 
 void ModalReturn::bringBackModal(QWindow* focused) {
@@ -95,10 +117,7 @@ void ModalReturn::bringBackModal(QWindow* focused) {
     m_returning = nullptr;
     if (!modal || !modal->isVisible() || modal->windowHandle() == focused)
         return;
-    QWidget* window = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowHandle() == focused)
-            window = w;
+    QWidget* window = widgetOf(focused);
     if (!window || !isBlockedBy(window, modal))
         return;
     showAnewLater(modal);

@@ -35,6 +35,7 @@ protected:
 private:
     explicit ModalReturn(QObject* parent);
     void bringBackModal(QWindow* focused);
+    void followState(QWindow* handle, Qt::WindowState state);
     void showAnewLater(QWidget* window);
 
     // A window shown anew until it has the keyboard again: the compositor moves the keyboard

@@ -16,7 +16,7 @@ import time
 
 from desktop import Desktop, Failure, wait_for
 from mutter import LogReader, start_session_bus
-from weston import Surface
+from weston import Surface, Weston, sanitizer_env
 
 SOCKET = "qeva-kwin"
 
@@ -165,15 +165,10 @@ class KWin(Desktop):
             self.gdbus("unloadScript", f"qeva-{tag}", check=False)
             os.remove(script)
 
-    def key(self, *keys):
-        """Presses each key or chord as a person does, holding it a moment."""
-        for k in keys:
-            self.run("xdotool", "keydown", k)
-            time.sleep(0.15)
-            self.run("xdotool", "keyup", k)
+    key = Weston.key  # a key held a moment, as a person holds it
 
     def launch_wayland(self, argv, stderr_path, extra_env=None):
-        env = dict(self.wayland_env, **(extra_env or {}))
+        env = sanitizer_env(dict(self.wayland_env, **(extra_env or {})))
         with open(stderr_path, "wb") as err:
             p = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=err,
                                  start_new_session=True)

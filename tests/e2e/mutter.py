@@ -14,7 +14,7 @@ import shutil
 import subprocess
 
 from desktop import Desktop, Failure, wait_for
-from weston import Surface
+from weston import QT_FRAME, Surface, Weston, sanitizer_env
 
 SOCKET = "qeva-mutter"
 
@@ -33,9 +33,6 @@ CONSTRAINING = re.compile(r"GEOMETRY: Constraining W(\d+) ")
 SHOWING = re.compile(r"WINDOW_STATE: Showing window W(\d+), shaded: 0 iconic: (\d) placed: (\d)")
 HIDING = re.compile(r"WINDOW_STATE: Hiding window W(\d+)")
 FOCUS = re.compile(r"FOCUS: \* Focus --> W(\d+)")
-
-# Qt's title bar and border around the client area, in pixels: left, top, right, bottom.
-QT_FRAME = (3, 30, 3, 3)
 
 
 def start_session_bus(desktop):
@@ -137,15 +134,10 @@ class Mutter(Desktop):
         except OSError:
             return ""
 
-    def key(self, *keys):
-        """Presses each key or chord as a person does, holding it a moment."""
-        for k in keys:
-            self.run("xdotool", "keydown", k)
-            subprocess.run(["sleep", "0.15"])
-            self.run("xdotool", "keyup", k)
+    key = Weston.key  # a key held a moment, as a person holds it
 
     def launch_wayland(self, argv, stderr_path, extra_env=None):
-        env = dict(self.wayland_env, WAYLAND_DEBUG="client", **(extra_env or {}))
+        env = sanitizer_env(dict(self.wayland_env, WAYLAND_DEBUG="client", **(extra_env or {})))
         with open(stderr_path, "wb") as err:
             p = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=err,
                                  start_new_session=True)

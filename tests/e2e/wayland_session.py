@@ -284,9 +284,9 @@ class WaylandSession:
         self.press(*dialog.minimise_button())
         if not self.find(beneath):
             raise Failure(f"{beneath!r} went too when {title!r} was minimised")
-        back = wait_for(lambda: f"{title!r} to be shown anew (shown: {self.titles()})", lambda: next(
-            (s for s in self.surfaces() if s.title == title and s.ident != dialog.ident), None))
-        back = self.ready(back, 10)
+        wait_for(lambda: f"{title!r} to be shown anew (shown: {self.titles()})", lambda: any(
+            s.title == title and s.ident != dialog.ident for s in self.surfaces()))
+        back = self.window(title)
         if back.client()[2:] != size:
             raise Failure(f"{title!r} came back at {back.client()[2:]}, not at {size}")
         return back
@@ -300,7 +300,12 @@ class WaylandSession:
             if window.info.get("maximizable"):
                 raise Failure(f"the compositor offers to maximise {title!r}")
             return window
+        before = window.ident
         self.press(*button)
+        # Qt's title bar asks for the maximised state at once; the window is shown anew at its
+        # own size before the compositor can stretch it.
+        wait_for(lambda: f"{title!r} to be shown anew (shown: {self.titles()})", lambda: any(
+            s.title == title and s.ident != before for s in self.surfaces()))
         time.sleep(0.5)  # long enough for a granted maximise to show
         window = self.window(title)
         self.check_shown(window, width_twips, height_twips)

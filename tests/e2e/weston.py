@@ -33,6 +33,9 @@ background-color=0xff404040
 repeat-delay=1000
 """
 
+# Qt's title bar and border around the client area, in pixels: left, top, right, bottom.
+QT_FRAME = (3, 30, 3, 3)
+
 VIEW = re.compile(r"View \d+ \(role (?P<role>[^,]*), PID (?P<pid>\d+), surface ID (?P<surface>\d+), (?P<label>.*), 0x[0-9a-f]+\):")
 TOPLEVEL = re.compile(r"top-level window '(?P<title>.*)' of (?P<app_id>\S+)$")
 RECT = re.compile(r"\((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)")
@@ -55,9 +58,14 @@ class Surface:
         return f"{self.role} {self.title!r} at {self.rect}"
 
     def client(self):
-        if not self.opaque:
-            raise Failure(f"{self!r} has no opaque client area")
-        x0, y0, x1, y1 = self.opaque
+        if self.opaque:
+            x0, y0, x1, y1 = self.opaque
+        else:
+            # Qt gives a window shown anew no opaque region when it is the same as before:
+            # the client area is then within Qt's frame.
+            left, top, right, bottom = QT_FRAME
+            x0, y0, x1, y1 = self.rect
+            x0, y0, x1, y1 = x0 + left, y0 + top, x1 - right, y1 - bottom
         return x0, y0, x1 - x0, y1 - y0
 
     def click(self, x, y, button=1):
@@ -174,13 +182,7 @@ class Weston(Desktop):
             return ""
 
     def launch_wayland(self, argv, stderr_path, extra_env=None):
-        env = dict(self.wayland_env, **(extra_env or {}))
-        # Under the sanitizers: Qt's Wayland plug-in and the EGL driver keep objects for the
-        # process's life, and only whole call stacks show where a leak was made (the fast
-        # unwinder stops in those libraries), so the suppressions can tell them from ours.
-        if "ASAN_OPTIONS" in env:
-            env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
-            env["LSAN_OPTIONS"] = ":".join(filter(None, (env.get("LSAN_OPTIONS"), "print_suppressions=0")))
+        env = sanitizer_env(dict(self.wayland_env, **(extra_env or {})))
         with open(stderr_path, "wb") as err:
             p = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=err,
                                  start_new_session=True)
@@ -215,6 +217,16 @@ class Weston(Desktop):
                 found.append(Surface(self, m.group("role"), m.group("label"), rect, opaque,
                                      m.group("surface")))
         return found
+
+
+def sanitizer_env(env):
+    """Under the sanitizers: Qt's Wayland plug-in and the EGL driver keep objects for the
+    process's life, and only whole call stacks show where a leak was made (the fast unwinder
+    stops in those libraries), so the suppressions can tell them from ours."""
+    if "ASAN_OPTIONS" in env:
+        env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
+        env["LSAN_OPTIONS"] = ":".join(filter(None, (env.get("LSAN_OPTIONS"), "print_suppressions=0")))
+    return env
 
 
 def settle(surface, timeout=10.0):
