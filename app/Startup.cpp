@@ -12,6 +12,7 @@
 #include "results/Gauge.h"
 #include "ui/Accessibility.h"
 #include "ui/KeyboardReturn.h"
+#include "ui/Language.h"
 #include "ui/ModalReturn.h"
 #include "ui/WindowStyle.h"
 
@@ -19,7 +20,7 @@ namespace qeva {
 
 void prepareApplication() {
     // One look everywhere; each window sets its own palette, so a dark theme changes nothing.
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(QStringLiteral("Fusion"));
     style::installFontSubstitutions();
     QApplication::setFont(style::msSansSerif(8.25));
     QApplication::setWindowIcon(appIcon());
@@ -37,7 +38,7 @@ void prepareApplication() {
 
 void Main(SharedRecord& record, const QString& startFile) {
     record.CurrentQuestion = 1;
-    LoadQuestions(record);
+    LoadQuestions(record, itemInLanguage);
     record.Cancelled = FlagFalse;
     record.InputReady = FlagFalse;
     {

@@ -14,9 +14,9 @@ import shutil
 import subprocess
 import time
 
-from desktop import Desktop, Failure, wait_for
+from desktop import Failure, wait_for
 from mutter import LogReader, start_session_bus
-from weston import Surface, Weston, sanitizer_env
+from weston import Surface, SurfaceWindow, WaylandDesktop, sanitizer_env
 
 SOCKET = "qeva-kwin"
 
@@ -48,34 +48,37 @@ print("QEVA-LIST %(tag)s " + JSON.stringify(out));
 LISTED = re.compile(r"QEVA-LIST (\S+) (.*)$")
 
 
-class KWinSurface(Surface):
-    """A window with KWin's title bar, as KWin's script saw it."""
+def surface(info):
+    """A window as KWin's script saw it: its frame (KWin's title bar included) and its buffer,
+    which is the client area, since Qt draws no frame of its own here."""
+    x, y, w, h = info["frame"]
+    bx, by, bw, bh = info["buffer"]
+    role = "xdg_popup" if info["popup"] else "xdg_toplevel"
+    label = "pop-up" if info["popup"] else f"top-level window '{info['title']}' of {info['app_id']}"
+    found = Surface(role, info["id"], label, (x, y, x + w, y + h), (bx, by, bx + bw, by + bh))
+    found.info = info
+    return found
 
-    def __init__(self, desktop, info):
-        x, y, w, h = info["frame"]
-        bx, by, bw, bh = info["buffer"]
-        role = "xdg_popup" if info["popup"] else "xdg_toplevel"
-        label = f"top-level window '{info['title']}' of {info['app_id']}" if not info["popup"] else "pop-up"
-        super().__init__(desktop, role, label, (x, y, x + w, y + h), (bx, by, bx + bw, by + bh),
-                         info["id"])
-        self.info = info
 
+class KWinWindow(SurfaceWindow):
     def active(self):
         """Whether KWin has given the window the keyboard, as its title bar shows a person."""
-        now = self.desktop.find_window(self.info)
-        return bool(now and now["active"])
+        return bool(self.now().info["active"])
 
     def minimise_button(self):
-        _, y0, x1, _ = self.rect
+        _, y0, x1, _ = self.now().rect
         return x1 - 51, y0 + 17
 
     def maximise_button(self):
         return None  # Breeze leaves it out where the window may not be maximised
 
+    def maximisable(self):
+        return self.now().info["maximizable"]
 
-class KWin(Desktop):
-    window_manager = False  # kwin's window is placed at the screen's corner as it asks
+
+class KWin(WaylandDesktop):
     name = "kwin"
+    window_class = KWinWindow
     protocol_log = False
     background = (0, 0, 0)
 
@@ -89,8 +92,6 @@ class KWin(Desktop):
         for name, text in (("kdeglobals", KDEGLOBALS), ("kwinrc", KWINRC)):
             with open(os.path.join(config, name), "w") as f:
                 f.write(text)
-        self.env.update(XDG_DATA_HOME=f"{self.home}/.local/share", XDG_CACHE_HOME=f"{self.home}/.cache",
-                        XDG_STATE_HOME=f"{self.home}/.local/state")
         start_session_bus(self)
         binary = os.path.join(self.home, "kwin_wayland")
         shutil.copy(shutil.which("kwin_wayland"), binary)  # a copy carries no file capability
@@ -110,7 +111,7 @@ class KWin(Desktop):
         def ready():
             if compositor.poll() is not None:
                 raise Failure(f"kwin ended at start-up:\n{self.compositor_log()}")
-            return os.path.exists(os.path.join(self.home, SOCKET)) and self.kwin_window()
+            return os.path.exists(os.path.join(self.env["XDG_RUNTIME_DIR"], SOCKET)) and self.kwin_window()
         wid = wait_for(lambda: f"kwin to show its desktop; its log:\n{self.compositor_log()}", ready, 30)
         wait_for(lambda: f"kwin's scripting interface; its log:\n{self.compositor_log()}",
                  lambda: self.listing(check=False) is not None, 30, interval=0.5)
@@ -165,21 +166,13 @@ class KWin(Desktop):
             self.gdbus("unloadScript", f"qeva-{tag}", check=False)
             os.remove(script)
 
-    key = Weston.key  # a key held a moment, as a person holds it
+    def launch(self, argv, cwd=None, output=None, env=None):
+        """Starts a Wayland client, with only the Wayland display."""
+        env = sanitizer_env(dict(self.wayland_env, **(env or {})))
+        return self.start_process(argv, env, cwd, output)
 
-    def launch_wayland(self, argv, stderr_path, extra_env=None):
-        env = sanitizer_env(dict(self.wayland_env, **(extra_env or {})))
-        with open(stderr_path, "wb") as err:
-            p = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=err,
-                                 start_new_session=True)
-        self.processes.append(p)
-        return p
-
-    def find_window(self, info):
-        return next((w for w in self.listing() if w["id"] == info["id"]), None)
-
-    def surfaces(self, pid):
-        """The shown windows and pop-ups of the process, the one with the keyboard first, then
-        the newest."""
-        shown = [w for w in self.listing() if w["pid"] == pid and not w["minimized"]]
-        return [KWinSurface(self, w) for w in sorted(shown, key=lambda w: not w["active"])]
+    def surfaces(self, pid=None):
+        """The shown windows and pop-ups (of a process, or of all), the one with the keyboard
+        first, then the newest."""
+        shown = [w for w in self.listing() if (pid is None or w["pid"] == pid) and not w["minimized"]]
+        return [surface(w) for w in sorted(shown, key=lambda w: not w["active"])]

@@ -6,15 +6,15 @@ Mutter has no protocol that lists windows, so two logs are read together: mutter
 (MUTTER_DEBUG) tells where each of its windows W0, W1, ... is and whether it is shown, and the
 client's protocol log (WAYLAND_DEBUG=client) tells which xdg_toplevel or xdg_popup each one is,
 with its title and app id. Mutter numbers its windows in the order the client gives surfaces
-those roles, which is the order of the requests in the client's log."""
+those roles, which is the order of the requests in the client's log (so one client at a time)."""
 
 import os
 import re
 import shutil
 import subprocess
 
-from desktop import Desktop, Failure, wait_for
-from weston import QT_FRAME, Surface, Weston, sanitizer_env
+from desktop import Failure, wait_for
+from weston import QT_FRAME, Surface, WaylandDesktop, sanitizer_env
 
 SOCKET = "qeva-mutter"
 
@@ -77,8 +77,7 @@ class LogReader:
         return lines
 
 
-class Mutter(Desktop):
-    window_manager = False  # mutter's window is placed at the screen's corner as it asks
+class Mutter(WaylandDesktop):
     name = "mutter"
     protocol_log = True  # qeva's stderr carries its protocol log, which finds the windows
     background = None  # a gradient
@@ -92,8 +91,7 @@ class Mutter(Desktop):
         os.makedirs(settings, exist_ok=True)
         with open(os.path.join(settings, "keyfile"), "w") as f:
             f.write(SETTINGS)
-        self.env.update(GSETTINGS_BACKEND="keyfile", XDG_DATA_HOME=f"{self.home}/.local/share",
-                        XDG_CACHE_HOME=f"{self.home}/.cache", XDG_STATE_HOME=f"{self.home}/.local/state")
+        self.env["GSETTINGS_BACKEND"] = "keyfile"
         start_session_bus(self)
         width, height = (int(v) for v in self.size.split("x")[:2])
         self.log = os.path.join(self.home, "mutter.log")
@@ -110,16 +108,16 @@ class Mutter(Desktop):
         def ready():
             if compositor.poll() is not None:
                 raise Failure(f"mutter ended at start-up:\n{self.compositor_log()}")
-            return os.path.exists(os.path.join(self.home, SOCKET)) and self.mutter_window()
+            return os.path.exists(os.path.join(self.env["XDG_RUNTIME_DIR"], SOCKET)) and self.mutter_window()
         wid = wait_for(lambda: f"mutter to show its desktop; its log:\n{self.compositor_log()}", ready, 20)
         geometry = self.run("xwininfo", "-id", wid)
         if f"Width: {width}" not in geometry or f"Height: {height}" not in geometry:
             raise Failure(f"mutter's window does not cover the {width}x{height} screen:\n{geometry}")
         self.run("xdotool", "windowfocus", "--sync", wid)
         self.mutter_log = LogReader(self.log)
-        self.windows = {}  # mutter's number -> MutterWindow
-        self.client_logs = {}  # pid -> (LogReader, [mutter numbers in order of their roles])
-        self.roles = {}  # client object id -> mutter number, for the roles alive now
+        self.known = {}  # mutter's number -> MutterWindow
+        self.client_logs = {}  # pid -> LogReader of the client's output
+        self.roles = {}  # (role, client object id) -> mutter number, for the roles alive now
         self.clock = 0
         self.role_count = 0
 
@@ -134,33 +132,32 @@ class Mutter(Desktop):
         except OSError:
             return ""
 
-    key = Weston.key  # a key held a moment, as a person holds it
-
-    def launch_wayland(self, argv, stderr_path, extra_env=None):
-        env = sanitizer_env(dict(self.wayland_env, WAYLAND_DEBUG="client", **(extra_env or {})))
-        with open(stderr_path, "wb") as err:
-            p = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=err,
-                                 start_new_session=True)
-        self.processes.append(p)
-        self.client_logs[p.pid] = LogReader(stderr_path)
+    def launch(self, argv, cwd=None, output=None, env=None):
+        """Starts a Wayland client, with only the Wayland display, and its protocol log in
+        its output, where its windows are found."""
+        if not output:
+            raise Failure("a client under mutter needs an output file for its protocol log")
+        env = sanitizer_env(dict(self.wayland_env, WAYLAND_DEBUG="client", **(env or {})))
+        p = self.start_process(argv, env, cwd, output)
+        self.client_logs[p.pid] = LogReader(output)
         return p
 
-    def window(self, number):
-        return self.windows.setdefault(number, MutterWindow())
+    def mutter_window_of(self, number):
+        return self.known.setdefault(number, MutterWindow())
 
-    def update(self, pid):
+    def update(self):
         # The client's roles first: mutter makes its window when the request arrives.
-        for line in self.client_logs[pid].lines():
+        for line in (line for log in self.client_logs.values() for line in log.lines()):
             m = ROLE.search(line)
             if m:
                 number, self.role_count = self.role_count, self.role_count + 1
-                w = self.window(number)
+                w = self.mutter_window_of(number)
                 w.role = "xdg_" + m.group("role")
                 self.roles[(w.role, m.group("id"))] = number
                 continue
             m = REQUEST.search(line)
             if m and ("xdg_toplevel", m.group("id")) in self.roles:
-                w = self.windows[self.roles[("xdg_toplevel", m.group("id"))]]
+                w = self.known[self.roles[("xdg_toplevel", m.group("id"))]]
                 if m.group("request") == "destroy":
                     w.gone = True
                     del self.roles[("xdg_toplevel", m.group("id"))]
@@ -171,7 +168,7 @@ class Mutter(Desktop):
                 continue
             m = POPUP_GONE.search(line)
             if m and ("xdg_popup", m.group("id")) in self.roles:
-                self.windows[self.roles.pop(("xdg_popup", m.group("id")))].gone = True
+                self.known[self.roles.pop(("xdg_popup", m.group("id")))].gone = True
         constraining = None
         for line in self.mutter_log.lines():
             self.clock += 1
@@ -180,31 +177,31 @@ class Mutter(Desktop):
                 constraining = int(m.group(1))
                 m = SIZE.search(line)
                 if m:
-                    self.window(constraining).size = (int(m.group(2)), int(m.group(3)))
+                    self.mutter_window_of(constraining).size = (int(m.group(2)), int(m.group(3)))
                 continue
             m = PLACE.search(line)
             if m and constraining is not None:
-                self.window(constraining).place = (int(m.group(1)), int(m.group(2)))
+                self.mutter_window_of(constraining).place = (int(m.group(1)), int(m.group(2)))
                 continue
             m = SHOWING.search(line)
             if m:
-                w = self.window(int(m.group(1)))
+                w = self.mutter_window_of(int(m.group(1)))
                 # A window is placed before it shows; a pop-up has its place from the start.
                 if m.group(2, 3) == ("0", "1") or w.role == "xdg_popup":
                     w.shown, w.raised = True, self.clock
                 continue
             m = HIDING.search(line)
             if m:
-                self.window(int(m.group(1))).shown = False
+                self.mutter_window_of(int(m.group(1))).shown = False
             m = FOCUS.search(line)
             if m:
-                self.window(int(m.group(1))).raised = self.clock
+                self.mutter_window_of(int(m.group(1))).raised = self.clock
 
-    def surfaces(self, pid):
-        """The shown windows and pop-ups of the process, topmost first."""
-        self.update(pid)
+    def surfaces(self, pid=None):
+        """The shown windows and pop-ups (of the one client there is), topmost first."""
+        self.update()
         found = []
-        for number, w in sorted(self.windows.items(), key=lambda item: -item[1].raised):
+        for number, w in sorted(self.known.items(), key=lambda item: -item[1].raised):
             if not w.role or w.gone or not w.shown or not w.place or not w.size:
                 continue
             x, y = w.place
@@ -216,5 +213,5 @@ class Mutter(Desktop):
                 label = f"top-level window '{w.title}' of {w.app_id}"
             else:
                 opaque, label = rect, "pop-up"
-            found.append(Surface(self, w.role, label, rect, opaque, number))
+            found.append(Surface(w.role, number, label, rect, opaque))
         return found
