@@ -213,5 +213,5 @@ class Mutter(WaylandDesktop):
                 label = f"top-level window '{w.title}' of {w.app_id}"
             else:
                 opaque, label = rect, "pop-up"
-            found.append(Surface(w.role, number, label, rect, opaque))
+            found.append(Surface(w.role, f"W{number}", label, rect, opaque))
         return found

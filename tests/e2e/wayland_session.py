@@ -111,9 +111,16 @@ class WaylandSession(Session):
         self.desktop.run("xdotool", "mouseup", "1")
 
     def shown_anew(self, title, before):
-        """Waits for the window `title` on another surface than `before`, and gives it."""
-        sid = wait_for(lambda: f"{title!r} to be shown anew (open: {list(self.windows().values())})",
-                       lambda: next((i for i, t in self.windows().items() if t == title and i != before), None))
+        """Waits for the window `title`, shown as the surface `before` until now, to be shown
+        anew, and gives it. (A client may give its new surface the number of the one it has
+        just destroyed; weston then places the window anew, so its place tells the two apart.)"""
+
+        def anew():
+            for s in self.desktop.surfaces(self.process.pid):
+                if s.title == title and (s.id != before.id or s.rect != before.rect):
+                    return s.id
+            return None
+        sid = wait_for(lambda: f"{title!r} to be shown anew, not as {before!r} (open: {self.windows()})", anew)
         w = self.desktop.window(sid)
         w.found_as = title
         w.expect_keyboard()
@@ -122,9 +129,9 @@ class WaylandSession(Session):
     def minimise(self, dialog, beneath):
         """Minimises a modal window through its title bar. The window it blocks stays on the
         screen, so the dialog must come back on top, with the keyboard, at its size."""
-        title, size = dialog.title(), dialog.client()[2:]
+        title, size, before = dialog.title(), dialog.client()[2:], dialog.now()
         self.press(*dialog.minimise_button())
-        back = self.shown_anew(title, dialog.id)
+        back = self.shown_anew(title, before)
         if beneath not in self.windows().values():
             raise Failure(f"{beneath!r} went too when {title!r} was minimised")
         if back.client()[2:] != size:
@@ -140,8 +147,9 @@ class WaylandSession(Session):
             if window.maximisable():
                 raise Failure(f"the compositor offers to maximise {title!r}")
             return window
+        before = window.now()
         self.press(*button)
-        window = self.shown_anew(title, window.id)
+        window = self.shown_anew(title, before)
         time.sleep(0.5)  # long enough for a granted maximise to show
         self.check_shown(window, *SIZES[title])
         return window
