@@ -1445,7 +1445,7 @@ Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>&amp;Navigate</source>
-        <translation>&amp;Navigation</translation>
+        <translation>&amp;Gehe zu</translation>
     </message>
     <message>
         <source>Firs&amp;t Question</source>
@@ -1696,7 +1696,7 @@ Keine Datei wurde geändert.</translation>
     </message>
     <message>
         <source>Simply answer the questions with the first thing that comes to mind, by selecting the appropriate button.  The program will automatically advance to the next question.  If you have made a mistake, you can move from question to question using the navigation buttons, as outlined below, or by using the Navigate menu options.  The Menus allow you to save your questionnaire, re-load saved questionairres, start over, quit, and access this help screen, among other things.  There are 70 questions.  When you&apos;ve answered all of the questions, a button will appear allowing you to tabulate your results.  Descriptions of each type are not included with this program.  Anyone interested in a thorough analysis should read The Sixteen Type Companion by A. Brody-Faircloth.  The results page also mentions a WWW address where you can find additional type information.</source>
-        <translation>Beantworte jede Frage einfach mit dem, was dir zuerst in den Sinn kommt, indem du die passende Antwort wählst.  Das Programm geht dann von selbst zur nächsten Frage.  Hast du dich vertan, kommst du mit den unten gezeigten Schaltflächen oder dem Menü Navigation von Frage zu Frage.  Über die Menüs kannst du unter anderem deine Antworten speichern, gespeicherte wieder laden, neu beginnen, aufhören und diese Hilfe aufrufen.  Es gibt 70 Fragen.  Sind alle beantwortet, erscheint eine Schaltfläche, mit der du dein Ergebnis auswertest.  Beschreibungen der Typen liegen dem Programm nicht bei.  Wer eine gründliche Analyse sucht, lese The Sixteen Type Companion von A. Brody-Faircloth.  Die Ergebnisseite nennt außerdem eine Webadresse mit weiteren Angaben zu den Typen.</translation>
+        <translation>Beantworte jede Frage einfach mit dem, was dir zuerst in den Sinn kommt, indem du die passende Antwort wählst.  Das Programm geht dann von selbst zur nächsten Frage.  Hast du dich vertan, kommst du mit den unten gezeigten Schaltflächen oder dem Menü „Gehe zu“ von Frage zu Frage.  Über die Menüs kannst du unter anderem deine Antworten speichern, gespeicherte wieder laden, neu beginnen, aufhören und diese Hilfe aufrufen.  Es gibt 70 Fragen.  Sind alle beantwortet, erscheint eine Schaltfläche, mit der du dein Ergebnis auswertest.  Beschreibungen der Typen liegen dem Programm nicht bei.  Wer eine gründliche Analyse sucht, lese The Sixteen Type Companion von A. Brody-Faircloth.  Die Ergebnisseite nennt außerdem eine Webadresse mit weiteren Angaben zu den Typen.</translation>
     </message>
     <message>
         <source>NOTE: Besides The Sixteen Type Companion, descriptions of the sixteen personality types can be found at www.example.org/types.  If your type includes one or more X values, read the types for each combination of the remaining letters and blend the concepts therein.</source>

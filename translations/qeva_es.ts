@@ -1445,7 +1445,7 @@ No se ha cargado nada.</translation>
     </message>
     <message>
         <source>&amp;Navigate</source>
-        <translation>&amp;Navegar</translation>
+        <translation>&amp;Ir</translation>
     </message>
     <message>
         <source>Firs&amp;t Question</source>
@@ -1457,11 +1457,11 @@ No se ha cargado nada.</translation>
     </message>
     <message>
         <source>&amp;Jump To</source>
-        <translation>&amp;Ir a</translation>
+        <translation>&amp;Saltar a</translation>
     </message>
     <message>
         <source>&amp;Forward One</source>
-        <translation>&amp;Siguiente</translation>
+        <translation>Si&amp;guiente</translation>
     </message>
     <message>
         <source>&amp;Last Question</source>
@@ -1501,7 +1501,7 @@ No se ha cargado nada.</translation>
     </message>
     <message>
         <source>Jump To</source>
-        <translation>Ir a</translation>
+        <translation>Saltar a</translation>
     </message>
     <message>
         <source>Please enter desired question number :</source>
@@ -1696,7 +1696,7 @@ No se ha modificado ningún archivo.</translation>
     </message>
     <message>
         <source>Simply answer the questions with the first thing that comes to mind, by selecting the appropriate button.  The program will automatically advance to the next question.  If you have made a mistake, you can move from question to question using the navigation buttons, as outlined below, or by using the Navigate menu options.  The Menus allow you to save your questionnaire, re-load saved questionairres, start over, quit, and access this help screen, among other things.  There are 70 questions.  When you&apos;ve answered all of the questions, a button will appear allowing you to tabulate your results.  Descriptions of each type are not included with this program.  Anyone interested in a thorough analysis should read The Sixteen Type Companion by A. Brody-Faircloth.  The results page also mentions a WWW address where you can find additional type information.</source>
-        <translation>Responde a cada pregunta con lo primero que se te ocurra, eligiendo la respuesta adecuada.  El programa pasará solo a la siguiente pregunta.  Si te equivocas, puedes ir de una pregunta a otra con los botones de navegación, como se ve abajo, o con el menú Navegar.  Los menús permiten, entre otras cosas, guardar tus respuestas, volver a cargarlas, empezar de nuevo, salir y abrir esta ayuda.  Son 70 preguntas.  Cuando las hayas respondido todas, aparecerá un botón para calcular tus resultados.  El programa no incluye descripciones de los tipos.  Quien desee un análisis a fondo debería leer The Sixteen Type Companion, de A. Brody-Faircloth.  La página de resultados indica además una dirección web con más información sobre los tipos.</translation>
+        <translation>Responde a cada pregunta con lo primero que se te ocurra, eligiendo la respuesta adecuada.  El programa pasará solo a la siguiente pregunta.  Si te equivocas, puedes ir de una pregunta a otra con los botones de navegación, como se ve abajo, o con el menú Ir.  Los menús permiten, entre otras cosas, guardar tus respuestas, volver a cargarlas, empezar de nuevo, salir y abrir esta ayuda.  Son 70 preguntas.  Cuando las hayas respondido todas, aparecerá un botón para calcular tus resultados.  El programa no incluye descripciones de los tipos.  Quien desee un análisis a fondo debería leer The Sixteen Type Companion, de A. Brody-Faircloth.  La página de resultados indica además una dirección web con más información sobre los tipos.</translation>
     </message>
     <message>
         <source>NOTE: Besides The Sixteen Type Companion, descriptions of the sixteen personality types can be found at www.example.org/types.  If your type includes one or more X values, read the types for each combination of the remaining letters and blend the concepts therein.</source>

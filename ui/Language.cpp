@@ -11,9 +11,17 @@ namespace qeva {
 
 namespace {
 
-std::unique_ptr<QTranslator> g_own;
-std::unique_ptr<QTranslator> g_qt;
-QString g_language;
+// The translators installed now, the program's own and Qt's, and their language.
+struct Installed {
+    std::unique_ptr<QTranslator> own;
+    std::unique_ptr<QTranslator> qt;
+    QString language;
+};
+
+Installed& installed() {
+    static Installed now;
+    return now;
+}
 
 // "de_AT.UTF-8@euro", "de-AT" and "DE" all name German.
 QString languageOf(const QString& locale) {
@@ -27,13 +35,14 @@ QString ownFile(const QString& language) {
 }
 
 void removeTranslators() {
-    for (auto* translator : {&g_own, &g_qt}) {
+    Installed& now = installed();
+    for (auto* translator : {&now.own, &now.qt}) {
         if (*translator) {
             QCoreApplication::removeTranslator(translator->get());
             translator->reset();
         }
     }
-    g_language.clear();
+    now.language.clear();
 }
 
 } // namespace
@@ -77,21 +86,21 @@ bool useLanguage(const QString& language) {
     if (!translatedLanguages().contains(language) || !own->load(ownFile(language)))
         return false;
     QCoreApplication::installTranslator(own.get());
-    g_own = std::move(own);
+    installed().own = std::move(own);
     // Qt's own texts: the file dialogs, the standard buttons, the parser's errors. Without
     // Debian's qt6-translations-l10n they stay English.
     auto qt = std::make_unique<QTranslator>();
     if (qt->load(QStringLiteral("qtbase_") + language,
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt.get());
-        g_qt = std::move(qt);
+        installed().qt = std::move(qt);
     }
-    g_language = language;
+    installed().language = language;
     return true;
 }
 
 QString languageInUse() {
-    return g_language;
+    return installed().language;
 }
 
 std::string itemInLanguage(const char* english, const char* key) {
