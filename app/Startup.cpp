@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QApplication>
 
-#include "assets/Pictures.h"
 #include "dialogs/Disclaimer.h"
 #include "dialogs/Instructions.h"
 #include "questionnaire/ChoiceButton.h"
@@ -23,7 +22,6 @@ void prepareApplication() {
     QApplication::setStyle(QStringLiteral("Fusion"));
     style::installFontSubstitutions();
     QApplication::setFont(style::msSansSerif(8.25));
-    QApplication::setWindowIcon(appIcon());
     // Wayland shells find the desktop entry, and with it the name and icon, by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.qeva"));
     // What a screen reader meets: the program's own accessible interfaces before Qt's.

@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/DisplayConnection.h"
 #include "app/Startup.h"
+#include "ui/Language.h"
 
 // Where callgrind is told to dump its counts (--dump-before): reached once the first paint is
 // complete, so that the instructions up to it can be told from those of ending the process.
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("qeva"));
     const qeva::CommandLine commandLine(argc, argv);
     const auto app = qeva::connectToDisplay(argc, argv);
+    qeva::useLanguageLeavingQtForLater(qeva::desktopLanguage());
     FirstPaint probe;
     app->installEventFilter(&probe);
     qeva::prepareApplication();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAccessible>
+#include <QDebug>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -215,7 +216,8 @@ void Question::DrawQuestion() {
     // shows the nearest item rather than read past the tables, and says so, so that the fault
     // cannot hide behind the nearest item (the tests fail on the warning).
     if (!isItemNumber(m_record.CurrentQuestion)) {
-        qWarning("qeva: item %d is outside 1..70", int(m_record.CurrentQuestion));
+        qWarning().noquote()
+            << tr("qeva: item %1 is outside 1..70").arg(int(m_record.CurrentQuestion));
         m_record.CurrentQuestion =
             Int16(std::clamp<int>(m_record.CurrentQuestion, 1, QuestionCount));
     }

@@ -1523,6 +1523,10 @@ Es wurde nichts geladen.</translation>
         <source>Choose an file to open</source>
         <translation>Datei zum Öffnen wählen</translation>
     </message>
+    <message>
+        <source>qeva: item %1 is outside 1..70</source>
+        <translation>qeva: Frage %1 liegt außerhalb von 1 bis 70</translation>
+    </message>
 </context>
 <context>
     <name>qeva::Recovery</name>

@@ -1238,7 +1238,7 @@ No se ha cargado nada.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Acerca de</translation>
+        <translation>Créditos</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1522,6 +1522,10 @@ No se ha cargado nada.</translation>
     <message>
         <source>Choose an file to open</source>
         <translation>Elegir archivo que abrir</translation>
+    </message>
+    <message>
+        <source>qeva: item %1 is outside 1..70</source>
+        <translation>qeva: la pregunta %1 está fuera de 1 a 70</translation>
     </message>
 </context>
 <context>

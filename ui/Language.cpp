@@ -72,13 +72,12 @@ QString desktopLanguage() {
         if (!messages.isEmpty())
             break;
     }
-    // Qt's list is LANGUAGE's, or the messages locale when LANGUAGE is empty.
-    QStringList preferred = QLocale::system().uiLanguages();
-    preferred << messages;
-    return chooseLanguage(messages, preferred);
+    // Qt's list is LANGUAGE's, or the messages locale when LANGUAGE is empty; as with gettext,
+    // a LANGUAGE list of languages QEVA does not speak means English, not the locale's.
+    return chooseLanguage(messages, QLocale::system().uiLanguages());
 }
 
-bool useLanguage(const QString& language) {
+bool useLanguageLeavingQtForLater(const QString& language) {
     removeTranslators();
     if (language.isEmpty())
         return true;
@@ -87,15 +86,28 @@ bool useLanguage(const QString& language) {
         return false;
     QCoreApplication::installTranslator(own.get());
     installed().own = std::move(own);
+    installed().language = language;
+    return true;
+}
+
+void installQtTranslation() {
+    Installed& now = installed();
+    if (now.language.isEmpty() || now.qt)
+        return;
     // Qt's own texts: the file dialogs, the standard buttons, the parser's errors. Without
     // Debian's qt6-translations-l10n they stay English.
     auto qt = std::make_unique<QTranslator>();
-    if (qt->load(QStringLiteral("qtbase_") + language,
+    if (qt->load(QStringLiteral("qtbase_") + now.language,
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt.get());
-        installed().qt = std::move(qt);
+        now.qt = std::move(qt);
     }
-    installed().language = language;
+}
+
+bool useLanguage(const QString& language) {
+    if (!useLanguageLeavingQtForLater(language))
+        return false;
+    installQtTranslation();
     return true;
 }
 
@@ -104,7 +116,14 @@ QString languageInUse() {
 }
 
 std::string itemInLanguage(const char* english, const char* key) {
-    return QCoreApplication::translate("Items", english, key).toStdString();
+    // Straight from the program's own translation, which holds every item: the 210 texts are
+    // looked up before the first window shows, and in English nothing needs looking up.
+    if (const QTranslator* own = installed().own.get()) {
+        const QString text = own->translate("Items", english, key);
+        if (!text.isEmpty())
+            return text.toStdString();
+    }
+    return english;
 }
 
 QString translateEarly(const char* context, const char* english) {

@@ -167,8 +167,10 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", dense ? "2" : "1");
     QApplication app(argc, argv);
-    qeva::prepareApplication();
+    // The drawings are rendered before the program's own fonts and their hinting are set up:
+    // those are for its windows, of which the screenshot below is one.
     if (dense) {
+        qeva::prepareApplication();
         qeva::useLanguage(argc > 3 ? QString::fromLatin1(argv[3]) : QString());
         return savePng(QString::fromLocal8Bit(argv[2]), questionnaireScreenshot()) ? 0 : 1;
     }
@@ -227,6 +229,7 @@ int main(int argc, char* argv[]) {
     }
 
     // The screenshot shows the questionnaire window with the pictures built into this tool.
+    qeva::prepareApplication();
     ok &= save(out + "/instructions.bmp", colourBitmap(questionnaireScreenshot()));
     ok &= QProcess::execute(QCoreApplication::applicationFilePath(),
                             {"--dense-screenshot", out + "/hidpi/instructions@2x.png"}) == 0;
