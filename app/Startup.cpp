@@ -51,8 +51,8 @@ void Main(SharedRecord& record, const QString& startFile) {
     }
     {
         Question question(record);
-        // A file named at start opens; answers a crashed program left wait for a later start.
-        question.keepForRecovery(Recovery::standardFolder(), /*offerLeft=*/startFile.isEmpty());
+        // Answers a crashed program left are offered first; a file named at start opens after.
+        question.keepForRecovery(Recovery::standardFolder(), /*offerLeft=*/true);
         if (!startFile.isEmpty())
             question.openOnShow(startFile);
         question.exec();
