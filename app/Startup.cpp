@@ -12,6 +12,7 @@
 #include "ui/Accessibility.h"
 #include "ui/KeyboardReturn.h"
 #include "ui/Language.h"
+#include "ui/ModalReturn.h"
 #include "ui/WindowStyle.h"
 
 namespace qeva {
@@ -30,6 +31,7 @@ void prepareApplication() {
     // Main runs one modal window after another; the gap between two is not the end.
     QApplication::setQuitOnLastWindowClosed(false);
     KeyboardReturn::install();
+    ModalReturn::install();
 }
 
 void Main(SharedRecord& record, const QString& startFile) {
