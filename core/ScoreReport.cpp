@@ -93,9 +93,12 @@ std::string printable(std::string_view s) {
 } // namespace
 
 SheetScore ScoreAnswerBytes(std::string file, std::string_view bytes) {
-    const AnswerFileReading reading = ReadAnswerFile(bytes);
-    if (!reading.sheet)
-        return refused(std::move(file), openRefusal(reading.fault));
+    AnswerFileReading reading = ReadAnswerFile(bytes);
+    if (!reading.sheet) {
+        SheetScore score = refused(std::move(file), openRefusal(reading.fault));
+        score.reading = std::move(reading);
+        return score;
+    }
 
     std::vector<int> unanswered;
     for (int item = 1; item <= QuestionCount; ++item)
@@ -103,10 +106,13 @@ SheetScore ScoreAnswerBytes(std::string file, std::string_view bytes) {
             unanswered.push_back(item);
     if (!unanswered.empty()) {
         const std::size_t count = unanswered.size();
-        return refused(std::move(file),
-                       "cannot be scored: " + std::to_string(count) + " of the 70 questions " +
-                           (count == 1 ? "has" : "have") + " no answer (" +
-                           (count == 1 ? "question " : "questions ") + ItemList(unanswered) + ").");
+        SheetScore score =
+            refused(std::move(file),
+                    "cannot be scored: " + std::to_string(count) + " of the 70 questions " +
+                        (count == 1 ? "has" : "have") + " no answer (" +
+                        (count == 1 ? "question " : "questions ") + ItemList(unanswered) + ").");
+        score.unanswered = std::move(unanswered);
+        return score;
     }
 
     SharedRecord record;
@@ -128,9 +134,12 @@ SheetScore ScoreAnswerBytes(std::string file, std::string_view bytes) {
 
 SheetScore ScoreAnswerFile(const std::string& path) {
     // One byte over the limit tells the reader that the file goes on beyond it.
-    const BoundedRead read = ReadRegularFile(path, AnswerFileReadLimit + 1);
-    if (!read.ok)
-        return refused(path, openRefusal(read.reason));
+    BoundedRead read = ReadRegularFile(path, AnswerFileReadLimit + 1);
+    if (!read.ok) {
+        SheetScore score = refused(path, openRefusal(read.reason));
+        score.read = std::move(read);
+        return score;
+    }
     return ScoreAnswerBytes(path, read.bytes);
 }
 
