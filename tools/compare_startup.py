@@ -4,8 +4,9 @@
     tools/compare_startup.py BUILD-DIR [--runs N] [--lang LANG] [--no-callgrind]
 
 Both programs run on one virtual X screen (Xvfb) with openbox and a session bus, in turn, N
-times each (21 at least): the wall time from start to the end of the first paint, and the peak
-resident memory, as medians and as ratios. Then each runs once under callgrind for the
+times each (21 at least): the wall time from the start to the end of the first paint and the
+peak resident memory up to then, as each program reads them at that moment, as medians and as
+ratios. Then each runs once under callgrind for the
 instructions to the first paint. --lang sets LANGUAGE/LANG for both, so the translated
 program can be measured too. Needs Xvfb, openbox, dbus-daemon and valgrind.
 """
@@ -52,13 +53,16 @@ def start_desktop(runtime):
 
 
 def one_start(program, env):
-    begin = time.perf_counter()
-    process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    _, status, usage = os.wait4(process.pid, 0)
-    elapsed = time.perf_counter() - begin
-    process.returncode = os.waitstatus_to_exitcode(status)
-    return elapsed, usage.ru_maxrss
+    begin = time.monotonic_ns()
+    process = subprocess.Popen([program], env=env, stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL, text=True)
+    said = process.stdout.read()
+    os.wait4(process.pid, 0)
+    # The time and the peak up to the first paint, as the program itself read them there.
+    m = re.search(r"first paint at (\d+) ns, peak memory (\d+) KiB", said)
+    if not m:
+        raise SystemExit(f"{program} did not reach its first paint")
+    return (int(m.group(1)) - begin) / 1e9, int(m.group(2))
 
 
 def instructions(program, env, folder):
