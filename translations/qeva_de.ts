@@ -1398,6 +1398,37 @@ Es wurde nichts geladen.</translation>
     </message>
 </context>
 <context>
+    <name>qeva::LeftAnswersOffer</name>
+    <message>
+        <source>QEVA</source>
+        <translation>QEVA</translation>
+    </message>
+    <message>
+        <source>QEVA ended last time before some answers were saved: %1 of 70 questions answered, at question %2.</source>
+        <translation>QEVA wurde beim letzten Mal beendet, bevor alle Antworten gespeichert waren: %1 von 70 Fragen beantwortet, zuletzt bei Frage %2.</translation>
+    </message>
+    <message>
+        <source>Restore these answers? Later keeps them for the next start; Discard removes them for good.</source>
+        <translation>Diese Antworten wiederherstellen? „Später“ bewahrt sie für den nächsten Start auf; „Verwerfen“ entfernt sie endgültig.</translation>
+    </message>
+    <message>
+        <source>Restore these answers instead of opening &quot;%1&quot;? Later keeps them for the next start and Discard removes them for good; either way that file then opens.</source>
+        <translation>Diese Antworten wiederherstellen, statt „%1“ zu öffnen? „Später“ bewahrt sie für den nächsten Start auf und „Verwerfen“ entfernt sie endgültig; in beiden Fällen öffnet sich danach diese Datei.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Später</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+</context>
+<context>
     <name>qeva::Question</name>
     <message>
         <source>QEVA! logo</source>
@@ -1524,6 +1555,26 @@ Es wurde nichts geladen.</translation>
         <translation>Datei zum Öffnen wählen</translation>
     </message>
     <message>
+        <source>QEVA: Save</source>
+        <translation>QEVA: Speichern</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lies in the folder where QEVA keeps unsaved answers for itself, under a name QEVA would take for its own and remove.
+
+Choose another name or folder. No file was changed.</source>
+        <translation>„%1“ liegt in dem Ordner, in dem QEVA ungespeicherte Antworten für sich selbst aufbewahrt, unter einem Namen, den QEVA für seinen eigenen halten und entfernen würde.
+
+Bitte wählen Sie einen anderen Namen oder Ordner. Keine Datei wurde geändert.</translation>
+    </message>
+    <message>
+        <source>QEVA cannot keep a copy of your unsaved answers in case it ends unexpectedly: %1.
+
+Answering goes on as before; save your answers to keep them.</source>
+        <translation>QEVA kann keine Kopie Ihrer ungespeicherten Antworten für den Fall aufbewahren, dass es unerwartet endet: %1.
+
+Sie können wie bisher weiter antworten; speichern Sie Ihre Antworten, um sie zu behalten.</translation>
+    </message>
+    <message>
         <source>qeva: item %1 is outside 1..70</source>
         <translation>qeva: Frage %1 liegt außerhalb von 1 bis 70</translation>
     </message>
@@ -1531,52 +1582,44 @@ Es wurde nichts geladen.</translation>
 <context>
     <name>qeva::Recovery</name>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>unsaved answers cannot be kept: %1</source>
+        <translation>Ungespeicherte Antworten können nicht aufbewahrt werden: %1</translation>
     </message>
     <message>
-        <source>the old recovery file %1 could not be removed</source>
-        <translation>Die alte Wiederherstellungsdatei %1 konnte nicht entfernt werden</translation>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 lässt sich nicht anlegen</translation>
     </message>
     <message>
-        <source>unsaved answers cannot be kept in %1</source>
-        <translation>Ungespeicherte Antworten können nicht in %1 aufbewahrt werden</translation>
+        <source>the folder %1 cannot be opened (%2)</source>
+        <translation>der Ordner %1 lässt sich nicht öffnen (%2)</translation>
     </message>
     <message>
-        <source>unsaved answers cannot be kept: the folder %1 cannot be made</source>
-        <translation>Ungespeicherte Antworten können nicht aufbewahrt werden: Der Ordner %1 lässt sich nicht anlegen</translation>
+        <source>the folder %1 cannot be written (%2)</source>
+        <translation>in den Ordner %1 lässt sich nicht schreiben (%2)</translation>
     </message>
     <message>
-        <source>unsaved answers cannot be kept: the folder %1 cannot be written</source>
-        <translation>Ungespeicherte Antworten können nicht aufbewahrt werden: In den Ordner %1 lässt sich nicht schreiben</translation>
+        <source>every recovery slot in %1 is taken</source>
+        <translation>alle Wiederherstellungsplätze in %1 sind belegt</translation>
     </message>
     <message>
-        <source>unsaved answers cannot be kept: every recovery slot in %1 is taken</source>
-        <translation>Ungespeicherte Antworten können nicht aufbewahrt werden: Alle Wiederherstellungsplätze in %1 sind belegt</translation>
+        <source>the old recovery file %1 could not be removed (%2)</source>
+        <translation>die alte Wiederherstellungsdatei %1 konnte nicht entfernt werden (%2)</translation>
     </message>
     <message>
-        <source>the damaged recovery file %1 could not be removed</source>
-        <translation>Die beschädigte Wiederherstellungsdatei %1 konnte nicht entfernt werden</translation>
+        <source>the file %1 cannot be written (%2)</source>
+        <translation>in die Datei %1 lässt sich nicht schreiben (%2)</translation>
     </message>
     <message>
-        <source>QEVA</source>
-        <translation>QEVA</translation>
+        <source>the disk did not take the file %1 (%2)</source>
+        <translation>der Datenträger hat die Datei %1 nicht angenommen (%2)</translation>
     </message>
     <message>
-        <source>QEVA ended last time before some answers were saved: %1 of 70 questions answered, at question %2.
-
-Restore these answers?</source>
-        <translation>QEVA wurde beim letzten Mal beendet, bevor alle Antworten gespeichert waren: %1 von 70 Fragen beantwortet, zuletzt bei Frage %2.
-
-Diese Antworten wiederherstellen?</translation>
+        <source>the damaged recovery file %1 could not be removed (%2)</source>
+        <translation>die beschädigte Wiederherstellungsdatei %1 konnte nicht entfernt werden (%2)</translation>
     </message>
     <message>
-        <source>&amp;Restore</source>
-        <translation>&amp;Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>the recovery file %1 could not be removed</source>
-        <translation>Die Wiederherstellungsdatei %1 konnte nicht entfernt werden</translation>
+        <source>the recovery file %1 could not be removed (%2)</source>
+        <translation>die Wiederherstellungsdatei %1 konnte nicht entfernt werden (%2)</translation>
     </message>
 </context>
 <context>

@@ -1398,6 +1398,37 @@ No se ha cargado nada.</translation>
     </message>
 </context>
 <context>
+    <name>qeva::LeftAnswersOffer</name>
+    <message>
+        <source>QEVA</source>
+        <translation>QEVA</translation>
+    </message>
+    <message>
+        <source>QEVA ended last time before some answers were saved: %1 of 70 questions answered, at question %2.</source>
+        <translation>QEVA se cerró la última vez antes de guardar algunas respuestas: %1 de 70 preguntas respondidas, en la pregunta %2.</translation>
+    </message>
+    <message>
+        <source>Restore these answers? Later keeps them for the next start; Discard removes them for good.</source>
+        <translation>¿Restaurar estas respuestas? «Más tarde» las guarda para el próximo inicio; «Descartar» las elimina para siempre.</translation>
+    </message>
+    <message>
+        <source>Restore these answers instead of opening &quot;%1&quot;? Later keeps them for the next start and Discard removes them for good; either way that file then opens.</source>
+        <translation>¿Restaurar estas respuestas en lugar de abrir «%1»? «Más tarde» las guarda para el próximo inicio y «Descartar» las elimina para siempre; en ambos casos, después se abre ese archivo.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Más tarde</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+</context>
+<context>
     <name>qeva::Question</name>
     <message>
         <source>QEVA! logo</source>
@@ -1524,6 +1555,26 @@ No se ha cargado nada.</translation>
         <translation>Elegir archivo que abrir</translation>
     </message>
     <message>
+        <source>QEVA: Save</source>
+        <translation>QEVA: Guardar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lies in the folder where QEVA keeps unsaved answers for itself, under a name QEVA would take for its own and remove.
+
+Choose another name or folder. No file was changed.</source>
+        <translation>«%1» está en la carpeta donde QEVA guarda para sí las respuestas sin guardar, con un nombre que QEVA tomaría por suyo y eliminaría.
+
+Elija otro nombre u otra carpeta. No se ha modificado ningún archivo.</translation>
+    </message>
+    <message>
+        <source>QEVA cannot keep a copy of your unsaved answers in case it ends unexpectedly: %1.
+
+Answering goes on as before; save your answers to keep them.</source>
+        <translation>QEVA no puede conservar una copia de sus respuestas sin guardar por si se cierra inesperadamente: %1.
+
+Puede seguir respondiendo como hasta ahora; guarde sus respuestas para conservarlas.</translation>
+    </message>
+    <message>
         <source>qeva: item %1 is outside 1..70</source>
         <translation>qeva: la pregunta %1 está fuera de 1 a 70</translation>
     </message>
@@ -1531,52 +1582,44 @@ No se ha cargado nada.</translation>
 <context>
     <name>qeva::Recovery</name>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>unsaved answers cannot be kept: %1</source>
+        <translation>las respuestas sin guardar no se pueden conservar: %1</translation>
     </message>
     <message>
-        <source>the old recovery file %1 could not be removed</source>
-        <translation>no se pudo eliminar el antiguo archivo de recuperación %1</translation>
+        <source>the folder %1 cannot be made</source>
+        <translation>no se puede crear la carpeta %1</translation>
     </message>
     <message>
-        <source>unsaved answers cannot be kept in %1</source>
-        <translation>las respuestas sin guardar no se pueden conservar en %1</translation>
+        <source>the folder %1 cannot be opened (%2)</source>
+        <translation>no se puede abrir la carpeta %1 (%2)</translation>
     </message>
     <message>
-        <source>unsaved answers cannot be kept: the folder %1 cannot be made</source>
-        <translation>las respuestas sin guardar no se pueden conservar: no se puede crear la carpeta %1</translation>
+        <source>the folder %1 cannot be written (%2)</source>
+        <translation>no se puede escribir en la carpeta %1 (%2)</translation>
     </message>
     <message>
-        <source>unsaved answers cannot be kept: the folder %1 cannot be written</source>
-        <translation>las respuestas sin guardar no se pueden conservar: no se puede escribir en la carpeta %1</translation>
+        <source>every recovery slot in %1 is taken</source>
+        <translation>todas las plazas de recuperación de %1 están ocupadas</translation>
     </message>
     <message>
-        <source>unsaved answers cannot be kept: every recovery slot in %1 is taken</source>
-        <translation>las respuestas sin guardar no se pueden conservar: todas las plazas de recuperación de %1 están ocupadas</translation>
+        <source>the old recovery file %1 could not be removed (%2)</source>
+        <translation>no se pudo eliminar el antiguo archivo de recuperación %1 (%2)</translation>
     </message>
     <message>
-        <source>the damaged recovery file %1 could not be removed</source>
-        <translation>no se pudo eliminar el archivo de recuperación dañado %1</translation>
+        <source>the file %1 cannot be written (%2)</source>
+        <translation>no se puede escribir el archivo %1 (%2)</translation>
     </message>
     <message>
-        <source>QEVA</source>
-        <translation>QEVA</translation>
+        <source>the disk did not take the file %1 (%2)</source>
+        <translation>el disco no aceptó el archivo %1 (%2)</translation>
     </message>
     <message>
-        <source>QEVA ended last time before some answers were saved: %1 of 70 questions answered, at question %2.
-
-Restore these answers?</source>
-        <translation>QEVA se cerró la última vez antes de guardar algunas respuestas: %1 de 70 preguntas respondidas, en la pregunta %2.
-
-¿Restaurar estas respuestas?</translation>
+        <source>the damaged recovery file %1 could not be removed (%2)</source>
+        <translation>no se pudo eliminar el archivo de recuperación dañado %1 (%2)</translation>
     </message>
     <message>
-        <source>&amp;Restore</source>
-        <translation>&amp;Restaurar</translation>
-    </message>
-    <message>
-        <source>the recovery file %1 could not be removed</source>
-        <translation>no se pudo eliminar el archivo de recuperación %1</translation>
+        <source>the recovery file %1 could not be removed (%2)</source>
+        <translation>no se pudo eliminar el archivo de recuperación %1 (%2)</translation>
     </message>
 </context>
 <context>

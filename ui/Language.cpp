@@ -72,10 +72,9 @@ QString desktopLanguage() {
         if (!messages.isEmpty())
             break;
     }
-    // Qt's list is LANGUAGE's, or the messages locale when LANGUAGE is empty.
-    QStringList preferred = QLocale::system().uiLanguages();
-    preferred << messages;
-    return chooseLanguage(messages, preferred);
+    // Qt's list is LANGUAGE's, or the messages locale when LANGUAGE is empty; as with gettext,
+    // a LANGUAGE list of languages QEVA does not speak means English, not the locale's.
+    return chooseLanguage(messages, QLocale::system().uiLanguages());
 }
 
 bool useLanguageLeavingQtForLater(const QString& language) {

@@ -413,6 +413,7 @@ def case_languages(qeva, manpage, version):
         (dict(LANG="es_ES.UTF-8", LC_ALL="de_CH.UTF-8"), "de"),
         (dict(LANG="fr_FR.UTF-8", LANGUAGE="fr:de"), "de"),
         (dict(LANG="fr_FR.UTF-8"), "en"), (dict(LC_ALL="C", LANGUAGE="de"), "en"),
+        (dict(LANG="de_DE.UTF-8", LANGUAGE="fr"), "en"),
         (dict(LANG="de_DE.UTF-8", LANGUAGE="en_GB:de"), "en"), ({}, "en"),
     ]
     for env, language in settings:
