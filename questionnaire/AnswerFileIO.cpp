@@ -115,17 +115,12 @@ namespace {
 
 // The sheet that the file at `path` holds now, or nothing (after a warning) when it holds none.
 std::optional<AnswerSheet> readAnswerSheet(const QString& path, QWidget* parent) {
-    // One byte over the limit tells the reader that the file goes on beyond it.
-    const BoundedRead read =
-        ReadRegularFile(QFile::encodeName(path).toStdString(), AnswerFileReadLimit + 1);
-    if (!read.ok) {
-        openRefused(parent, path, refusalText(read));
-        return std::nullopt;
-    }
-    AnswerFileReading reading = ReadAnswerFile(read.bytes);
-    if (!reading.sheet)
-        openRefused(parent, path, refusalText(reading));
-    return std::move(reading.sheet);
+    AnswerFileOnDisk file = ReadAnswerFileAt(QFile::encodeName(path).toStdString());
+    if (!file.read.ok)
+        openRefused(parent, path, refusalText(file.read));
+    else if (!file.sheet())
+        openRefused(parent, path, refusalText(file.reading));
+    return std::move(file.reading.sheet);
 }
 
 } // namespace

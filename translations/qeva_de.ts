@@ -1661,10 +1661,6 @@ Sie können wie bisher weiter antworten; speichern Sie Ihre Antworten, um sie zu
         <translation>QEVA-Ergebnis</translation>
     </message>
     <message>
-        <source>Unknown error.</source>
-        <translation>Unbekannter Fehler.</translation>
-    </message>
-    <message>
         <source>QEVA: Save</source>
         <translation>QEVA: Speichern</translation>
     </message>

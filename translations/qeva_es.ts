@@ -1661,10 +1661,6 @@ Puede seguir respondiendo como hasta ahora; guarde sus respuestas para conservar
         <translation>Resultados de QEVA</translation>
     </message>
     <message>
-        <source>Unknown error.</source>
-        <translation>Error desconocido.</translation>
-    </message>
-    <message>
         <source>QEVA: Save</source>
         <translation>QEVA: Guardar</translation>
     </message>
