@@ -95,16 +95,22 @@ std::string printable(std::string_view s) {
 namespace {
 
 SheetScore scoreReading(std::string file, const AnswerFileReading& reading) {
-    if (!reading.sheet)
-        return refused(std::move(file), openRefusal(reading.fault));
+    if (!reading.sheet) {
+        SheetScore score = refused(std::move(file), openRefusal(reading.fault));
+        score.reading = reading;
+        return score;
+    }
 
     const std::vector<int> unanswered = UnansweredItems(reading.sheet->answers);
     if (!unanswered.empty()) {
         const std::size_t count = unanswered.size();
-        return refused(std::move(file),
-                       "cannot be scored: " + std::to_string(count) + " of the 70 questions " +
-                           (count == 1 ? "has" : "have") + " no answer (" +
-                           (count == 1 ? "question " : "questions ") + ItemList(unanswered) + ").");
+        SheetScore score =
+            refused(std::move(file),
+                    "cannot be scored: " + std::to_string(count) + " of the 70 questions " +
+                        (count == 1 ? "has" : "have") + " no answer (" +
+                        (count == 1 ? "question " : "questions ") + ItemList(unanswered) + ").");
+        score.unanswered = std::move(unanswered);
+        return score;
     }
 
     SharedRecord record;
@@ -130,8 +136,11 @@ SheetScore ScoreAnswerBytes(std::string file, std::string_view bytes) {
 
 SheetScore ScoreAnswerFile(const std::string& path) {
     const AnswerFileOnDisk file = ReadAnswerFileAt(path);
-    if (!file.read.ok)
-        return refused(path, openRefusal(file.read.reason));
+    if (!file.read.ok) {
+        SheetScore score = refused(path, openRefusal(file.read.reason));
+        score.read = file.read;
+        return score;
+    }
     return scoreReading(path, file.reading);
 }
 
