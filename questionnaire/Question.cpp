@@ -236,13 +236,7 @@ void Question::DrawQuestion() {
     m_lblCurrent->setText(number);
     m_lblCurrent->setAccessibleName(tr("Question %1 of 70").arg(number));
 
-    m_record.AllAnswered = FlagTrue;
-    for (int i = 1; i <= QuestionCount; ++i) {
-        if (m_record.Answers[i] == Unanswered) {
-            m_record.AllAnswered = FlagFalse;
-            break;
-        }
-    }
+    m_record.AllAnswered = AnsweredCount(m_record.Answers) == QuestionCount ? FlagTrue : FlagFalse;
     m_cmdTabulate->setVisible(isTrue(m_record.AllAnswered));
 
     const Int16 answer = m_record.Answers[current];
