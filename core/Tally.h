@@ -46,7 +46,7 @@ struct BarShares {
     int left = 0;
     int right = 0;
     bool onRight = false; // a second-letter result
-    bool operator==(const BarShares&) const = default;
+    friend bool operator==(BarShares, BarShares) = default;
 };
 BarShares ScaleShares(const ScaleKey& key, const ScaleReading& reading);
 

@@ -16,6 +16,8 @@
 #include <QPicture>
 #include <QPixmap>
 
+#include <functional>
+
 #include "results/EndScreen.h"
 #include "results/print/ResultPrint.h"
 #include "ui/SafeWrite.h"
@@ -89,7 +91,7 @@ ResultExport::ResultExport(EndScreen* window) : QObject(window), m_window(window
     connect(window, &QWidget::customContextMenuRequested, this, &ResultExport::showMenu);
 }
 
-void ResultExport::showMenu(const QPoint& position) {
+void ResultExport::showMenu(QPoint position) {
     QMenu menu(m_window);
     menu.setObjectName(QStringLiteral("mnuResults"));
     menu.setAccessibleName(tr("Results"));
@@ -105,7 +107,7 @@ int ResultExport::drawingResolution() {
     return QPicture().logicalDpiY();
 }
 
-void ResultExport::draw(QPainter& painter, const QRect& target) const {
+void ResultExport::draw(QPainter& painter, QRect target) const {
     // Widgets paint a printer only through a picture of pixels; recorded first, the drawing
     // reaches every device as lines, fills and text. Its text keeps its size in points, so
     // the device must count in the drawing's resolution for text and lines to agree.
@@ -216,7 +218,7 @@ void ResultExport::print() {
         return;
     }
     QString file;
-    const auto drawing = [this](QPainter& painter, const QRect& rect) { draw(painter, rect); };
+    const auto drawing = std::bind_front(&ResultExport::draw, this);
     if (module->printWithDialog(m_window, m_window->size(), drawing, drawingResolution(), file) !=
         printing::Outcome::Failed)
         return;
@@ -228,7 +230,7 @@ void ResultExport::print() {
 
 bool ResultExport::printOn(QPrinter& printer) const {
     const printing::Module* module = printModule();
-    const auto drawing = [this](QPainter& painter, const QRect& rect) { draw(painter, rect); };
+    const auto drawing = std::bind_front(&ResultExport::draw, this);
     return module && module->printOn(printer, m_window->size(), drawing, drawingResolution());
 }
 

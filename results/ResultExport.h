@@ -1,15 +1,15 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 class QAction;
 class QImage;
 class QPdfWriter;
 class QPainter;
-class QPoint;
 class QPrinter;
-class QRect;
 
 namespace qeva {
 
@@ -29,7 +29,7 @@ public:
     QImage picture() const;
     // Draws the window into `target` on any painter, scaled to fit and centred; what is text
     // in the window stays text.
-    void draw(QPainter& painter, const QRect& target) const;
+    void draw(QPainter& painter, QRect target) const;
 
     void copyToClipboard();
     void saveAs();
@@ -43,7 +43,7 @@ public:
 
 private:
     static int drawingResolution();
-    void showMenu(const QPoint& position);
+    void showMenu(QPoint position);
     bool drawPages(QPdfWriter& pdf) const;
 
     EndScreen* m_window;

@@ -90,17 +90,16 @@ void applyFixedPalette(QWidget* widget, const QColor& background) {
     widget->setAttribute(Qt::WA_WindowPropagation);
 }
 
-QRect onScreen(const QRect& wanted, const QRect& available) {
-    QRect r = wanted;
-    if (r.right() > available.right())
-        r.moveRight(available.right());
-    if (r.bottom() > available.bottom())
-        r.moveBottom(available.bottom());
-    if (r.left() < available.left())
-        r.moveLeft(available.left());
-    if (r.top() < available.top())
-        r.moveTop(available.top());
-    return r;
+QRect onScreen(QRect wanted, QRect available) {
+    if (wanted.right() > available.right())
+        wanted.moveRight(available.right());
+    if (wanted.bottom() > available.bottom())
+        wanted.moveBottom(available.bottom());
+    if (wanted.left() < available.left())
+        wanted.moveLeft(available.left());
+    if (wanted.top() < available.top())
+        wanted.moveTop(available.top());
+    return wanted;
 }
 
 void setupWindow(QWidget* window, int clientWidthTwips, int clientHeightTwips, int leftTwips,

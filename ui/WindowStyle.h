@@ -51,6 +51,6 @@ void setupWindow(QWidget* window, int clientWidthTwips, int clientHeightTwips, i
 void setupWindow(QWidget* window, QSize size, QPoint position, const QColor& background);
 
 // Where a window of the given client size goes when its design position is (x, y) in pixels.
-QRect onScreen(const QRect& wanted, const QRect& available);
+QRect onScreen(QRect wanted, QRect available);
 
 } // namespace qeva::style
