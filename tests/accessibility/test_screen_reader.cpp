@@ -131,26 +131,41 @@ private slots:
     }
 
     // While a modal window is open, presses on the questionnaire behind it do nothing, as
-    // clicks on it do: no item changes, no answer is recorded, no window opens on top.
+    // clicks on it do: no item changes, no answer is recorded, no window opens on top. A press
+    // is carried out from the event loop, so this holds too for one made before the modal
+    // window opened whose turn comes while it is open.
     void blockedQuestionnaireIgnoresPresses_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("action");
-        QTest::newRow("first question") << "imgStart" << QString();
-        QTest::newRow("forward one") << "imgNext" << QString();
-        QTest::newRow("first choice") << "optChoiceA" << QString();
-        QTest::newRow("second choice") << "optChoiceB" << QString();
-        QTest::newRow("tabulate") << "cmdTabulate" << QString();
-        QTest::newRow("menu: last question") << "lblLast" << QString();
-        QTest::newRow("menu: new") << "mnuFileNew" << QString();
-        QTest::newRow("menu: whistles") << "mnuStuffWhistles" << QString();
-        QTest::newRow("menu: navigate opened")
-            << "mnuNavigate" << QAccessibleActionInterface::showMenuAction();
-        QTest::newRow("focus to a choice")
-            << "optChoiceB" << QAccessibleActionInterface::setFocusAction();
+        QTest::addColumn<bool>("beforeItOpened");
+        const struct {
+            const char* row;
+            const char* control;
+            QString action;
+        } presses[] = {
+            {"first question", "imgStart", {}},
+            {"forward one", "imgNext", {}},
+            {"first choice", "optChoiceA", {}},
+            {"second choice", "optChoiceB", {}},
+            {"tabulate", "cmdTabulate", {}},
+            {"menu: last question", "lblLast", {}},
+            {"menu: new", "mnuFileNew", {}},
+            {"menu: whistles", "mnuStuffWhistles", {}},
+            {"menu: navigate opened", "mnuNavigate", QAccessibleActionInterface::showMenuAction()},
+            {"focus to a choice", "optChoiceB", QAccessibleActionInterface::setFocusAction()},
+        };
+        for (const auto& p : presses) {
+            QTest::newRow(p.row) << p.control << p.action << false;
+            // The focus moves at once, not from the event loop.
+            if (p.action != QAccessibleActionInterface::setFocusAction())
+                QTest::addRow("%s, pressed before it opened", p.row)
+                    << p.control << p.action << true;
+        }
     }
     void blockedQuestionnaireIgnoresPresses() {
         QFETCH(QString, control);
         QFETCH(QString, action);
+        QFETCH(bool, beforeItOpened);
         Questionnaire q(7);
         q.answerAll(AnswerA);
         q.window->DrawQuestion(); // TABULATE shows, so only the modal window keeps it from acting
@@ -163,50 +178,8 @@ private slots:
         bool checked = false;
         test::whenModal(
             [&](QWidget* bells) {
-                press(target, action);
-                settle();
-                checked = true;
-                QCOMPARE(QApplication::activeModalWidget(), bells);
-                QVERIFY(!QApplication::activePopupWidget());
-                bells->close();
-            },
-            q.window.get());
-        q.window->findChild<QAction*>("mnuStuffBells")->trigger();
-        QVERIFY(checked);
-        settle();
-        QCOMPARE(q.record.CurrentQuestion, 7);
-        QVERIFY(q.record.Answers == answers);
-        QCOMPARE(q.window->focusWidget(), focused);
-        QVERIFY(!QApplication::activeModalWidget() ||
-                QApplication::activeModalWidget() == q.window.get());
-    }
-
-    // A press is carried out from the event loop; one whose window a modal window has come to
-    // block by then does nothing either, as a click at that moment would.
-    void pressBlockedBeforeItsTurnDoesNothing_data() {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("action");
-        QTest::newRow("forward one") << "imgNext" << QString();
-        QTest::newRow("first choice") << "optChoiceA" << QString();
-        QTest::newRow("tabulate") << "cmdTabulate" << QString();
-        QTest::newRow("menu: last question") << "lblLast" << QString();
-        QTest::newRow("menu: whistles") << "mnuStuffWhistles" << QString();
-        QTest::newRow("menu: navigate opened")
-            << "mnuNavigate" << QAccessibleActionInterface::showMenuAction();
-    }
-    void pressBlockedBeforeItsTurnDoesNothing() {
-        QFETCH(QString, control);
-        QFETCH(QString, action);
-        Questionnaire q(7);
-        q.answerAll(AnswerA);
-        q.window->DrawQuestion();
-        const auto answers = q.record.Answers;
-        QAccessibleInterface* target = q.window->findChild<QAction*>(control)
-                                           ? menuEntry(q.window.get(), control)
-                                           : accessible(q.window->findChild<QWidget*>(control));
-        bool checked = false;
-        test::whenModal(
-            [&](QWidget* bells) {
+                if (!beforeItOpened)
+                    press(target, action);
                 settle(); // the press's turn, with Bells up
                 checked = true;
                 QCOMPARE(QApplication::activeModalWidget(), bells);
@@ -214,17 +187,18 @@ private slots:
                 bells->close();
             },
             q.window.get());
-        // Any other window the press opened is noted and closed, so that the test goes on.
+        // Any other window a press opened is noted and closed, so that the test goes on.
         test::ModalWatcher others([](QWidget* w) { w->close(); },
                                   [](const QWidget* w) { return !w->inherits("qeva::Bells"); });
-        press(target, action);
-        // Bells opens before the event loop comes to the press.
+        if (beforeItOpened)
+            press(target, action);
         q.window->findChild<QAction*>("mnuStuffBells")->trigger();
         QVERIFY(checked);
         settle();
         QCOMPARE(others.names(), QStringList());
         QCOMPARE(q.record.CurrentQuestion, 7);
         QVERIFY(q.record.Answers == answers);
+        QCOMPARE(q.window->focusWidget(), focused);
         QVERIFY(!QApplication::activePopupWidget());
         QVERIFY(!QApplication::activeModalWidget() ||
                 QApplication::activeModalWidget() == q.window.get());
