@@ -42,6 +42,14 @@ class KeyboardAndFiles:
         self.enter_name(self.window(OPEN_DIALOG), name)
         return self.window(ASKED)
 
+    def save_before_opening(self, name):
+        """Opens `name` over unsaved answers and takes Save, the question's default, by Enter:
+        the save dialog comes."""
+        asked = self.open_over_unsaved(name)
+        self.desktop.key("Return")
+        self.gone(asked)
+        return self.window(SAVE_DIALOG)
+
     def run_unsaved_open(self):
         """Open over answers that were never saved, each button of the question followed to
         its end on disk. Both files lie in the folder the program runs in, with names that
@@ -76,10 +84,7 @@ class KeyboardAndFiles:
         on_disk(file_a, file_b)
 
         # Save (the default, by Enter), but the save dialog cancelled: the same.
-        asked = self.open_over_unsaved("fileB.qev")
-        self.desktop.key("Return")
-        self.gone(asked)
-        dialog = self.window(SAVE_DIALOG)
+        dialog = self.save_before_opening("fileB.qev")
         self.desktop.key("Escape")
         self.gone(dialog)
         self.back_to(question, 6)
@@ -87,10 +92,7 @@ class KeyboardAndFiles:
 
         # Save, and Enter on the name the save dialog offers: the file the sheet came from,
         # not the one being opened. Then the chosen file loads.
-        asked = self.open_over_unsaved("fileB.qev")
-        self.desktop.key("Return")
-        self.gone(asked)
-        dialog = self.window(SAVE_DIALOG)
+        dialog = self.save_before_opening("fileB.qev")
         self.shoot(dialog, "save-offers-the-sheets-file")
         self.desktop.key("Return")
         self.gone(dialog)
@@ -116,10 +118,7 @@ class KeyboardAndFiles:
         sheet = [int(c) for c in file_a.split(b"\r\n")[1:QUESTION_COUNT + 1]]
         sheet[5] = 3 - sheet[5]
         self.change_answer(question, dy, 6, sheet[5])
-        asked = self.open_over_unsaved("fileB.qev")
-        self.desktop.key("Return")
-        self.gone(asked)
-        dialog = self.window(SAVE_DIALOG)
+        dialog = self.save_before_opening("fileB.qev")
         self.desktop.type("fileB.qev")
         self.desktop.key("Return")
         self.gone(dialog)
