@@ -94,10 +94,7 @@ int writeAll(int fd, const char* data, std::size_t size) {
 } // namespace
 
 int answeredCount(const AnswerSheet& sheet) {
-    int count = 0;
-    for (int i = 1; i <= QuestionCount; ++i)
-        count += sheet.answers[i] != Unanswered;
-    return count;
+    return AnsweredCount(sheet.answers);
 }
 
 Recovery::Recovery(const QString& folder, QObject* parent, Sync sync)
@@ -437,10 +434,7 @@ std::optional<AnswerSheet> Recovery::takeLeftAnswers() {
         if (::fstatat(m_dirFd, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
             S_ISREG(info.st_mode)) {
             const QString path = m_folder + QLatin1Char('/') + QString::fromLatin1(name);
-            const BoundedRead read =
-                ReadRegularFile(QFile::encodeName(path).toStdString(), AnswerFileReadLimit + 1);
-            if (read.ok)
-                sheet = ReadAnswerFile(read.bytes).sheet;
+            sheet = ReadAnswerFileAt(QFile::encodeName(path).toStdString()).sheet();
         }
         if (!sheet || answeredCount(*sheet) == 0) {
             // Nothing in it could be given back.

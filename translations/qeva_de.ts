@@ -1066,7 +1066,7 @@
     </message>
     <message>
         <source>Portrait of the author</source>
-        <translation>Bildnis des Autors</translation>
+        <translation>Porträt des Autors</translation>
     </message>
 </context>
 <context>
@@ -1098,46 +1098,6 @@ Nothing was loaded.</source>
 %2
 
 Es wurde nichts geladen.</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>Es ist ein Ordner, keine Datei.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>Es ist keine gewöhnliche Datei.</translation>
-    </message>
-    <message>
-        <source>The file could not be read.</source>
-        <translation>Die Datei konnte nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>a number far too large</source>
-        <translation>eine viel zu große Zahl</translation>
-    </message>
-    <message>
-        <source>Line %1 does not end within the first %2 bytes, so this is not an answer file.</source>
-        <translation>Zeile %1 endet nicht innerhalb der ersten %2 Bytes, also ist dies keine Antwortdatei.</translation>
-    </message>
-    <message>
-        <source>Line 1 is missing: the file is empty.</source>
-        <translation>Zeile 1 fehlt: Die Datei ist leer.</translation>
-    </message>
-    <message>
-        <source>Line %1 is missing: the file ends after line %2 of 71.</source>
-        <translation>Zeile %1 fehlt: Die Datei endet nach Zeile %2 von 71.</translation>
-    </message>
-    <message>
-        <source>Line %1 holds the control character %2, so this is not a text file.</source>
-        <translation>Zeile %1 enthält das Steuerzeichen %2, also ist dies keine Textdatei.</translation>
-    </message>
-    <message>
-        <source>Line 1 reads as %1, but it must hold the number of the question shown, 1 to 70.</source>
-        <translation>Zeile 1 enthält %1, muss aber die Nummer der angezeigten Frage enthalten, 1 bis 70.</translation>
-    </message>
-    <message>
-        <source>Line %1 reads as %2, but an answer line holds only 0 (no answer), 1 or 2.</source>
-        <translation>Zeile %1 enthält %2, eine Antwortzeile enthält aber nur 0 (keine Antwort), 1 oder 2.</translation>
     </message>
 </context>
 <context>
@@ -1250,7 +1210,7 @@ Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>Orvo, the publisher&apos;s mark</source>
-        <translation>Orvo, das Zeichen des Verlags</translation>
+        <translation>Orvo, das Signet des Verlags</translation>
     </message>
 </context>
 <context>
@@ -1623,6 +1583,61 @@ Sie können wie bisher weiter antworten; speichern Sie Ihre Antworten, um sie zu
     </message>
 </context>
 <context>
+    <name>qeva::RefusalText</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>a number far too large</source>
+        <translation>eine viel zu große Zahl</translation>
+    </message>
+    <message>
+        <source>Line %1 does not end within the first %2 bytes, so this is not an answer file.</source>
+        <translation>Zeile %1 endet nicht innerhalb der ersten %2 Bytes, also ist dies keine Antwortdatei.</translation>
+    </message>
+    <message>
+        <source>Line 1 is missing: the file is empty.</source>
+        <translation>Zeile 1 fehlt: Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>Line %1 is missing: the file ends after line %2 of 71.</source>
+        <translation>Zeile %1 fehlt: Die Datei endet nach Zeile %2 von 71.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the control character %2, so this is not a text file.</source>
+        <translation>Zeile %1 enthält das Steuerzeichen %2, also ist dies keine Textdatei.</translation>
+    </message>
+    <message>
+        <source>Line 1 reads as %1, but it must hold the number of the question shown, 1 to 70.</source>
+        <translation>Zeile 1 enthält %1, muss aber die Nummer der angezeigten Frage enthalten, 1 bis 70.</translation>
+    </message>
+    <message>
+        <source>Line %1 reads as %2, but an answer line holds only 0 (no answer), 1 or 2.</source>
+        <translation>Zeile %1 enthält %2, eine Antwortzeile enthält aber nur 0 (keine Antwort), 1 oder 2.</translation>
+    </message>
+    <message>
+        <source>could not be opened as an answer file: %1</source>
+        <translation>konnte nicht als Antwortdatei geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be scored: 1 of the 70 questions has no answer (question %1).</source>
+        <translation>lässt sich nicht auswerten: 1 der 70 Fragen hat keine Antwort (Frage %1).</translation>
+    </message>
+    <message>
+        <source>cannot be scored: %1 of the 70 questions have no answer (questions %2).</source>
+        <translation>lässt sich nicht auswerten: %1 der 70 Fragen haben keine Antwort (Fragen %2).</translation>
+    </message>
+</context>
+<context>
     <name>qeva::ResultExport</name>
     <message>
         <source>PDF document (*.pdf)</source>
@@ -1659,10 +1674,6 @@ Sie können wie bisher weiter antworten; speichern Sie Ihre Antworten, um sie zu
     <message>
         <source>QEVA Results</source>
         <translation>QEVA-Ergebnis</translation>
-    </message>
-    <message>
-        <source>Unknown error.</source>
-        <translation>Unbekannter Fehler.</translation>
     </message>
     <message>
         <source>QEVA: Save</source>

@@ -1099,46 +1099,6 @@ Nothing was loaded.</source>
 
 No se ha cargado nada.</translation>
     </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>Es una carpeta, no un archivo.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>No es un archivo normal.</translation>
-    </message>
-    <message>
-        <source>The file could not be read.</source>
-        <translation>No se pudo leer el archivo.</translation>
-    </message>
-    <message>
-        <source>a number far too large</source>
-        <translation>un número demasiado grande</translation>
-    </message>
-    <message>
-        <source>Line %1 does not end within the first %2 bytes, so this is not an answer file.</source>
-        <translation>La línea %1 no termina dentro de los primeros %2 bytes, así que esto no es un archivo de respuestas.</translation>
-    </message>
-    <message>
-        <source>Line 1 is missing: the file is empty.</source>
-        <translation>Falta la línea 1: el archivo está vacío.</translation>
-    </message>
-    <message>
-        <source>Line %1 is missing: the file ends after line %2 of 71.</source>
-        <translation>Falta la línea %1: el archivo termina tras la línea %2 de 71.</translation>
-    </message>
-    <message>
-        <source>Line %1 holds the control character %2, so this is not a text file.</source>
-        <translation>La línea %1 contiene el carácter de control %2, así que esto no es un archivo de texto.</translation>
-    </message>
-    <message>
-        <source>Line 1 reads as %1, but it must hold the number of the question shown, 1 to 70.</source>
-        <translation>La línea 1 contiene %1, pero debe contener el número de la pregunta mostrada, de 1 a 70.</translation>
-    </message>
-    <message>
-        <source>Line %1 reads as %2, but an answer line holds only 0 (no answer), 1 or 2.</source>
-        <translation>La línea %1 contiene %2, pero una línea de respuesta solo contiene 0 (sin respuesta), 1 o 2.</translation>
-    </message>
 </context>
 <context>
     <name>qeva::Bells</name>
@@ -1623,6 +1583,61 @@ Puede seguir respondiendo como hasta ahora; guarde sus respuestas para conservar
     </message>
 </context>
 <context>
+    <name>qeva::RefusalText</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>No se pudo leer el archivo.</translation>
+    </message>
+    <message>
+        <source>a number far too large</source>
+        <translation>un número demasiado grande</translation>
+    </message>
+    <message>
+        <source>Line %1 does not end within the first %2 bytes, so this is not an answer file.</source>
+        <translation>La línea %1 no termina dentro de los primeros %2 bytes, así que esto no es un archivo de respuestas.</translation>
+    </message>
+    <message>
+        <source>Line 1 is missing: the file is empty.</source>
+        <translation>Falta la línea 1: el archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>Line %1 is missing: the file ends after line %2 of 71.</source>
+        <translation>Falta la línea %1: el archivo termina tras la línea %2 de 71.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the control character %2, so this is not a text file.</source>
+        <translation>La línea %1 contiene el carácter de control %2, así que esto no es un archivo de texto.</translation>
+    </message>
+    <message>
+        <source>Line 1 reads as %1, but it must hold the number of the question shown, 1 to 70.</source>
+        <translation>La línea 1 contiene %1, pero debe contener el número de la pregunta mostrada, de 1 a 70.</translation>
+    </message>
+    <message>
+        <source>Line %1 reads as %2, but an answer line holds only 0 (no answer), 1 or 2.</source>
+        <translation>La línea %1 contiene %2, pero una línea de respuesta solo contiene 0 (sin respuesta), 1 o 2.</translation>
+    </message>
+    <message>
+        <source>could not be opened as an answer file: %1</source>
+        <translation>no se pudo abrir como archivo de respuestas: %1</translation>
+    </message>
+    <message>
+        <source>cannot be scored: 1 of the 70 questions has no answer (question %1).</source>
+        <translation>no se puede puntuar: 1 de las 70 preguntas no tiene respuesta (pregunta %1).</translation>
+    </message>
+    <message>
+        <source>cannot be scored: %1 of the 70 questions have no answer (questions %2).</source>
+        <translation>no se puede puntuar: %1 de las 70 preguntas no tienen respuesta (preguntas %2).</translation>
+    </message>
+</context>
+<context>
     <name>qeva::ResultExport</name>
     <message>
         <source>PDF document (*.pdf)</source>
@@ -1659,10 +1674,6 @@ Puede seguir respondiendo como hasta ahora; guarde sus respuestas para conservar
     <message>
         <source>QEVA Results</source>
         <translation>Resultados de QEVA</translation>
-    </message>
-    <message>
-        <source>Unknown error.</source>
-        <translation>Error desconocido.</translation>
     </message>
     <message>
         <source>QEVA: Save</source>
