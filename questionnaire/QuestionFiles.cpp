@@ -8,8 +8,8 @@
 #include <QTimer>
 
 #include "questionnaire/AnswerFileIO.h"
-#include "questionnaire/FileChooser.h"
 #include "questionnaire/Recovery.h"
+#include "ui/FileChooser.h"
 
 // The questionnaire's answer-file commands, and the keeping of answers no file holds yet.
 namespace qeva {
@@ -36,9 +36,10 @@ bool Question::mayDiscardAnswers() {
 }
 
 bool Question::saveChosenFile() {
-    // The file the sheet came from or went to last, never one that an Open is about to read.
+    // The file the sheet came from or went to last, never one that an Open is about to read;
+    // saving onto it again asks nothing, replacing any other file asks first.
     const QString path = m_getFile->choose(QStringLiteral("Choose a save file"),
-                                           QFileDialog::AcceptSave, m_sheetFile);
+                                           QFileDialog::AcceptSave, m_sheetFile, m_sheetFile);
     if (path.isEmpty() || !saveAnswerFile(m_record, path, this))
         return false;
     m_keptAnswers = m_record.Answers;

@@ -19,6 +19,7 @@
 #include <QSaveFile>
 
 #include "results/EndScreen.h"
+#include "ui/FileChooser.h"
 #include "ui/SafeWrite.h"
 #include "ui/Warning.h"
 
@@ -59,6 +60,10 @@ ResultExport::ResultExport(EndScreen* window) : QObject(window), m_window(window
         window->addAction(action);
         *i.action = action;
     }
+    // The same Qt dialog as the answer files', with a folder of its own kept between runs.
+    m_chooser = new FileChooser(window, QStringLiteral("GetResultFile"), QStringLiteral("results"));
+    m_chooser->setTypes({{filterOf(Format::Png), QStringLiteral("png")},
+                         {filterOf(Format::Pdf), QStringLiteral("pdf")}});
     window->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(window, &QWidget::customContextMenuRequested, this, &ResultExport::showMenu);
 }
@@ -108,23 +113,13 @@ void ResultExport::copyToClipboard() {
 }
 
 void ResultExport::saveAs() {
-    // A dialog of its own each time: nothing of it outlives the choice.
-    QFileDialog dialog(m_window, QStringLiteral("Save the results"));
-    dialog.setObjectName(QStringLiteral("GetResultFile"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({filterOf(Format::Png), filterOf(Format::Pdf)});
-    dialog.setDefaultSuffix("png");
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter == filterOf(Format::Pdf) ? "pdf" : "png");
-    });
-    dialog.selectFile("QEVA results " + m_window->typeCode() + ".png");
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString path =
+        m_chooser->choose(QStringLiteral("Save the results"), QFileDialog::AcceptSave,
+                          "QEVA results " + m_window->typeCode() + ".png");
+    if (path.isEmpty())
         return;
-    const QString path = dialog.selectedFiles().constFirst();
-    // The name's own ending counts first; the chosen filter decides for any other name.
-    Format format =
-        dialog.selectedNameFilter() == filterOf(Format::Pdf) ? Format::Pdf : Format::Png;
+    // The name's own ending counts first; the chosen type decides for any other name.
+    Format format = m_chooser->chosenType() == 1 ? Format::Pdf : Format::Png;
     if (path.endsWith(".pdf", Qt::CaseInsensitive))
         format = Format::Pdf;
     else if (path.endsWith(".png", Qt::CaseInsensitive))

@@ -14,6 +14,7 @@ class QRect;
 namespace qeva {
 
 class EndScreen;
+class FileChooser;
 
 // What the results window offers for keeping its result, by its context menu and the standard
 // shortcuts: Copy (the picture and a text summary), Save As (PNG or PDF) and Print. It adds no
@@ -49,6 +50,7 @@ private:
     QAction* m_copy = nullptr;
     QAction* m_saveAs = nullptr;
     QAction* m_print = nullptr;
+    FileChooser* m_chooser = nullptr;
 };
 
 } // namespace qeva
