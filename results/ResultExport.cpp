@@ -28,6 +28,7 @@ namespace qeva {
 namespace {
 
 constexpr double TwipsPerPoint = 20;
+constexpr double PrintMarginMm = 15;
 
 QString filterOf(ResultExport::Format format) {
     return format == ResultExport::Format::Pdf ? "PDF document (*.pdf)" : "PNG picture (*.png)";
@@ -76,8 +77,23 @@ void ResultExport::showMenu(const QPoint& position) {
     menu.exec(m_window->mapToGlobal(position));
 }
 
+QRegion ResultExport::keptRegion() const {
+    // The result without the OK button: on paper or in a picture it only shows which control
+    // had the keyboard.
+    QRegion region(m_window->rect());
+    if (const auto* ok = m_window->findChild<QWidget*>(QStringLiteral("cmdEXIT")))
+        region -= ok->geometry();
+    return region;
+}
+
 QImage ResultExport::picture() const {
-    return m_window->grab().toImage();
+    const qreal ratio = m_window->devicePixelRatioF();
+    QImage image(m_window->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(m_window->palette().color(QPalette::Window));
+    m_window->render(&image, QPoint(), keptRegion(),
+                     QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return image;
 }
 
 int ResultExport::drawingResolution() {
@@ -91,7 +107,7 @@ void ResultExport::draw(QPainter& painter, const QRect& target) const {
     QPicture drawing;
     {
         QPainter recorder(&drawing);
-        m_window->render(&recorder, QPoint(), QRegion(m_window->rect()),
+        m_window->render(&recorder, QPoint(), keptRegion(),
                          QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
     const QSize size = m_window->size();
@@ -183,6 +199,10 @@ void ResultExport::print() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName("QEVA Results");
     printer.setCreator("QEVA");
+    // Within the page's margins, which the dialog lets the person change; a PDF printer has
+    // none of its own.
+    printer.setPageMargins(QMarginsF(PrintMarginMm, PrintMarginMm, PrintMarginMm, PrintMarginMm),
+                           QPageLayout::Millimeter);
     QPrintDialog dialog(&printer, m_window);
     dialog.setObjectName(QStringLiteral("dlgPrint"));
     dialog.setWindowTitle(QStringLiteral("Print the results"));
@@ -203,7 +223,7 @@ bool ResultExport::printOn(QPrinter& printer) const {
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    // Within the printable area, across its width and from its top, as a page is read.
+    // Within the margins, across their width and from the top, as a page is read.
     const QRect page = painter.viewport();
     const double scale = double(page.width()) / m_window->width();
     const int height = std::min(page.height(), int(m_window->height() * scale));

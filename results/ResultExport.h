@@ -10,6 +10,7 @@ class QPainter;
 class QPoint;
 class QPrinter;
 class QRect;
+class QRegion;
 
 namespace qeva {
 
@@ -26,10 +27,11 @@ public:
 
     explicit ResultExport(EndScreen* window);
 
-    // The window's client area as the screen shows it, at the screen's pixel ratio.
+    // The window's client area as the screen shows it, at the screen's pixel ratio, but for
+    // the OK button, which is left out.
     QImage picture() const;
-    // Draws the window into `target` on any painter, scaled to fit and centred; what is text
-    // in the window stays text.
+    // Draws the window (without its OK button) into `target` on any painter, scaled to fit and
+    // centred; what is text in the window stays text.
     void draw(QPainter& painter, const QRect& target) const;
 
     void copyToClipboard();
@@ -43,6 +45,7 @@ public:
 
 private:
     static int drawingResolution();
+    QRegion keptRegion() const;
     void showMenu(const QPoint& position);
     bool drawPages(QPagedPaintDevice& device) const;
 

@@ -84,7 +84,7 @@ class Program(Session):
         self.desktop.key("Return")  # Save
         self.gone(asked)
         self.window("Choose a save file")
-        self.desktop.type(name)
+        self.desktop.type(os.path.join(self.outdir, name))
         self.desktop.key("Return")
         self.expect_exit()
 
