@@ -25,10 +25,23 @@ inline constexpr std::size_t AnswerFileReadLimit = 4096;
 std::string WriteAnswerFile(Int16 current, const ItemTable<Int16>& answers);
 std::string WriteAnswerFile(const AnswerSheet& sheet);
 
+// Why a file is refused, for a message in the person's language.
+enum class AnswerFileFault {
+    None,
+    LineTooLong,      // a line does not end within AnswerFileReadLimit bytes
+    Empty,            // line 1 is missing
+    EndsEarly,        // a later line is missing
+    ControlCharacter, // faultValue: the character, as "0x07"
+    NotAnItem,        // line 1; faultValue: the number read, empty when far too large
+    NotAnAnswer,      // an answer line; faultValue as for NotAnItem
+};
+
 struct AnswerFileReading {
     std::optional<AnswerSheet> sheet; // set when the file is accepted
     int faultLine = 0;                // otherwise the first line at fault, from 1
-    std::string fault;                // and why, as a phrase for a message
+    std::string fault;                // and why, as an English sentence
+    AnswerFileFault kind = AnswerFileFault::None;
+    std::string faultValue;
 };
 
 // Reads an answer file's bytes. The file is taken whole or not at all: one that has fewer

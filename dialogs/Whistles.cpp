@@ -16,16 +16,16 @@ Whistles::Whistles(QWidget* parent)
     // task-bar entry of its own; title bar only, no window menu or close button.
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("Whistles"));
-    setWindowTitle(QStringLiteral("Whistles"));
+    setWindowTitle(tr("Whistles"));
     setWindowIcon(QIcon()); // an icon of its own, an empty one, so the program's isn't taken
     style::setupWindow(this, 1800, 2520, 2730, 2670);
 
     Placement place(this);
     place.picture("imgWhistles", twips(120, 120, 1500, 1485), picture("whistles.bmp"),
-                  "A duck in flight");
-    place.label("Label1", twips(0, 1680, 1695, 255), "(don't ask)",
+                  tr("A duck in flight"));
+    place.label("Label1", twips(0, 1680, 1695, 255), tr("(don't ask)"),
                 {std::nullopt, Qt::black, Qt::AlignHCenter | Qt::AlignTop, false});
-    auto* cmdWhatever = place.button("cmdWhatever", twips(120, 2040, 1575, 375), "Whatever");
+    auto* cmdWhatever = place.button("cmdWhatever", twips(120, 2040, 1575, 375), tr("Whatever"));
     cmdWhatever->setFocus();
 
     connect(cmdWhatever, &QPushButton::clicked, this, &QDialog::accept);
