@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileIconProvider>
 #include <QFileInfo>
@@ -36,13 +35,10 @@ public:
         return icon(info.isDir() ? Folder : File);
     }
 
-    // Qt's own names, in Qt's own translations.
+    // Qt's own words for anything but a file, in Qt's own translations; it reads nothing there.
     QString type(const QFileInfo& info) const override {
-        if (info.isRoot())
-            return QCoreApplication::translate("QAbstractFileIconProvider", "Drive");
-        if (info.isDir())
-            return QCoreApplication::translate("QAbstractFileIconProvider", "Folder",
-                                               "All other platforms");
+        if (!info.isFile() || info.isRoot())
+            return QFileIconProvider::type(info);
         const QMimeType mime =
             m_mimes.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
         return mime.comment().isEmpty() ? mime.name() : mime.comment();

@@ -160,7 +160,10 @@ void RecoveryTest::removedWhenNothingIsLeftToLose() {
             dialog->setDirectory(chosen.absolutePath());
             if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
                 name->setText(chosen.fileName());
-            static_cast<QDialog*>(dialog)->accept();
+            // Queued: the question it asks comes to this watcher.
+            QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+        } else if (modal->objectName() == "msgReplaceFile") { // not the sheet's own file
+            press(modal, QMessageBox::Yes);
         } else {
             press(modal, QMessageBox::Discard);
         }
