@@ -26,4 +26,16 @@ endfunction()
 function(qeva_program_target target)
     qeva_target(${target})
     target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII)
+    # Each function and datum in a section of its own, so that the linker can drop the unused.
+    if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+        target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections)
+    endif()
+endfunction()
+
+# A program as small as the linker can make it: unused code dropped and the relative
+# relocations packed, so that less of the binary is read and touched at start.
+function(qeva_lean_executable target)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT APPLE)
+        target_link_options(${target} PRIVATE LINKER:--gc-sections LINKER:-z,pack-relative-relocs)
+    endif()
 endfunction()

@@ -125,4 +125,13 @@ AnswerFileReading ReadAnswerFile(std::string_view bytes) {
     return result;
 }
 
+AnswerFileOnDisk ReadAnswerFileAt(const std::string& path) {
+    AnswerFileOnDisk file;
+    // One byte over the limit tells the reader that the file goes on beyond it.
+    file.read = ReadRegularFile(path, AnswerFileReadLimit + 1);
+    if (file.read.ok)
+        file.reading = ReadAnswerFile(file.read.bytes);
+    return file;
+}
+
 } // namespace qeva

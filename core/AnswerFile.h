@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/BoundedRead.h"
 #include "core/SharedRecord.h"
 
 namespace qeva {
@@ -48,5 +49,17 @@ struct AnswerFileReading {
 // than 71 lines, is not text, whose line 1 is not an item number or whose answer lines hold
 // other codes than 0, 1 and 2 is refused. Lines after line 71 are never looked at.
 AnswerFileReading ReadAnswerFile(std::string_view bytes);
+
+// An answer file read from disk: the file, a regular one, read up to one byte past the reader's
+// limit (so that the reader sees a file go on beyond it), and, when it could be read, what its
+// bytes hold.
+struct AnswerFileOnDisk {
+    BoundedRead read;          // read.ok false: the file could not be read, and why
+    AnswerFileReading reading; // when read.ok: the sheet, or why the bytes are refused
+    const std::optional<AnswerSheet>& sheet() const { return reading.sheet; }
+};
+
+// `path` in the file system's encoding.
+AnswerFileOnDisk ReadAnswerFileAt(const std::string& path);
 
 } // namespace qeva

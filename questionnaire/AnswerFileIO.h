@@ -9,12 +9,6 @@ class QWidget;
 
 namespace qeva {
 
-struct AnswerFileReading;
-struct BoundedRead;
-
-// Why a file was refused, in the language in use: the English is the core's own sentence.
-QString refusalText(const BoundedRead& read);
-QString refusalText(const AnswerFileReading& reading);
 
 // Stores CurrentQuestion and the 70 answers at `path`, replacing any file there. The old file
 // is replaced only once the new one is complete; on any failure a warning over `parent` names

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAccessible>
+#include <QDebug>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -216,7 +217,8 @@ void Question::DrawQuestion() {
     // shows the nearest item rather than read past the tables, and says so, so that the fault
     // cannot hide behind the nearest item (the tests fail on the warning).
     if (!isItemNumber(m_record.CurrentQuestion)) {
-        qWarning("qeva: item %d is outside 1..70", int(m_record.CurrentQuestion));
+        qWarning().noquote()
+            << tr("qeva: item %1 is outside 1..70").arg(int(m_record.CurrentQuestion));
         m_record.CurrentQuestion =
             Int16(std::clamp<int>(m_record.CurrentQuestion, 1, QuestionCount));
     }
@@ -235,13 +237,7 @@ void Question::DrawQuestion() {
     m_lblCurrent->setText(number);
     m_lblCurrent->setAccessibleName(tr("Question %1 of 70").arg(number));
 
-    m_record.AllAnswered = FlagTrue;
-    for (int i = 1; i <= QuestionCount; ++i) {
-        if (m_record.Answers[i] == Unanswered) {
-            m_record.AllAnswered = FlagFalse;
-            break;
-        }
-    }
+    m_record.AllAnswered = AnsweredCount(m_record.Answers) == QuestionCount ? FlagTrue : FlagFalse;
     m_cmdTabulate->setVisible(isTrue(m_record.AllAnswered));
 
     const Int16 answer = m_record.Answers[current];

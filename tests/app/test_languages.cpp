@@ -149,7 +149,7 @@ void LanguagesTest::qtDialogs_data() {
     QTest::newRow("es") << "es"
                         << "Hay respuestas sin guardar. ¿Guardarlas antes de que se pierdan?"
                         << QStringList{"Cancelar", "Descartar", "Guardar"}
-                        << QStringList{"Ir a", "Número de la pregunta deseada:", "Aceptar",
+                        << QStringList{"Saltar a", "Número de la pregunta deseada:", "Aceptar",
                                        "Cancelar"}
                         << QStringList{"Elegir archivo que abrir",
                                        "Archivos de respuestas de QEVA (*.qev)", "&Abrir"};

@@ -35,7 +35,7 @@ DISCLAIMER, ABOUT, INSTRUCTIONS, JUMP, ASKED, SAVE_DIALOG, OPEN_DIALOG, OPEN_REF
         "de": ("QEVA-Rechner: Haftungsausschluss", "Über QEVA", "QEVA: Anleitung", "Springen zu",
                "QEVA", "Datei zum Speichern wählen", "Datei zum Öffnen wählen", "QEVA: Öffnen",
                "QEVA-Ergebnis", "Ergebnis speichern", "Ergebnis drucken", "Glocken", "Pfeifen"),
-        "es": ("Calculadora QEVA: aviso legal", "Acerca de QEVA", "QEVA: instrucciones", "Ir a",
+        "es": ("Calculadora QEVA: aviso legal", "Acerca de QEVA", "QEVA: instrucciones", "Saltar a",
                "QEVA", "Elegir archivo donde guardar", "Elegir archivo que abrir", "QEVA: Abrir",
                "Resultados de QEVA", "Guardar los resultados", "Imprimir los resultados",
                "Campanas", "Silbatos"),

@@ -21,6 +21,7 @@
 #include "core/AnswerFile.h"
 #include "core/BoundedRead.h"
 #include "questionnaire/AnswerFileIO.h"
+#include "ui/RefusalText.h"
 #include "questionnaire/Question.h"
 #include "tests/support/Files.h"
 #include "tests/support/Languages.h"
