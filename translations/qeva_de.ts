@@ -1066,7 +1066,7 @@
     </message>
     <message>
         <source>Portrait of the author</source>
-        <translation>Bildnis des Autors</translation>
+        <translation>Porträt des Autors</translation>
     </message>
 </context>
 <context>
@@ -1210,7 +1210,7 @@ Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>Orvo, the publisher&apos;s mark</source>
-        <translation>Orvo, das Zeichen des Verlags</translation>
+        <translation>Orvo, das Signet des Verlags</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 
 #include "app/Startup.h"
+#include "core/Tally.h"
+#include "results/EndScreen.h"
 #include "tests/support/Languages.h"
 #include "tests/support/ModalHelper.h"
 #include "tests/support/QuestionnaireFixture.h"
@@ -45,6 +47,8 @@ private slots:
     void qtDialogs_data();
     void qtDialogs();
     void itemsFollowTheLanguage();
+    void resultsSummary_data();
+    void resultsSummary();
 };
 
 void LanguagesTest::chooseLanguage_data() {
@@ -231,6 +235,43 @@ void LanguagesTest::itemsFollowTheLanguage() {
         }
         QCOMPARE(translated.Answers, english.Answers);
     }
+}
+
+void LanguagesTest::resultsSummary_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("lines"); // the first three of the copied summary
+    QTest::newRow("en") << ""
+                        << QStringList{"Your QEVA type is : ESTJ",
+                                       "Strength of each preference, from 0 at the centre line "
+                                       "to 100 at the end of a bar:",
+                                       "extroversion 100 - introversion 0"};
+    QTest::newRow("de") << "de"
+                        << QStringList{"Dein QEVA-Typ: ESTJ",
+                                       "Stärke jeder Präferenz, von 0 an der Mittellinie bis 100 "
+                                       "am Ende eines Balkens:",
+                                       "Extraversion 100 – Introversion 0"};
+    QTest::newRow("es") << "es"
+                        << QStringList{"Tu tipo QEVA es: ESTJ",
+                                       "Fuerza de cada preferencia, de 0 en la línea central a "
+                                       "100 al final de una barra:",
+                                       "extraversión 100 - introversión 0"};
+}
+
+void LanguagesTest::resultsSummary() {
+    // The summary the results window puts on the clipboard speaks the window's language.
+    QFETCH(QString, language);
+    QFETCH(QStringList, lines);
+    const test::InLanguage inLanguage(language);
+    SharedRecord record;
+    LoadQuestions(record, itemInLanguage);
+    for (int i = 1; i <= QuestionCount; ++i)
+        record.Answers[i] = AnswerA;
+    Sweep(record);
+    EndScreen window(record);
+    window.DispResults();
+    const QStringList summary = window.summary().split('\n');
+    QVERIFY(summary.size() > 3);
+    QCOMPARE(summary.mid(0, 3), lines);
 }
 
 QTEST_MAIN(LanguagesTest)
