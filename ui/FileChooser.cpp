@@ -54,14 +54,15 @@ public:
         : QFileDialog(parent), m_ownFile(ownFile) {}
 
     void accept() override {
-        const QString folderBefore = directory().absolutePath();
         letNameFieldDecide();
+        const QStringList files = selectedFiles();
+        const bool folder = !files.isEmpty() && QFileInfo(files.constFirst()).isDir();
         if (acceptMode() == AcceptSave && !mayReplace())
             return;
         QFileDialog::accept();
         // Still open: the name was a folder, which the dialog went into. The name field starts
         // afresh for a name in it, and what the typing brought up goes with the name before.
-        if (isVisible() && directory().absolutePath() != folderBefore)
+        if (isVisible() && folder)
             startNameAfresh();
     }
 
