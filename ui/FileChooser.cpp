@@ -48,8 +48,9 @@ private:
     QMimeDatabase m_mimes;
 };
 
-class ChooserDialog : public QFileDialog {
-    Q_OBJECT
+// Without a Q_OBJECT of its own it is a QFileDialog to whoever asks its class (the windows'
+// tests, the modal-window watchers): it adds no signal, slot or text of its own.
+class ChooserDialog : public QFileDialog { // clazy:exclude=missing-qobject-macro
 public:
     ChooserDialog(QWidget* parent, const QString& ownFile)
         : QFileDialog(parent), m_ownFile(ownFile) {}
@@ -212,5 +213,3 @@ QString FileChooser::choose(const QString& title, QFileDialog::AcceptMode mode,
 }
 
 } // namespace qeva
-
-#include "FileChooser.moc"
