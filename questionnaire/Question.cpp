@@ -75,8 +75,9 @@ void Question::buildClientArea() {
     m_optChoiceA = place.control<ChoiceButton>("optChoiceA", twips(1920, 960, 4695, 255));
     m_lblQuestion = place.label("lblQuestion", twips(1680, 720, 4935, 255), {},
                                 {std::nullopt, bgr(0x00800000)});
-    m_lblCurrent = place.label("lblCurrent", twips(5040, 240, 495, 375), {},
-                               {style::msSansSerif(9.75, true), Qt::white, Qt::AlignHCenter | Qt::AlignTop});
+    m_lblCurrent =
+        place.label("lblCurrent", twips(5040, 240, 495, 375), {},
+                    {style::msSansSerif(9.75, true), Qt::white, Qt::AlignHCenter | Qt::AlignTop});
     place.box("shpCounterBack", twips(5040, 120, 495, 495), Qt::black);
 
     struct Arrow {
@@ -100,7 +101,8 @@ void Question::buildClientArea() {
     }
 
     // Like every button of the program: never the default, but Enter presses it when focused.
-    m_cmdTabulate = place.button("cmdTabulate", twips(1680, 120, 2295, 495), tr("TABULATE RESULTS"));
+    m_cmdTabulate =
+        place.button("cmdTabulate", twips(1680, 120, 2295, 495), tr("TABULATE RESULTS"));
     m_cmdTabulate->setFont(style::msSansSerif(8.25, true));
     connect(m_cmdTabulate, &QPushButton::clicked, this, &Question::tabulate);
 

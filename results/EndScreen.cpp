@@ -109,8 +109,7 @@ void EndScreen::buildControls() {
         left->setPole(poleName(key.firstPole), Gauge::Marked::Back);
         m_leftBars[i] = left;
 
-        place.label(row.rightLabel, twips(4200, row.top, 1095, RowHeight),
-                    poleName(key.secondPole),
+        place.label(row.rightLabel, twips(4200, row.top, 1095, RowHeight), poleName(key.secondPole),
                     {smallFont(), Qt::black, Qt::AlignLeft | Qt::AlignTop});
         place.label(row.leftLabel, twips(0, row.top, 1095, RowHeight), poleName(key.firstPole),
                     {smallFont(), Qt::black, Qt::AlignRight | Qt::AlignTop});

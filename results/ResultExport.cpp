@@ -19,8 +19,8 @@
 #include <functional>
 
 #include "results/EndScreen.h"
-#include "ui/FileChooser.h"
 #include "results/print/ResultPrint.h"
+#include "ui/FileChooser.h"
 #include "ui/SafeWrite.h"
 #include "ui/Warning.h"
 #include "ui/WindowStyle.h"
@@ -156,9 +156,9 @@ void ResultExport::copyToClipboard() {
 }
 
 void ResultExport::saveAs() {
-    const QString path = m_chooser->choose(
-        tr("Save the results"), QFileDialog::AcceptSave,
-        tr("QEVA results %1").arg(m_window->typeCode()) + QStringLiteral(".png"));
+    const QString path =
+        m_chooser->choose(tr("Save the results"), QFileDialog::AcceptSave,
+                          tr("QEVA results %1").arg(m_window->typeCode()) + QStringLiteral(".png"));
     if (path.isEmpty())
         return;
     // The name's own ending counts first; the chosen type decides for any other name.

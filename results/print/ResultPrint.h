@@ -24,8 +24,8 @@ struct Module {
     bool (*printOn)(QPrinter& printer, QSize size, const Drawing& draw, int resolution);
     // Asks for the printer (or file) over `parent`, then prints. On failure `target` holds the
     // file that was printed to, if any.
-    Outcome (*printWithDialog)(QWidget* parent, QSize size, const Drawing& draw,
-                               int resolution, QString& target);
+    Outcome (*printWithDialog)(QWidget* parent, QSize size, const Drawing& draw, int resolution,
+                               QString& target);
 };
 
 } // namespace qeva::printing
