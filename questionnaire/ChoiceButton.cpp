@@ -5,9 +5,20 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "questionnaire/ChoiceAnnouncement.h"
 #include "questionnaire/ChoiceButtonAccessible.h"
+#include "ui/WindowAccessible.h"
 
 namespace qeva {
+
+namespace {
+// Earlier announced objects a reader may still ask about; older ones are given up.
+constexpr qsizetype KeptAnnouncements = 8;
+
+void forget(QAccessibleInterface* announcement) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(announcement));
+}
+} // namespace
 
 QAccessibleInterface* ChoiceButton::accessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("qeva::ChoiceButton") && object->isWidgetType())
@@ -21,6 +32,55 @@ ChoiceButton::ChoiceButton(QWidget* parent) : QRadioButton(parent) {
     setAutoExclusive(false);
 }
 
+ChoiceButton::~ChoiceButton() {
+    for (ChoiceAnnouncement* earlier : std::as_const(m_earlier))
+        forget(earlier);
+    if (m_announcement)
+        forget(m_announcement);
+}
+
+void ChoiceButton::retireAnnouncement() {
+    if (!m_announcement)
+        return;
+    setAccessibleStandIn(this, nullptr);
+    m_announcement->retire();
+    m_earlier.append(m_announcement);
+    m_announcement = nullptr;
+    if (m_earlier.size() > KeptAnnouncements)
+        forget(m_earlier.takeFirst());
+}
+
+void ChoiceButton::makeAnnouncement(const QString& note) {
+    retireAnnouncement();
+    m_announcement = new ChoiceAnnouncement(this, note);
+    QAccessible::registerAccessibleInterface(m_announcement);
+    setAccessibleStandIn(this, m_announcement);
+}
+
+void ChoiceButton::announce(const QString& note) {
+    if (!QAccessible::isActive())
+        return;
+    makeAnnouncement(note);
+    QAccessibleEvent focus(m_announcement, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void ChoiceButton::focusInEvent(QFocusEvent* event) {
+    QRadioButton::focusInEvent(event);
+    // Qt tells a reader of the focus on the button itself once this returns; the reader is
+    // then told it is on the announced object, so that the next item's fresh object is news.
+    QMetaObject::invokeMethod(this, &ChoiceButton::reportFocus, Qt::QueuedConnection);
+}
+
+void ChoiceButton::reportFocus() {
+    if (!QAccessible::isActive() || !hasFocus())
+        return;
+    if (!m_announcement)
+        makeAnnouncement({});
+    QAccessibleEvent focus(m_announcement, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
 void ChoiceButton::showChoice(const QString& completion) {
     const QString question = m_stem ? m_stem->text() : QString();
     const bool changed = completion != text() || question != accessibleDescription();
@@ -31,11 +91,6 @@ void ChoiceButton::showChoice(const QString& completion) {
     // new question before the choice.
     setAccessibleDescription(question);
     setAccessibleName(completion);
-    // A reader that re-reads the focused control in full on focus hears both together.
-    if (hasFocus()) {
-        QAccessibleEvent focus(this, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
 }
 
 void ChoiceButton::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QList>
 #include <QRadioButton>
 
 class QAccessibleInterface;
 class QLabel;
 
 namespace qeva {
+
+class ChoiceAnnouncement;
 
 // One of the questionnaire's two choices. It never selects itself: what it shows as selected
 // is set by the window from the recorded answer. It reports every mouse-button release and
@@ -14,6 +17,7 @@ class ChoiceButton : public QRadioButton {
     Q_OBJECT
 public:
     explicit ChoiceButton(QWidget* parent = nullptr);
+    ~ChoiceButton() override;
 
     // The other choice of the pair, where the arrow keys move the focus.
     void setPartner(ChoiceButton* partner) { m_partner = partner; }
@@ -26,6 +30,13 @@ public:
     // item has changed under the focus.
     void showChoice(const QString& completion);
 
+    // Tells a screen reader, as a move of the focus to a fresh object, that the choice that
+    // has (or is about to get) the focus now stands on a new item, or that the item has changed
+    // around it: it hears the question, the choice with its state, and then `note`.
+    void announce(const QString& note = {});
+    // The item has changed: what a reader was told of this choice is of the item before.
+    void retireAnnouncement();
+
     // Announces the choices as the radio buttons they look like; installed at start-up.
     static QAccessibleInterface* accessibleFactory(const QString& className, QObject* object);
 
@@ -37,10 +48,18 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void makeAnnouncement(const QString& note);
+    void reportFocus();
+
     ChoiceButton* m_partner = nullptr;
     QLabel* m_stem = nullptr; // a sibling in the same window, gone with it
+    // The object a reader is told has the focus while this choice has it, and a few earlier
+    // ones, the latest last: a reader asks the object it leaves about itself.
+    ChoiceAnnouncement* m_announcement = nullptr;
+    QList<ChoiceAnnouncement*> m_earlier;
 };
 
 } // namespace qeva

@@ -46,6 +46,7 @@ protected:
 private:
     void buildClientArea();
     void buildMenus();
+    void showFocusedChoice(bool tabulateAppears);
 
     void goToFirst();
     void goBackOne();
@@ -84,6 +85,7 @@ private:
     QString m_sheetFile;
     Recovery* m_recovery = nullptr;
     bool m_offerLeft = false;
+    QString m_announced; // the item and answer a screen reader was last told of
 };
 
 } // namespace qeva

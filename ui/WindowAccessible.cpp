@@ -8,6 +8,20 @@
 
 namespace qeva {
 
+namespace {
+constexpr char StandInProperty[] = "qevaAccessibleStandIn";
+
+QAccessibleInterface* standInOf(const QWidget* widget) {
+    const auto id = widget->property(StandInProperty).value<QAccessible::Id>();
+    return id ? QAccessible::accessibleInterface(id) : nullptr;
+}
+} // namespace
+
+void setAccessibleStandIn(QWidget* widget, QAccessibleInterface* standIn) {
+    widget->setProperty(StandInProperty,
+                        QVariant::fromValue(standIn ? QAccessible::uniqueId(standIn) : 0u));
+}
+
 WindowAccessible::WindowAccessible(QDialog* window)
     : QAccessibleWidget(window, QAccessible::Dialog) {}
 
@@ -33,13 +47,22 @@ QAccessibleInterface* WindowAccessible::child(int index) const {
     const QList<QWidget*> shown = shownChildren();
     if (index < 0 || index >= shown.size())
         return nullptr;
+    if (QAccessibleInterface* standIn = standInOf(shown.at(index)))
+        return standIn;
     return QAccessible::queryAccessibleInterface(shown.at(index));
 }
 
 int WindowAccessible::indexOfChild(const QAccessibleInterface* child) const {
     if (!child)
         return -1;
-    return int(shownChildren().indexOf(qobject_cast<QWidget*>(child->object())));
+    const QList<QWidget*> shown = shownChildren();
+    if (!child->object()) {
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            if (standInOf(shown.at(i)) == child)
+                return int(i);
+        return -1;
+    }
+    return int(shown.indexOf(qobject_cast<QWidget*>(child->object())));
 }
 
 } // namespace qeva
