@@ -126,14 +126,16 @@ void EndScreen::buildControls() {
             int left;
             const char* pole;
             Qt::Alignment alignment;
-        } poles[] = {{row.leftLabel, 0, key.firstPole, Qt::AlignRight},
-                     {row.rightLabel, 4200, key.secondPole, Qt::AlignLeft}};
+            QLabel** keep;
+        } poles[] = {{row.leftLabel, 0, key.firstPole, Qt::AlignRight, &m_leftPoles[i]},
+                     {row.rightLabel, 4200, key.secondPole, Qt::AlignLeft, &m_rightPoles[i]}};
         for (const auto& p : poles) {
             auto* label = new QLabel(QString::fromLatin1(p.pole), this);
             label->setObjectName(p.name);
             label->setGeometry(twips(p.left, row.top, 1095, RowHeight));
             label->setAlignment(p.alignment | Qt::AlignTop);
             label->setFont(smallFont());
+            *p.keep = label;
         }
 
         // The green part of either bar is the one next to the centre line: on the left the
@@ -188,6 +190,14 @@ void EndScreen::DispResults() {
             left->setValue(reading.left);
         }
     });
+    // A screen reader reads the words beside the bars with the shares the bars show, as the
+    // window opens.
+    for (std::size_t i = 0; i < ScaleKeys.size(); ++i) {
+        for (auto [label, bar] :
+             {std::pair{m_leftPoles[i], m_leftBars[i]}, std::pair{m_rightPoles[i], m_rightBars[i]}})
+            label->setAccessibleName(
+                tr("%1 %2 percent").arg(label->text()).arg(bar->markedShare()));
+    }
     const QString code = QString::fromStdString(m_record.TypeCode);
     m_lblQEVAType->setText(code);
     m_lblQEVAType->setAccessibleName("Your QEVA type is " + code);

@@ -10,8 +10,12 @@ namespace qeva {
 // among its window's children (nullptr: by its own again).
 void setAccessibleStandIn(QWidget* widget, QAccessibleInterface* standIn);
 
-// A dialog window as a screen reader sees it, without the widgets that only decorate it, and
-// with the stand-ins of those that have one.
+// A screen reader hears `caption` with the widget when it reads the window: for a picture whose
+// parts the picture's own texts name. It follows the widget among the window's children.
+void setSpokenCaption(QWidget* widget, const QString& caption);
+
+// A dialog window as a screen reader sees it, without the widgets that only decorate it, with
+// the stand-ins of those that have one and the captions of those that have one.
 class WindowAccessible : public QAccessibleWidget {
 public:
     explicit WindowAccessible(QDialog* window);
@@ -21,7 +25,11 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override;
 
 private:
-    QList<QWidget*> shownChildren() const;
+    struct Child {
+        QWidget* widget;
+        bool caption; // the widget's caption rather than the widget
+    };
+    QList<Child> shownChildren() const;
 };
 
 } // namespace qeva
