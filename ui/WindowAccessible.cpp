@@ -117,8 +117,6 @@ QAccessibleInterface* WindowAccessible::child(int index) const {
     const Child& c = shown.at(index);
     if (c.caption)
         return captionOf(c.widget);
-    if (QAccessibleInterface* standIn = standInOf(c.widget))
-        return standIn;
     return QAccessible::queryAccessibleInterface(c.widget);
 }
 

@@ -6,8 +6,9 @@ class QDialog;
 
 namespace qeva {
 
-// A widget may be shown to a screen reader by another interface, its stand-in, in its place
-// among its window's children (nullptr: by its own again).
+// A widget may be announced to a screen reader by another interface, its stand-in, which then
+// stands at the widget's place among its window's children (nullptr: none). The window lists
+// the widget itself there: the stand-in only speaks for it.
 void setAccessibleStandIn(QWidget* widget, QAccessibleInterface* standIn);
 
 // A screen reader hears `caption` with the widget when it reads the window: for a picture whose
@@ -15,7 +16,7 @@ void setAccessibleStandIn(QWidget* widget, QAccessibleInterface* standIn);
 void setSpokenCaption(QWidget* widget, const QString& caption);
 
 // A dialog window as a screen reader sees it, without the widgets that only decorate it, with
-// the stand-ins of those that have one and the captions of those that have one.
+// the captions of those that have one, and the stand-ins at their widgets' places.
 class WindowAccessible : public QAccessibleWidget {
 public:
     explicit WindowAccessible(QDialog* window);
