@@ -22,32 +22,145 @@ void printTo(std::FILE* stream, const QString& text) {
     printTo(stream, text.toLocal8Bit().toStdString());
 }
 
+// Whether all that went to stdout reached it; if not (a full disk, a closed pipe), says so by
+// `message`, whose %1 is the reason.
+bool stdoutWritten(const QString& message) {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return true;
+    const QString why = QString::fromLocal8Bit(std::strerror(errno));
+    printTo(stderr, message.arg(why) + QLatin1Char('\n'));
+    return false;
+}
+
+// The length of the valid UTF-8 sequence at `s`, or 0 when it is none (a stray byte, an
+// overlong form, a surrogate, beyond U+10FFFF).
+int utf8Length(const unsigned char* s, const unsigned char* end) {
+    const unsigned char lead = *s;
+    if (lead < 0x80)
+        return 1;
+    int length = 0;
+    unsigned char low = 0x80, high = 0xBF; // the second byte's allowed range
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (end - s < length || s[1] < low || s[1] > high)
+        return 0;
+    for (int i = 2; i < length; ++i)
+        if (s[i] < 0x80 || s[i] > 0xBF)
+            return 0;
+    return length;
+}
+
+// An argument as text without losing a byte: each byte that is not part of valid UTF-8 becomes
+// the lone surrogate U+DC80 + byte, which no valid text holds. So two different names never
+// read as the same text, and argumentBytes() gives back exactly what was typed.
+QString argumentText(const char* argument) {
+    const auto* s = reinterpret_cast<const unsigned char*>(argument);
+    const unsigned char* end = s + std::strlen(argument);
+    QString text;
+    while (s < end) {
+        const int length = utf8Length(s, end);
+        if (length == 0) {
+            text += QChar(char16_t(0xDC00 + *s));
+            ++s;
+        } else {
+            text += QString::fromUtf8(reinterpret_cast<const char*>(s), length);
+            s += length;
+        }
+    }
+    return text;
+}
+
+std::string argumentBytes(const QString& text) {
+    std::string bytes;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            bytes += text.mid(i, 2).toUtf8().toStdString();
+            ++i;
+        } else if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF) {
+            bytes += char(c.unicode() - 0xDC00);
+        } else {
+            bytes += QString(c).toUtf8().toStdString();
+        }
+    }
+    return bytes;
+}
+
+// Qt's messages, as its parser words them (not texts of this program to translate).
+const char* const qtUnknownOption = "Unknown option '%1'.";
+const char* const qtUnknownOptions = "Unknown options: %1.";
+
+// Qt names an unknown option without its dashes ("x.qev" for "-x.qev"); a person looks for what
+// they typed.
+QString unknownOptionsText(const QStringList& names, const QStringList& arguments) {
+    QStringList typed;
+    for (const QString& name : names) {
+        QString spelling = name;
+        for (qsizetype i = 1; i < arguments.size() && arguments.at(i) != QLatin1String("--"); ++i) {
+            const QString& argument = arguments.at(i);
+            if (!argument.startsWith(u'-'))
+                continue;
+            const QString option = argument.section(u'=', 0, 0);
+            const qsizetype dashes = option.startsWith(QLatin1String("--")) ? 2 : 1;
+            if (option.mid(dashes) == name) {
+                spelling = option;
+                break;
+            }
+        }
+        typed << QString::fromLocal8Bit(argumentBytes(spelling));
+    }
+    if (typed.size() == 1)
+        return CommandLine::tr("Unknown option '%1'.").arg(typed.first());
+    return CommandLine::tr("Unknown options: %1.").arg(typed.join(QLatin1String(", ")));
+}
+
 } // namespace
 
 CommandLine::CommandLine(int argc, const char* const* argv) {
-    m_parser.setApplicationDescription(QStringLiteral(
-        "QEVA asks 70 two-choice questions and shows your leaning on four type scales."));
+    m_parser.setApplicationDescription(
+        tr("QEVA asks 70 two-choice questions and shows your leaning on four type scales."));
     // Qt's own options are single-dash words; nothing here is a bundle of letters.
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     m_parser.addOptions({m_help, m_version, m_score, m_jsonOption});
     for (const char* name : {"platform", "display", "style"}) {
-        QCommandLineOption qtOption(QString::fromLatin1(name), QStringLiteral("Passed to Qt."),
+        QCommandLineOption qtOption(QString::fromLatin1(name), tr("Passed to Qt."),
                                     QStringLiteral("value"));
         qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
         m_parser.addOption(qtOption);
     }
     m_parser.addPositionalArgument(
-        QStringLiteral("FILE"),
-        QStringLiteral(
-            "An answer file (.qev) to open in the questionnaire, or with --score, to score."),
-        QStringLiteral("[FILE...]"));
+        tr("FILE"),
+        tr("An answer file (.qev) to open in the questionnaire, or with --score, to score."),
+        tr("[FILE...]"));
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << argumentText(argv[i]);
     if (!m_parser.parse(arguments)) {
         m_action = Action::UsageError;
         m_error = m_parser.errorText();
+        // Only when Qt's message is about the unknown options, not about a missing value; in
+        // the words of Qt's own translation, which may be installed by now.
+        const QStringList unknown = m_parser.unknownOptionNames();
+        const QString qtUnknown =
+            unknown.size() == 1
+                ? QCoreApplication::translate("QCommandLineParser", qtUnknownOption)
+                      .arg(unknown.constFirst())
+                : QCoreApplication::translate("QCommandLineParser", qtUnknownOptions)
+                      .arg(unknown.join(QLatin1String(", ")));
+        if (!unknown.isEmpty() && m_error == qtUnknown)
+            m_error = unknownOptionsText(unknown, arguments);
         return;
     }
     if (m_parser.isSet(m_help)) {
@@ -63,33 +176,28 @@ CommandLine::CommandLine(int argc, const char* const* argv) {
     if (m_parser.isSet(m_score)) {
         if (files.isEmpty()) {
             m_action = Action::UsageError;
-            m_error = QStringLiteral("--score needs at least one answer file.");
+            m_error = tr("--score needs at least one answer file.");
             return;
         }
         m_action = Action::Score;
-        // The names exactly as given, even those that are not valid in the locale's encoding:
-        // the positional arguments come in the order argv holds them.
-        int next = 1;
-        for (const QString& file : files) {
-            while (next < argc && QString::fromLocal8Bit(argv[next]) != file)
-                ++next;
-            m_scoreFiles.emplace_back(next < argc ? argv[next++] : file.toLocal8Bit().data());
-        }
+        // The names exactly as given, even those that are not valid UTF-8.
+        for (const QString& file : files)
+            m_scoreFiles.push_back(argumentBytes(file));
         return;
     }
     if (m_json) {
         m_action = Action::UsageError;
-        m_error = QStringLiteral("--json goes with --score.");
+        m_error = tr("--json goes with --score.");
         return;
     }
     if (files.size() > 1) {
         m_action = Action::UsageError;
-        m_error = QStringLiteral(
-            "The questionnaire opens one answer file at a time; --score takes several.");
+        m_error = tr("The questionnaire opens one answer file at a time; --score takes several.");
         return;
     }
     if (!files.isEmpty())
-        m_startFile = QFileInfo(files.constFirst()).absoluteFilePath();
+        m_startFile =
+            QFileInfo(QString::fromLocal8Bit(argumentBytes(files.constFirst()))).absoluteFilePath();
 }
 
 QString CommandLine::helpText() const {
@@ -98,17 +206,18 @@ QString CommandLine::helpText() const {
 
 int CommandLine::runWithoutDisplay() const {
     switch (m_action) {
+    // Like scores, a help or version that never reached its reader is no success.
     case Action::Help:
         printTo(stdout, helpText());
-        return 0;
+        return stdoutWritten(tr("qeva: the help could not be written: %1.")) ? 0 : 1;
     case Action::Version:
-        printTo(stdout, QCoreApplication::applicationName() + ' ' +
-                            QCoreApplication::applicationVersion() + '\n');
-        return 0;
+        printTo(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
+                            QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+        return stdoutWritten(tr("qeva: the version could not be written: %1.")) ? 0 : 1;
     case Action::Score:
         return score();
     case Action::UsageError:
-        printTo(stderr, QStringLiteral("qeva: %1 Try 'qeva --help'.\n").arg(m_error));
+        printTo(stderr, tr("qeva: %1 Try 'qeva --help'.").arg(m_error) + QLatin1Char('\n'));
         return 2;
     case Action::Run:
         break;
@@ -134,8 +243,9 @@ int CommandLine::score() const {
         printTo(stdout, ScoreJson(scores));
     // Scores that never reached their reader (a full disk, a closed pipe) are no success.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        printTo(stderr, std::string("qeva: the scores could not be written: ") +
-                            std::strerror(errno) + ".\n");
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        printTo(stderr,
+                tr("qeva: the scores could not be written: %1.").arg(why) + QLatin1Char('\n'));
         return 1;
     }
     return refused ? 1 : 0;

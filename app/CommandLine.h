@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -16,10 +17,13 @@ namespace qeva {
 //   qeva --help | --version
 // Qt's own -platform, -display and -style pass through to the application object unchanged.
 class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(qeva::CommandLine)
+
 public:
     enum class Action { Run, Help, Version, Score, UsageError };
 
-    // `arguments` are argv's entries; the first is the program's own name.
+    // `arguments` are argv's entries; the first is the program's own name. The help and the
+    // usage errors are in the language in use when it is made.
     explicit CommandLine(int argc, const char* const* argv);
 
     Action action() const { return m_action; }
@@ -43,16 +47,15 @@ private:
 
     QCommandLineParser m_parser;
     QCommandLineOption m_help{{QStringLiteral("h"), QStringLiteral("help")},
-                              QStringLiteral("Show this help and exit.")};
+                              tr("Show this help and exit.")};
     QCommandLineOption m_version{{QStringLiteral("v"), QStringLiteral("version")},
-                                 QStringLiteral("Show the program's version and exit.")};
+                                 tr("Show the program's version and exit.")};
     QCommandLineOption m_score{
         QStringLiteral("score"),
-        QStringLiteral("Score each answer FILE without opening a window: print its type and the "
-                       "green share of each of the eight result bars.")};
-    QCommandLineOption m_jsonOption{
-        QStringLiteral("json"),
-        QStringLiteral("With --score, print the scores as one JSON array.")};
+        tr("Score each answer FILE without opening a window: print its type and the strength of "
+           "each of the eight preferences that the result bars show.")};
+    QCommandLineOption m_jsonOption{QStringLiteral("json"),
+                                    tr("With --score, print the scores as one JSON array.")};
     Action m_action = Action::Run;
     QString m_startFile;
     std::vector<std::string> m_scoreFiles;

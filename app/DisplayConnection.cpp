@@ -4,9 +4,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
+
+#include "ui/Language.h"
 
 namespace qeva {
 
@@ -19,16 +20,17 @@ struct HeldMessage {
     QString text;
 };
 
-int g_argc = 0;
-char** g_argv = nullptr;
+// A copy of the command line: by the time Qt reports that no display answers, it has taken its
+// own options out of argv and ended the shortened list early.
+std::vector<std::string>* g_arguments = nullptr;
 std::vector<HeldMessage>* g_held = nullptr;
 
 // The value of Qt's option `-name value` on the command line, or of the variable `env`.
 std::string chosen(const char* option, const char* env) {
-    for (int i = 1; i + 1 < g_argc; ++i)
-        if (std::strcmp(g_argv[i], option) == 0 ||
-            (g_argv[i][0] == '-' && g_argv[i][1] == '-' && std::strcmp(g_argv[i] + 1, option) == 0))
-            return g_argv[i + 1];
+    const std::vector<std::string>& args = *g_arguments;
+    for (std::size_t i = 1; i + 1 < args.size(); ++i)
+        if (args[i] == option || (args[i].starts_with("--") && args[i].substr(1) == option))
+            return args[i + 1];
     const char* value = std::getenv(env);
     return value ? value : "";
 }
@@ -38,17 +40,30 @@ std::string noDisplaySentence() {
     const std::string platform = chosen("-platform", "QT_QPA_PLATFORM");
     const std::string x11 = chosen("-display", "DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    std::string tried;
+    const auto said = [](const char* english, const std::string& name = {}) {
+        QString text = translateEarly("qeva::DisplayConnection", english);
+        if (!name.empty())
+            text = text.arg(QString::fromLocal8Bit(name));
+        return (text + QLatin1Char('\n')).toLocal8Bit().toStdString();
+    };
     if (platform.starts_with("wayland"))
-        tried = "the Wayland display \"" + std::string(wayland ? wayland : "wayland-0") + "\"";
-    else if (!platform.empty() && !platform.starts_with("xcb"))
-        tried = "the \"" + platform + "\" platform";
-    else if (!x11.empty())
-        tried = "the X display \"" + x11 + "\"";
-    if (tried.empty())
-        return "qeva: no display could be opened, as neither DISPLAY nor WAYLAND_DISPLAY is "
-               "set.\n";
-    return "qeva: no display could be opened: " + tried + " did not answer.\n";
+        return said(QT_TRANSLATE_NOOP("qeva::DisplayConnection",
+                                      "qeva: no display could be opened: the Wayland display "
+                                      "\"%1\" did not answer."),
+                    wayland ? wayland : "wayland-0");
+    if (!platform.empty() && !platform.starts_with("xcb"))
+        return said(QT_TRANSLATE_NOOP("qeva::DisplayConnection",
+                                      "qeva: no display could be opened: the \"%1\" platform did "
+                                      "not answer."),
+                    platform);
+    if (!x11.empty())
+        return said(QT_TRANSLATE_NOOP("qeva::DisplayConnection",
+                                      "qeva: no display could be opened: the X display \"%1\" "
+                                      "did not answer."),
+                    x11);
+    return said(QT_TRANSLATE_NOOP("qeva::DisplayConnection",
+                                  "qeva: no display could be opened, as neither DISPLAY nor "
+                                  "WAYLAND_DISPLAY is set."));
 }
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -68,13 +83,14 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 std::unique_ptr<QApplication> connectToDisplay(int& argc, char** argv) {
     std::vector<HeldMessage> held;
-    g_argc = argc;
-    g_argv = argv;
+    std::vector<std::string> arguments(argv, argv + argc);
+    g_arguments = &arguments;
     g_held = &held;
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
     g_held = nullptr;
+    g_arguments = nullptr;
     for (const HeldMessage& m : held) {
         const QMessageLogContext context(m.file.empty() ? nullptr : m.file.c_str(), m.line,
                                          m.function.empty() ? nullptr : m.function.c_str(),

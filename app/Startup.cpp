@@ -12,13 +12,14 @@
 #include "results/Gauge.h"
 #include "ui/Accessibility.h"
 #include "ui/KeyboardReturn.h"
+#include "ui/Language.h"
 #include "ui/WindowStyle.h"
 
 namespace qeva {
 
 void prepareApplication() {
     // One look everywhere; each window sets its own palette, so a dark theme changes nothing.
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(QStringLiteral("Fusion"));
     style::installFontSubstitutions();
     QApplication::setFont(style::msSansSerif(8.25));
     QApplication::setWindowIcon(appIcon());
@@ -35,7 +36,7 @@ void prepareApplication() {
 
 void Main(SharedRecord& record, const QString& startFile) {
     record.CurrentQuestion = 1;
-    LoadQuestions(record);
+    LoadQuestions(record, itemInLanguage);
     record.Cancelled = FlagFalse;
     record.InputReady = FlagFalse;
     {

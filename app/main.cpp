@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/DisplayConnection.h"
 #include "app/Startup.h"
+#include "ui/Language.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("qeva"));
@@ -11,9 +12,12 @@ int main(int argc, char* argv[]) {
     const qeva::CommandLine commandLine(argc, argv);
     if (commandLine.action() != qeva::CommandLine::Action::Run) {
         QCoreApplication core(argc, argv);
-        return commandLine.runWithoutDisplay();
+        qeva::useLanguage(qeva::desktopLanguage());
+        // Read once more, now that its texts and Qt's can be in the person's language.
+        return qeva::CommandLine(argc, argv).runWithoutDisplay();
     }
     const auto app = qeva::connectToDisplay(argc, argv);
+    qeva::useLanguage(qeva::desktopLanguage());
     qeva::prepareApplication();
     qeva::SharedRecord record;
     qeva::Main(record, commandLine.startFile());

@@ -3,29 +3,44 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 
 namespace qeva {
+
+namespace {
+
+// Read by the format its name gives, never by guessing: a guess asks every image plug-in
+// installed, and loading them all costs more at start-up than decoding the picture.
+QPixmap readPicture(const QString& path) {
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+} // namespace
 
 QPixmap picture(const QString& fileName) {
     // On a high-density screen the larger rendition keeps the picture sharp at its size.
     if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0) {
-        const QString sharp =
-            QStringLiteral(":/qeva/hidpi/") + QFileInfo(fileName).completeBaseName() + "@2x.png";
+        const QString sharp = QStringLiteral(":/qeva/hidpi/") +
+                              QFileInfo(fileName).completeBaseName() + QLatin1String("@2x.png");
         if (QFile::exists(sharp)) {
-            QPixmap pixmap(sharp);
+            QPixmap pixmap = readPicture(sharp);
             pixmap.setDevicePixelRatio(2.0);
             return pixmap;
         }
     }
-    return QPixmap(QStringLiteral(":/qeva/") + fileName);
+    return readPicture(QStringLiteral(":/qeva/") + fileName);
 }
 
 QIcon appIcon() {
-    // Loaded once for all the windows. The 256-pixel rendition is left to the desktop entry's
-    // installed icon: handing it to every window as its X11 icon costs start-up time and memory.
+    // Loaded once for all the windows, from PNGs, which need no plug-in. The 256-pixel
+    // rendition is left to the desktop entry's installed icon: handing it to every window as
+    // its X11 icon costs start-up time and memory.
     static const QIcon icon = [] {
-        QIcon i(QStringLiteral(":/qeva/icon.ico"));
-        i.addFile(QStringLiteral(":/qeva/hidpi/icon@2x.png"));
+        QIcon i;
+        i.addPixmap(readPicture(QStringLiteral(":/qeva/icon.png")));
+        i.addPixmap(readPicture(QStringLiteral(":/qeva/hidpi/icon@2x.png")));
         return i;
     }();
     return icon;

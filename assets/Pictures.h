@@ -8,6 +8,9 @@ namespace qeva {
 
 // A picture by its file name ("logo.bmp", "start.ico", ...), at its natural size.
 QPixmap picture(const QString& fileName);
+inline QPixmap picture(const char* fileName) {
+    return picture(QString::fromLatin1(fileName));
+}
 
 // The program's icon, shared by the program file and most of its windows.
 QIcon appIcon();

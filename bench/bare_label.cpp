@@ -1,7 +1,16 @@
-// The yardstick for start-up: a bare Qt window showing one label, ended at its first paint.
+// The yardstick for start-up: a bare Qt window of the disclaimer's size (473 x 249) with one
+// label and one button, ended at its first paint.
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
+#include <QWidget>
+
+// Where callgrind is told to dump its counts (--dump-before): reached once the first paint is
+// complete, so that the instructions up to it can be told from those of ending the process.
+extern "C" __attribute__((noinline)) void firstPaintReached() {
+    asm volatile("");
+}
 
 namespace {
 
@@ -10,7 +19,11 @@ public:
     bool eventFilter(QObject*, QEvent* event) override {
         if (!m_seen && event->type() == QEvent::Paint) {
             m_seen = true;
-            QTimer::singleShot(0, qApp, &QApplication::quit);
+            // Once the whole window has been painted and flushed to the screen.
+            QTimer::singleShot(0, qApp, [] {
+                firstPaintReached();
+                QApplication::quit();
+            });
         }
         return false;
     }
@@ -23,9 +36,14 @@ private:
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QLabel label("QEVA");
+    QWidget window;
+    window.setFixedSize(473, 249);
+    QLabel label(QStringLiteral("QEVA"), &window);
+    label.setGeometry(8, 8, 300, 40);
+    QPushButton button(QStringLiteral("OK"), &window);
+    button.setGeometry(96, 216, 57, 25);
     FirstPaint probe;
-    label.installEventFilter(&probe);
-    label.show();
+    window.installEventFilter(&probe);
+    window.show();
     return app.exec();
 }

@@ -9,6 +9,12 @@
 #include "app/DisplayConnection.h"
 #include "app/Startup.h"
 
+// Where callgrind is told to dump its counts (--dump-before): reached once the first paint is
+// complete, so that the instructions up to it can be told from those of ending the process.
+extern "C" __attribute__((noinline)) void firstPaintReached() {
+    asm volatile("");
+}
+
 namespace {
 
 class FirstPaint : public QObject {
@@ -20,6 +26,7 @@ public:
             auto* disclaimer = static_cast<QWidget*>(watched);
             // After the paint has reached the screen, as a person's click would.
             QTimer::singleShot(0, disclaimer, [disclaimer] {
+                firstPaintReached();
                 if (auto* cancel = disclaimer->findChild<QAbstractButton*>("cmdCancel"))
                     cancel->click();
             });

@@ -16,14 +16,16 @@ install(FILES ${packaging}/${QEVA_APP_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADI
 install(FILES ${packaging}/application-x-qeva-answers.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes)
 
-# The manual page and the changelog go compressed, as Debian keeps them: at the strongest
+# The manual pages and the changelog go compressed, as Debian keeps them: at the strongest
 # level and without a time stamp, so that every build packs the same bytes.
 set(docs ${CMAKE_CURRENT_BINARY_DIR}/packaging)
-foreach(text "qeva.1;qeva.1.gz" "changelog;changelog.gz")
+foreach(text "qeva.1;qeva.1.gz" "qeva.de.1;de/qeva.1.gz" "qeva.es.1;es/qeva.1.gz"
+             "changelog;changelog.gz")
     list(GET text 0 source)
     list(GET text 1 packed)
+    get_filename_component(folder ${docs}/${packed} DIRECTORY)
     add_custom_command(OUTPUT ${docs}/${packed}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${docs}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
         COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh ${packaging}/${source} ${docs}/${packed}
         DEPENDS ${packaging}/${source}
         COMMENT "Compressing ${source}" VERBATIM)
@@ -31,23 +33,16 @@ foreach(text "qeva.1;qeva.1.gz" "changelog;changelog.gz")
 endforeach()
 add_custom_target(qeva_packed_docs ALL DEPENDS ${packed_docs})
 install(FILES ${docs}/qeva.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The translated pages, where man finds them for a German or Spanish locale.
+foreach(language de es)
+    install(FILES ${docs}/${language}/qeva.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+endforeach()
 install(FILES ${packaging}/copyright ${docs}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/qeva)
 
-# The icon theme takes PNGs; the program's own 32 x 32 icon is a Windows icon.
-qt_add_executable(qeva_icon_png ${packaging}/IconPng.cpp)
-set_target_properties(qeva_icon_png PROPERTIES WIN32_EXECUTABLE OFF MACOSX_BUNDLE OFF)
-target_link_libraries(qeva_icon_png PRIVATE Qt6::Gui)
-set(icon32 ${CMAKE_CURRENT_BINARY_DIR}/packaging/${QEVA_APP_ID}.png)
-add_custom_command(OUTPUT ${icon32}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/packaging
-    # A sanitizer build runs the tool too; Qt's plug-in loader keeps what it loads.
-    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-            $<TARGET_FILE:qeva_icon_png> ${PROJECT_SOURCE_DIR}/assets/icon.ico ${icon32}
-    DEPENDS qeva_icon_png ${PROJECT_SOURCE_DIR}/assets/icon.ico
-    COMMENT "Rendering the 32 x 32 desktop icon")
-add_custom_target(qeva_desktop_icon ALL DEPENDS ${icon32})
-install(FILES ${icon32} DESTINATION ${icons}/32x32/apps)
+# The icon theme takes PNGs: the one the windows use, made from the Windows icon.
+set(icon32 ${QEVA_ICON_PNG})
+install(FILES ${icon32} DESTINATION ${icons}/32x32/apps RENAME ${QEVA_APP_ID}.png)
 # The larger renditions that the artwork provides.
 foreach(rendition "64x64;assets/hidpi/icon@2x.png" "256x256;assets/desktop/qeva.png")
     list(GET rendition 0 size)
@@ -63,13 +58,13 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_CONTACT "Tobias Wrenfield <qeva@example.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://qeva.example.org)
 # In Debian's style: a synopsis without an article, then lines of at most 80 characters.
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "70-item forced-choice personality type questionnaire")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "personality type questionnaire of 70 two-choice questions")
 set(CPACK_PACKAGE_DESCRIPTION [[
 QEVA asks 70 short questions, each with two possible completions. You may
-move freely between them, jump to any question, and save a half-finished
-questionnaire to an answer file to load it again later.
+move freely between them, jump to any question, and save the answers so far
+to an answer file to open it again later.
 
-Once every question is answered, it shows the leaning of the answers on four
+Once every question is answered, it shows how strongly the answers lean on four
 two-ended scales as bars on either side of a centre line, and a four-letter
 type code, with an X wherever a scale came out exactly balanced.
 
@@ -84,5 +79,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # are no library, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland) # without it Qt runs under XWayland
+# Without qt6-wayland Qt runs under XWayland; without qt6-translations-l10n the file dialogs
+# and standard buttons stay English in a translated program.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 include(CPack)

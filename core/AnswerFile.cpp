@@ -95,8 +95,9 @@ AnswerFileReading ReadAnswerFile(std::string_view bytes) {
         const double value = RoundHalfEven(ReadNumber(text));
         if (line == 1) {
             if (!(value >= 1 && value <= QuestionCount))
-                return refuse(1, "reads as " + describe(value) +
-                                     ", but it must hold the current item number, 1 to 70");
+                return refuse(1,
+                              "reads as " + describe(value) +
+                                  ", but it must hold the number of the question shown, 1 to 70");
             sheet.current = static_cast<Int16>(value);
         } else {
             if (value != Unanswered && value != AnswerA && value != AnswerB)

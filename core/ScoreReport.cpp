@@ -103,10 +103,10 @@ SheetScore ScoreAnswerBytes(std::string file, std::string_view bytes) {
             unanswered.push_back(item);
     if (!unanswered.empty()) {
         const std::size_t count = unanswered.size();
-        return refused(std::move(file), "cannot be scored: " + std::to_string(count) +
-                                            " of the 70 items " + (count == 1 ? "has" : "have") +
-                                            " no answer (" + (count == 1 ? "item " : "items ") +
-                                            ItemList(unanswered) + ").");
+        return refused(std::move(file),
+                       "cannot be scored: " + std::to_string(count) + " of the 70 questions " +
+                           (count == 1 ? "has" : "have") + " no answer (" +
+                           (count == 1 ? "question " : "questions ") + ItemList(unanswered) + ").");
     }
 
     SharedRecord record;

@@ -79,7 +79,13 @@ constexpr Scale ScaleOf(int item) {
     return Scale::JP;
 }
 
-// Fills the item bank and clears every answer; touches nothing else.
-void LoadQuestions(SharedRecord& record);
+// An item text in the person's language, from its English (UTF-8 in, UTF-8 out) and the key
+// the translations list it by ("item 12" for the stem, "item 12, T" and "item 12, F" for the
+// completions).
+using ItemTextLookup = std::string (*)(const char* english, const char* key);
+
+// Fills the item bank, in the language `lookup` gives (English without one), and clears every
+// answer; touches nothing else.
+void LoadQuestions(SharedRecord& record, ItemTextLookup lookup = nullptr);
 
 } // namespace qeva

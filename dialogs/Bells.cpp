@@ -16,14 +16,14 @@ Bells::Bells(QWidget* parent)
     // A tool window: title bar only, no window menu or close button, and no task-bar entry.
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("Bells"));
-    setWindowTitle(QStringLiteral("Bells"));
+    setWindowTitle(tr("Bells"));
     setWindowIcon(QIcon()); // an icon of its own, an empty one, so the program's isn't taken
     style::setupWindow(this, 1740, 2145, 3750, 1785);
 
     Placement place(this);
     QLabel* image = place.picture("Image1", twips(120, 120, 1500, 1410), picture("bells.bmp"),
-                                  "Two bells tied together with a ribbon");
-    auto* cmdYeah = place.button("cmdYeah", twips(120, 1680, 1500, 375), "Yeah, Yeah...");
+                                  tr("Two bells tied together with a ribbon"));
+    auto* cmdYeah = place.button("cmdYeah", twips(120, 1680, 1500, 375), tr("Yeah, Yeah..."));
     cmdYeah->setFocus();
     // What a screen reader reads of the picture when the window opens.
     setAccessibleDescription(image->accessibleName());

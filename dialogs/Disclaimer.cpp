@@ -21,22 +21,22 @@ Disclaimer::Disclaimer(SharedRecord& record, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_record(record) {
     setObjectName(QStringLiteral("Disclaimer"));
-    setWindowTitle(QStringLiteral("QEVA Calculator Disclaimer"));
+    setWindowTitle(tr("QEVA Calculator Disclaimer"));
     setWindowIcon(appIcon());
     style::setupWindow(this, 7095, 3735, 1530, 1515);
 
     const QColor grey = bgr(0x00808080);
     Placement place(this);
-    auto* cmdAbout = place.button("cmdAbout", twips(4800, 3240, 855, 375), "About");
-    auto* cmdCancel = place.button("cmdCancel", twips(3120, 3240, 855, 375), "Cancel");
-    auto* cmdOK = place.button("cmdOK", twips(1440, 3240, 855, 375), "OK");
+    auto* cmdAbout = place.button("cmdAbout", twips(4800, 3240, 855, 375), tr("About"));
+    auto* cmdCancel = place.button("cmdCancel", twips(3120, 3240, 855, 375), tr("Cancel"));
+    auto* cmdOK = place.button("cmdOK", twips(1440, 3240, 855, 375), tr("OK"));
     place.picture("imgOrvoLogo", twips(5040, 120, 1965, 2730), picture("orvo.bmp"),
-                  "Orvo, the publisher's mark");
+                  tr("Orvo, the publisher's mark"));
     place.label(
-        "lblLegalese", twips(120, 840, 4815, 2055), QString::fromUtf8(texts::DisclaimerParagraph),
+        "lblLegalese", twips(120, 840, 4815, 2055), texts::translated(texts::DisclaimerParagraph),
         {style::timesNewRoman(9, false, true), grey, Qt::AlignHCenter | Qt::AlignTop, true});
     place.label(
-        "lblTitle", twips(120, 120, 4815, 735), QString::fromUtf8(texts::DisclaimerTitle),
+        "lblTitle", twips(120, 120, 4815, 735), texts::translated(texts::DisclaimerTitle),
         {style::arial(15.75, true), bgr(0x00800080), Qt::AlignHCenter | Qt::AlignTop, true});
     setButtonColour(cmdCancel, grey);
     setButtonColour(cmdAbout, grey);

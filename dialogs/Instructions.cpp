@@ -28,14 +28,19 @@ struct Callout {
 
 // Front to back.
 constexpr Callout Callouts[] = {
-    {"Label2", "Menus", 720, 3480, 855, 255, 1, false},
-    {"Label8", "Tabulate", 2760, 2760, 855, 255, 7, false},
-    {"Label7", "Jump to #1", 3720, 3000, 855, 255, 6, false},
-    {"Label3", "Current Question", 4800, 2640, 1215, 255, 2, false},
-    {"Label4", "Jump to #70", 6960, 2760, 1095, 255, 3, false},
-    {"Label6", "Back One", 3720, 3840, 855, 255, 5, false},
-    {"Label5", "Forward One", 6600, 3840, 1455, 255, 4, false},
-    {"Label1", "Choice Buttons", 5640, 4200, 1095, 255, 0, true},
+    {"Label2", QT_TRANSLATE_NOOP("qeva::Instructions", "Menus"), 720, 3480, 855, 255, 1, false},
+    {"Label8", QT_TRANSLATE_NOOP("qeva::Instructions", "Tabulate"), 2760, 2760, 855, 255, 7, false},
+    {"Label7", QT_TRANSLATE_NOOP("qeva::Instructions", "Jump to #1"), 3720, 3000, 855, 255, 6,
+     false},
+    {"Label3", QT_TRANSLATE_NOOP("qeva::Instructions", "Current Question"), 4800, 2640, 1215, 255,
+     2, false},
+    {"Label4", QT_TRANSLATE_NOOP("qeva::Instructions", "Jump to #70"), 6960, 2760, 1095, 255, 3,
+     false},
+    {"Label6", QT_TRANSLATE_NOOP("qeva::Instructions", "Back One"), 3720, 3840, 855, 255, 5, false},
+    {"Label5", QT_TRANSLATE_NOOP("qeva::Instructions", "Forward One"), 6600, 3840, 1455, 255, 4,
+     false},
+    {"Label1", QT_TRANSLATE_NOOP("qeva::Instructions", "Choice Buttons"), 5640, 4200, 1095, 255, 0,
+     true},
 };
 
 struct Connector {
@@ -63,30 +68,30 @@ Instructions::Instructions(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     // No close button; a close from the keyboard or the window manager closes it like OK.
     setObjectName(QStringLiteral("Instructions"));
-    setWindowTitle(QStringLiteral("QEVA: Instructions"));
+    setWindowTitle(tr("QEVA: Instructions"));
     setWindowIcon(appIcon());
     style::setupWindow(this, 8430, 4950, 570, 1440);
 
     const QColor red = bgr(0x000000FF);
     Placement place(this);
-    auto* cmdOK = place.button("cmdOK", twips(7080, 4440, 1215, 375), "OK");
+    auto* cmdOK = place.button("cmdOK", twips(7080, 4440, 1215, 375), tr("OK"));
     QWidget* previous = cmdOK;
     QLabel* callouts[std::size(Callouts)] = {};
     for (const Callout& c : Callouts) {
-        callouts[c.tabIndex] = place.label(
-            c.name, twips(c.left, c.top, c.width, c.height), QString::fromLatin1(c.text),
-            {std::nullopt, red, Qt::AlignLeft | Qt::AlignTop, c.wraps});
+        callouts[c.tabIndex] =
+            place.label(c.name, twips(c.left, c.top, c.width, c.height), tr(c.text),
+                        {std::nullopt, red, Qt::AlignLeft | Qt::AlignTop, c.wraps});
     }
     for (const Connector& l : Connectors)
         place.line(l.name, QPoint(px(l.x1), px(l.y1)), QPoint(px(l.x2), px(l.y2)), red);
     QLabel* image =
         place.picture("Image1", twips(120, 2520, 6780, 2325), picture("instructions.bmp"),
-                      "Picture of the questionnaire window with its parts named");
+                      tr("Picture of the questionnaire window with its parts named"));
     place.label("lblInstructions", twips(120, 840, 8175, 1575),
-                QString::fromUtf8(texts::InstructionsParagraph),
+                texts::translated(texts::InstructionsParagraph),
                 {std::nullopt, bgr(0x00008000), Qt::AlignLeft | Qt::AlignTop, true});
     place.label(
-        "lblTitle", twips(120, 0, 8175, 735), "INSTRUCTIONS",
+        "lblTitle", twips(120, 0, 8175, 735), tr("INSTRUCTIONS"),
         {style::arial(36, true, true), bgr(0x00C00000), Qt::AlignHCenter | Qt::AlignTop, false});
 
     QStringList named;

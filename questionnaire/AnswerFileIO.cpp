@@ -1,5 +1,6 @@
 #include "questionnaire/AnswerFileIO.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -17,17 +18,21 @@ namespace qeva {
 namespace {
 
 void saveFailed(QWidget* parent, const QString& path, const QString& reason) {
-    showWarning(
-        parent, "msgSaveFailed", "QEVA: Save",
-        QStringLiteral("The answers could not be saved to \"%1\":\n%2\n\nNo file was changed.")
-            .arg(QDir::toNativeSeparators(path), reason));
+    showWarning(parent, "msgSaveFailed",
+                QCoreApplication::translate("qeva::AnswerFileIO", "QEVA: Save"),
+                QCoreApplication::translate(
+                    "qeva::AnswerFileIO",
+                    "The answers could not be saved to \"%1\":\n%2\n\nNo file was changed.")
+                    .arg(QDir::toNativeSeparators(path), reason));
 }
 
 void openRefused(QWidget* parent, const QString& path, const QString& reason) {
-    showWarning(
-        parent, "msgOpenRefused", "QEVA: Open",
-        QStringLiteral("\"%1\" could not be opened as an answer file:\n%2\n\nNothing was loaded.")
-            .arg(QDir::toNativeSeparators(path), reason));
+    showWarning(parent, "msgOpenRefused",
+                QCoreApplication::translate("qeva::AnswerFileIO", "QEVA: Open"),
+                QCoreApplication::translate(
+                    "qeva::AnswerFileIO",
+                    "\"%1\" could not be opened as an answer file:\n%2\n\nNothing was loaded.")
+                    .arg(QDir::toNativeSeparators(path), reason));
 }
 
 } // namespace

@@ -23,7 +23,7 @@ QString FileChooser::choose(const QString& title, QFileDialog::AcceptMode mode,
     dialog->setObjectName(QStringLiteral("GetFile"));
     dialog->setWindowTitle(title);
     dialog->setOptions(m_options);
-    dialog->setNameFilter(QStringLiteral("QEVA Log Files (*.qev)"));
+    dialog->setNameFilter(tr("QEVA Log Files (*.qev)"));
     dialog->setDefaultSuffix(QStringLiteral("qev"));
     // The open dialog does not insist on an existing file; the save dialog replaces one
     // without asking (DontConfirmOverwrite above).

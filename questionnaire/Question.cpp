@@ -36,7 +36,7 @@ constexpr int ClientLeft = 1800;
 constexpr int ClientTop = 2430;
 
 QString fromText(const std::string& text) {
-    return QString::fromLatin1(text);
+    return QString::fromStdString(text);
 }
 } // namespace
 
@@ -73,10 +73,10 @@ void Question::buildClientArea() {
     logo->setGeometry(twips(120, 120, 1395, 1410));
     logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     logo->setPixmap(picture("logo.bmp"));
-    logo->setAccessibleName(QStringLiteral("QEVA! logo"));
+    logo->setAccessibleName(tr("QEVA! logo"));
 
     // Like every button of the program: never the default, but Enter presses it when focused.
-    m_cmdTabulate = new CommandButton("TABULATE RESULTS", this);
+    m_cmdTabulate = new CommandButton(tr("TABULATE RESULTS"), this);
     m_cmdTabulate->setObjectName(QStringLiteral("cmdTabulate"));
     m_cmdTabulate->setGeometry(twips(1680, 120, 2295, 495));
     m_cmdTabulate->setFont(style::msSansSerif(8.25, true));
@@ -90,17 +90,17 @@ void Question::buildClientArea() {
         void (Question::*command)();
     };
     const Arrow arrows[] = {
-        {"imgStart", 4080, "start.ico", "First question", &Question::goToFirst},
-        {"imgPrev", 4545, "prev.ico", "Back one question", &Question::goBackOne},
-        {"imgNext", 5520, "next.ico", "Forward one question", &Question::goForwardOne},
-        {"imgEnd", 6000, "end.ico", "Last question", &Question::goToLast},
+        {"imgStart", 4080, "start.ico", QT_TR_NOOP("First question"), &Question::goToFirst},
+        {"imgPrev", 4545, "prev.ico", QT_TR_NOOP("Back one question"), &Question::goBackOne},
+        {"imgNext", 5520, "next.ico", QT_TR_NOOP("Forward one question"), &Question::goForwardOne},
+        {"imgEnd", 6000, "end.ico", QT_TR_NOOP("Last question"), &Question::goToLast},
     };
     for (const Arrow& a : arrows) {
         auto* button = new ImageButton(this);
-        button->setObjectName(a.name);
+        button->setObjectName(QString::fromLatin1(a.name));
         button->setGeometry(twips(a.left, 120, 480, 480));
         button->setPixmap(picture(a.file));
-        button->setAccessibleName(a.spoken);
+        button->setAccessibleName(tr(a.spoken));
         connect(button, &QAbstractButton::clicked, this, a.command);
     }
 
@@ -168,37 +168,42 @@ void Question::buildMenus() {
     };
     const Menu menus[] = {
         {"mnuFile",
-         "&File",
-         {{"mnuFileNew", "&New", {}, &Question::startNew},
-          {"mniFileOpen", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O), &Question::openSheet},
-          {"mniFileSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), &Question::saveSheet},
-          {"mniFileExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X), &Question::exitProgram}}},
+         QT_TR_NOOP("&File"),
+         {{"mnuFileNew", QT_TR_NOOP("&New"), {}, &Question::startNew},
+          {"mniFileOpen", QT_TR_NOOP("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O),
+           &Question::openSheet},
+          {"mniFileSave", QT_TR_NOOP("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
+           &Question::saveSheet},
+          {"mniFileExit", QT_TR_NOOP("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X),
+           &Question::exitProgram}}},
         {"mnuNavigate",
-         "&Navigate",
-         {{"lblFirst", "Firs&t Question", {}, &Question::goToFirst},
-          {"lblBack", "&Back One", QKeySequence(Qt::CTRL | Qt::Key_B), &Question::goBackOne},
-          {"lblJump", "&Jump To", QKeySequence(Qt::CTRL | Qt::Key_J), &Question::jumpTo},
-          {"lblForward", "&Forward One", QKeySequence(Qt::CTRL | Qt::Key_F),
+         QT_TR_NOOP("&Navigate"),
+         {{"lblFirst", QT_TR_NOOP("Firs&t Question"), {}, &Question::goToFirst},
+          {"lblBack", QT_TR_NOOP("&Back One"), QKeySequence(Qt::CTRL | Qt::Key_B),
+           &Question::goBackOne},
+          {"lblJump", QT_TR_NOOP("&Jump To"), QKeySequence(Qt::CTRL | Qt::Key_J),
+           &Question::jumpTo},
+          {"lblForward", QT_TR_NOOP("&Forward One"), QKeySequence(Qt::CTRL | Qt::Key_F),
            &Question::goForwardOne},
-          {"lblLast", "&Last Question", {}, &Question::goToLast}}},
+          {"lblLast", QT_TR_NOOP("&Last Question"), {}, &Question::goToLast}}},
         {"mnuStuff",
-         "&Stuff",
-         {{"mnuStuffBells", "&Bells", {}, &Question::showWindow<Bells>},
-          {"mnuStuffWhistles", "&Whistles", {}, &Question::showWindow<Whistles>}}},
+         QT_TR_NOOP("&Stuff"),
+         {{"mnuStuffBells", QT_TR_NOOP("&Bells"), {}, &Question::showWindow<Bells>},
+          {"mnuStuffWhistles", QT_TR_NOOP("&Whistles"), {}, &Question::showWindow<Whistles>}}},
         {"mnuHelp",
-         "&Help",
-         {{"mnuHelpInstructions", "&Instructions", QKeySequence(Qt::CTRL | Qt::Key_I),
+         QT_TR_NOOP("&Help"),
+         {{"mnuHelpInstructions", QT_TR_NOOP("&Instructions"), QKeySequence(Qt::CTRL | Qt::Key_I),
            &Question::showWindow<Instructions>},
-          {"mnuHelpAbout", "&About", {}, &Question::showWindow<About>}}},
+          {"mnuHelpAbout", QT_TR_NOOP("&About"), {}, &Question::showWindow<About>}}},
     };
     for (const Menu& m : menus) {
-        QMenu* menu = m_menuBar->addMenu(QString::fromLatin1(m.caption));
-        menu->setObjectName(m.name);
+        QMenu* menu = m_menuBar->addMenu(tr(m.caption));
+        menu->setObjectName(QString::fromLatin1(m.name));
         menu->setAttribute(Qt::WA_WindowPropagation); // the pop-up keeps the window's palette
-        menu->menuAction()->setObjectName(m.name);
+        menu->menuAction()->setObjectName(QString::fromLatin1(m.name));
         for (const Item& i : m.items) {
-            QAction* action = menu->addAction(QString::fromLatin1(i.caption));
-            action->setObjectName(i.name);
+            QAction* action = menu->addAction(tr(i.caption));
+            action->setObjectName(QString::fromLatin1(i.name));
             action->setShortcut(i.shortcut);
             connect(action, &QAction::triggered, this, i.command);
         }
@@ -213,7 +218,7 @@ void Question::DrawQuestion() {
             Int16(std::clamp<int>(m_record.CurrentQuestion, 1, QuestionCount));
     const int current = m_record.CurrentQuestion;
     const QString number = QString::number(current);
-    const QString title = "QEVA : Question #" + number + " of 70";
+    const QString title = tr("QEVA : Question #%1 of 70").arg(number);
     if (title != windowTitle()) {
         setWindowTitle(title);
         // Qt tells a screen reader of a new title only when it shows the window.
@@ -224,7 +229,7 @@ void Question::DrawQuestion() {
     m_optChoiceA->showChoice(fromText(m_record.ChoiceAText[current]));
     m_optChoiceB->showChoice(fromText(m_record.ChoiceBText[current]));
     m_lblCurrent->setText(number);
-    m_lblCurrent->setAccessibleName("Question " + number + " of 70");
+    m_lblCurrent->setAccessibleName(tr("Question %1 of 70").arg(number));
 
     m_record.AllAnswered = FlagTrue;
     for (int i = 1; i <= QuestionCount; ++i) {
@@ -304,9 +309,9 @@ void Question::goToLast() {
 
 void Question::jumpTo() {
     m_record.InputReady = FlagFalse;
-    const QString entry = QInputDialog::getText(
-        this, "Jump To", "Please enter desired question number :", QLineEdit::Normal,
-        QString::number(m_record.CurrentQuestion));
+    const QString entry =
+        QInputDialog::getText(this, tr("Jump To"), tr("Please enter desired question number :"),
+                              QLineEdit::Normal, QString::number(m_record.CurrentQuestion));
     if (const auto target = JumpTarget(entry.toStdString()))
         m_record.CurrentQuestion = *target;
     DrawQuestion();

@@ -19,8 +19,8 @@ namespace qeva {
 bool Question::mayDiscardAnswers() {
     if (m_record.Answers == m_keptAnswers)
         return true;
-    QMessageBox box(QMessageBox::Question, "QEVA",
-                    "Some answers have not been saved. Save them before they are lost?",
+    QMessageBox box(QMessageBox::Question, tr("QEVA"),
+                    tr("Some answers have not been saved. Save them before they are lost?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("msgUnsavedAnswers"));
     box.setDefaultButton(QMessageBox::Save);
@@ -37,8 +37,8 @@ bool Question::mayDiscardAnswers() {
 
 bool Question::saveChosenFile() {
     // The file the sheet came from or went to last, never one that an Open is about to read.
-    const QString path = m_getFile->choose(QStringLiteral("Choose a save file"),
-                                           QFileDialog::AcceptSave, m_sheetFile);
+    const QString path =
+        m_getFile->choose(tr("Choose a save file"), QFileDialog::AcceptSave, m_sheetFile);
     if (path.isEmpty() || !saveAnswerFile(m_record, path, this))
         return false;
     m_keptAnswers = m_record.Answers;
@@ -54,8 +54,7 @@ void Question::saveSheet() {
 
 void Question::openSheet() {
     m_record.InputReady = FlagFalse;
-    const QString path =
-        m_getFile->choose(QStringLiteral("Choose an file to open"), QFileDialog::AcceptOpen);
+    const QString path = m_getFile->choose(tr("Choose an file to open"), QFileDialog::AcceptOpen);
     if (!path.isEmpty())
         openChosenFile(path);
     DrawQuestion();

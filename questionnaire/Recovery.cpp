@@ -31,13 +31,13 @@ constexpr int MaxSlots = 64; // far more programs than anyone runs at once
 constexpr std::chrono::milliseconds MinimumGap{50};
 
 QString slotName(int slot, const char* suffix) {
-    return QString("recovery-%1.%2").arg(slot).arg(QLatin1String(suffix));
+    return QStringLiteral("recovery-%1.%2").arg(slot).arg(QLatin1String(suffix));
 }
 
 // One line, whatever the reason, so that a disk that stays full does not flood the terminal.
 void report(const QString& what, const QString& reason) {
-    const QByteArray line =
-        ("qeva: " + what + (reason.isEmpty() ? "" : ": " + reason)).toLocal8Bit();
+    const QString said = reason.isEmpty() ? what : Recovery::tr("%1: %2").arg(what, reason);
+    const QByteArray line = (QStringLiteral("qeva: ") + said).toLocal8Bit();
     std::fprintf(stderr, "%s\n", line.constData());
     std::fflush(stderr);
 }
@@ -118,9 +118,11 @@ private:
             QString reason;
             const bool ok = bytes.empty() ? remove(reason) : write(bytes, reason);
             if (!ok && !m_failing)
-                report(bytes.empty() ? "the old recovery file " + m_path + " could not be removed"
-                                     : "unsaved answers cannot be kept in " + m_path,
-                       reason);
+                report(
+                    bytes.empty()
+                        ? Recovery::tr("the old recovery file %1 could not be removed").arg(m_path)
+                        : Recovery::tr("unsaved answers cannot be kept in %1").arg(m_path),
+                    reason);
             lock.lock();
             m_failing = !ok;
             m_applied = ticket;
@@ -167,7 +169,8 @@ struct Recovery::Left {
 
 Recovery::Recovery(const QString& folder, QObject* parent) : QObject(parent), m_folder(folder) {
     if (m_folder.isEmpty() || !QDir().mkpath(m_folder)) {
-        report("unsaved answers cannot be kept: the folder " + m_folder + " cannot be made", {});
+        report(tr("unsaved answers cannot be kept: the folder %1 cannot be made").arg(m_folder),
+               {});
         return;
     }
     const QDir dir(m_folder);
@@ -183,14 +186,16 @@ Recovery::Recovery(const QString& folder, QObject* parent) : QObject(parent), m_
             break;
         }
         if (error != QLockFile::LockFailedError) {
-            report("unsaved answers cannot be kept: the folder " + m_folder + " cannot be written",
-                   reason);
+            report(
+                tr("unsaved answers cannot be kept: the folder %1 cannot be written").arg(m_folder),
+                reason);
             return;
         }
     }
     if (!m_ownLock) {
-        report("unsaved answers cannot be kept: every recovery slot in " + m_folder + " is taken",
-               {});
+        report(
+            tr("unsaved answers cannot be kept: every recovery slot in %1 is taken").arg(m_folder),
+            {});
         return;
     }
     m_writer = std::make_unique<RecoveryWriter>(filePath());
@@ -228,7 +233,8 @@ void Recovery::flush() {
 std::optional<Recovery::Left> Recovery::takeLeftFile() {
     const QDir dir(m_folder);
     std::optional<Left> newest;
-    const QStringList names = dir.entryList({"recovery-*.qev"}, QDir::Files | QDir::Hidden);
+    const QStringList names =
+        dir.entryList({QStringLiteral("recovery-*.qev")}, QDir::Files | QDir::Hidden);
     for (const QString& name : names) {
         bool numbered = false;
         const int slot = QStringView(name).sliced(9, name.size() - 13).toInt(&numbered);
@@ -246,7 +252,7 @@ std::optional<Recovery::Left> Recovery::takeLeftFile() {
         if (!sheet || answeredCount(*sheet) == 0) {
             // Nothing in it could be given back.
             if (!QFile::remove(path))
-                report("the damaged recovery file " + path + " could not be removed", {});
+                report(tr("the damaged recovery file %1 could not be removed").arg(path), {});
             continue;
         }
         const QDateTime written = QFileInfo(path).lastModified();
@@ -267,15 +273,15 @@ bool Recovery::offerLeftAnswers(AnswerSheet& sheet, QWidget* parent) {
         return false;
 
     const int answered = answeredCount(left->sheet);
-    QMessageBox box(QMessageBox::Question, QStringLiteral("QEVA"),
-                    QString("QEVA ended last time before some answers were saved: %1 of 70 "
-                            "questions answered, at question %2.\n\nRestore these answers?")
+    QMessageBox box(QMessageBox::Question, tr("QEVA"),
+                    tr("QEVA ended last time before some answers were saved: %1 of 70 "
+                       "questions answered, at question %2.\n\nRestore these answers?")
                         .arg(answered)
                         .arg(left->sheet.current),
                     QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("msgRecoverAnswers"));
     box.setWindowIcon(appIcon());
-    QPushButton* restore = box.addButton("&Restore", QMessageBox::AcceptRole);
+    QPushButton* restore = box.addButton(tr("&Restore"), QMessageBox::AcceptRole);
     restore->setObjectName(QStringLiteral("cmdRestore"));
     QPushButton* discard = box.addButton(QMessageBox::Discard);
     discard->setObjectName(QStringLiteral("cmdDiscard"));
@@ -293,7 +299,7 @@ bool Recovery::offerLeftAnswers(AnswerSheet& sheet, QWidget* parent) {
             return true;
     }
     if (!QFile::remove(left->path))
-        report("the recovery file " + left->path + " could not be removed", {});
+        report(tr("the recovery file %1 could not be removed").arg(left->path), {});
     return restored;
 }
 

@@ -39,11 +39,27 @@ void setTextColour(QWidget* widget, unsigned colour) {
 QFont smallFont() {
     return style::msSansSerif(8.25);
 }
+
+// The poles' names as the core keeps them, for lupdate.
+[[maybe_unused]] constexpr const char* PoleNames[] = {
+    QT_TRANSLATE_NOOP("qeva::EndScreen", "extroversion"),
+    QT_TRANSLATE_NOOP("qeva::EndScreen", "introversion"),
+    QT_TRANSLATE_NOOP("qeva::EndScreen", "sensing"),
+    QT_TRANSLATE_NOOP("qeva::EndScreen", "intuition"),
+    QT_TRANSLATE_NOOP("qeva::EndScreen", "thinking"),
+    QT_TRANSLATE_NOOP("qeva::EndScreen", "feeling"),
+    QT_TRANSLATE_NOOP("qeva::EndScreen", "judgement"),
+    QT_TRANSLATE_NOOP("qeva::EndScreen", "perception"),
+};
+
+QString poleName(const char* pole) {
+    return EndScreen::tr(pole);
+}
 } // namespace
 
 EndScreen::EndScreen(SharedRecord& record, QWidget* parent) : QDialog(parent), m_record(record) {
     setObjectName(QStringLiteral("EndScreen"));
-    setWindowTitle(QStringLiteral("QEVA Results"));
+    setWindowTitle(tr("QEVA Results"));
     // Fixed border with window menu and close button; no minimise or maximise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -65,23 +81,26 @@ void EndScreen::buildControls() {
         Qt::Alignment alignment;
         bool wrap;
         QLabel** keep = nullptr; // where the window keeps the label it will write to
+        const char* context = "qeva::EndScreen"; // whose translation it is; none: not translated
     };
     const Text texts[] = {
         {"lblTitle", twips(120, 120, 5055, 855),
-         "The following graph displays your tendency toward each end of the spectrum in each "
-         "of the four QEVA categories :",
+         QT_TR_NOOP("The following graph displays your tendency toward each end of the spectrum "
+                    "in each of the four QEVA categories :"),
          Blue, false, Qt::AlignHCenter, true},
-        {"lblTemp1", twips(1320, 2640, 2055, 255), "Your QEVA type is :", Blue, false,
+        {"lblTemp1", twips(1320, 2640, 2055, 255), QT_TR_NOOP("Your QEVA type is :"), Blue, false,
          Qt::AlignRight, false},
         // Its design text is always replaced before the window shows.
         {"lblQEVAType", twips(3480, 2640, 855, 255), "0", Green, false, Qt::AlignLeft, false,
-         &m_lblQEVAType},
+         &m_lblQEVAType, nullptr},
         {"lblWebDirections", twips(120, 3000, 5055, 975), texts::ResultsNote, std::nullopt, true,
-         Qt::AlignHCenter, true},
+         Qt::AlignHCenter, true, nullptr, texts::Context},
     };
     for (const Text& t : texts) {
-        auto* label = new QLabel(QString::fromLatin1(t.text), this);
-        label->setObjectName(t.name);
+        auto* label = new QLabel(t.context ? QCoreApplication::translate(t.context, t.text)
+                                           : QString::fromLatin1(t.text),
+                                 this);
+        label->setObjectName(QString::fromLatin1(t.name));
         label->setGeometry(t.place);
         label->setAlignment(t.alignment | Qt::AlignTop);
         label->setWordWrap(t.wrap);
@@ -130,8 +149,8 @@ void EndScreen::buildControls() {
         } poles[] = {{row.leftLabel, 0, key.firstPole, Qt::AlignRight, &m_leftPoles[i]},
                      {row.rightLabel, 4200, key.secondPole, Qt::AlignLeft, &m_rightPoles[i]}};
         for (const auto& p : poles) {
-            auto* label = new QLabel(QString::fromLatin1(p.pole), this);
-            label->setObjectName(p.name);
+            auto* label = new QLabel(poleName(p.pole), this);
+            label->setObjectName(QString::fromLatin1(p.name));
             label->setGeometry(twips(p.left, row.top, 1095, RowHeight));
             label->setAlignment(p.alignment | Qt::AlignTop);
             label->setFont(smallFont());
@@ -141,21 +160,21 @@ void EndScreen::buildControls() {
         // The green part of either bar is the one next to the centre line: on the left the
         // back colour, on the right the fill.
         auto* left = new Gauge(this);
-        left->setObjectName(row.leftBar);
+        left->setObjectName(QString::fromLatin1(row.leftBar));
         left->setGeometry(twips(1200, row.top, BarWidth, RowHeight));
         left->setFillColour(bgr(style::White));
         left->setBackColour(bgr(Green));
         left->setValue(100);
-        left->setPole(QString::fromLatin1(key.firstPole), Gauge::Marked::Back);
+        left->setPole(poleName(key.firstPole), Gauge::Marked::Back);
         m_leftBars[i] = left;
 
         auto* right = new Gauge(this);
-        right->setObjectName(row.rightBar);
+        right->setObjectName(QString::fromLatin1(row.rightBar));
         right->setGeometry(twips(2760, row.top, BarWidth, RowHeight));
         right->setFillColour(bgr(Green));
         right->setBackColour(bgr(style::White));
         right->setValue(0);
-        right->setPole(QString::fromLatin1(key.secondPole), Gauge::Marked::Fill);
+        right->setPole(poleName(key.secondPole), Gauge::Marked::Fill);
         m_rightBars[i] = right;
     }
 
@@ -168,7 +187,7 @@ void EndScreen::buildControls() {
     gauge2->setValue(50);
     setDecorative(gauge2);
 
-    m_cmdEXIT = new QPushButton("OK", this);
+    m_cmdEXIT = new QPushButton(tr("OK"), this);
     m_cmdEXIT->setObjectName(QStringLiteral("cmdEXIT"));
     m_cmdEXIT->setGeometry(twips(2160, 4080, 975, 375));
     m_cmdEXIT->setFont(smallFont());
@@ -200,7 +219,7 @@ void EndScreen::DispResults() {
     }
     const QString code = QString::fromStdString(m_record.TypeCode);
     m_lblQEVAType->setText(code);
-    m_lblQEVAType->setAccessibleName("Your QEVA type is " + code);
+    m_lblQEVAType->setAccessibleName(tr("Your QEVA type is %1").arg(code));
 }
 
 QString EndScreen::typeCode() const {
@@ -208,13 +227,18 @@ QString EndScreen::typeCode() const {
 }
 
 QString EndScreen::summary() const {
-    QString text = "Your QEVA type is : " + typeCode() + "\n";
+    QString text = tr("Your QEVA type is : %1").arg(typeCode()) + QLatin1Char('\n');
+    // Not a share of the answers: how far the bar reaches from the centre line.
+    text += tr("Strength of each preference, from 0 at the centre line to 100 at the end of a "
+               "bar:") +
+            QLatin1Char('\n');
     for (std::size_t i = 0; i < ScaleKeys.size(); ++i)
-        text += QString("%1 %2 % - %3 %4 %\n")
-                    .arg(QLatin1String(ScaleKeys[i].firstPole))
+        text += tr("%1 %2 - %3 %4")
+                    .arg(poleName(ScaleKeys[i].firstPole))
                     .arg(m_leftBars[i]->markedShare())
-                    .arg(QLatin1String(ScaleKeys[i].secondPole))
-                    .arg(m_rightBars[i]->markedShare());
+                    .arg(poleName(ScaleKeys[i].secondPole))
+                    .arg(m_rightBars[i]->markedShare()) +
+                QLatin1Char('\n');
     return text;
 }
 

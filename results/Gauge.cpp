@@ -60,7 +60,7 @@ int Gauge::markedShare() const {
 
 void Gauge::updateAccessibleName() {
     if (!m_pole.isEmpty())
-        setAccessibleName(m_pole + ' ' + QString::number(markedShare()));
+        setAccessibleName(m_pole + QLatin1Char(' ') + QString::number(markedShare()));
 }
 
 void Gauge::announceLevel() {

@@ -8,17 +8,17 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QImageWriter>
+#include <QLibrary>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
 #include <QPixmap>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSaveFile>
 
 #include "results/EndScreen.h"
+#include "results/print/ResultPrint.h"
 #include "ui/SafeWrite.h"
 #include "ui/Warning.h"
 
@@ -28,8 +28,32 @@ namespace {
 
 constexpr double TwipsPerPoint = 20;
 
+// The printing module, opened on first use; null when it cannot be.
+const printing::Module* printModule(QString* error = nullptr) {
+    static QString failure;
+    static const printing::Module* const module = [] {
+        using Entry = const printing::Module* (*)();
+        // Beside the program as installed (and as built), or else wherever the loader finds
+        // it, which includes a copy already loaded.
+        const QStringList places{QCoreApplication::applicationDirPath() +
+                                     QStringLiteral("/" QEVA_PRINT_MODULE),
+                                 QStringLiteral("qeva_print")};
+        for (const QString& place : places) {
+            QLibrary library(place);
+            if (auto entry = reinterpret_cast<Entry>(library.resolve("qevaPrintModule")))
+                return entry();
+            failure = library.errorString();
+        }
+        return static_cast<const printing::Module*>(nullptr);
+    }();
+    if (error)
+        *error = failure;
+    return module;
+}
+
 QString filterOf(ResultExport::Format format) {
-    return format == ResultExport::Format::Pdf ? "PDF document (*.pdf)" : "PNG picture (*.png)";
+    return format == ResultExport::Format::Pdf ? ResultExport::tr("PDF document (*.pdf)")
+                                               : ResultExport::tr("PNG picture (*.png)");
 }
 
 } // namespace
@@ -43,15 +67,17 @@ ResultExport::ResultExport(EndScreen* window) : QObject(window), m_window(window
         void (ResultExport::*command)();
     };
     const Item items[] = {
-        {&m_copy, "mniResultsCopy", "&Copy", QKeySequence::Copy, &ResultExport::copyToClipboard},
+        {&m_copy, "mniResultsCopy", QT_TR_NOOP("&Copy"), QKeySequence::Copy,
+         &ResultExport::copyToClipboard},
         // Ctrl+S as everywhere in the program, rather than the desktop's Save As keys.
-        {&m_saveAs, "mniResultsSaveAs", "Save &As\u2026", QKeySequence(Qt::CTRL | Qt::Key_S),
-         &ResultExport::saveAs},
-        {&m_print, "mniResultsPrint", "&Print\u2026", QKeySequence::Print, &ResultExport::print},
+        {&m_saveAs, "mniResultsSaveAs", QT_TR_NOOP("Save &As\u2026"),
+         QKeySequence(Qt::CTRL | Qt::Key_S), &ResultExport::saveAs},
+        {&m_print, "mniResultsPrint", QT_TR_NOOP("&Print\u2026"), QKeySequence::Print,
+         &ResultExport::print},
     };
     for (const Item& i : items) {
-        auto* action = new QAction(i.text, window);
-        action->setObjectName(i.name);
+        auto* action = new QAction(tr(i.text), window);
+        action->setObjectName(QString::fromLatin1(i.name));
         action->setShortcut(i.shortcut);
         // The window's own keys: shortcuts of a window behind it must not answer.
         action->setShortcutContext(Qt::WindowShortcut);
@@ -66,7 +92,7 @@ ResultExport::ResultExport(EndScreen* window) : QObject(window), m_window(window
 void ResultExport::showMenu(const QPoint& position) {
     QMenu menu(m_window);
     menu.setObjectName(QStringLiteral("mnuResults"));
-    menu.setAccessibleName(QStringLiteral("Results"));
+    menu.setAccessibleName(tr("Results"));
     menu.addActions({m_copy, m_saveAs, m_print});
     menu.exec(m_window->mapToGlobal(position));
 }
@@ -109,25 +135,26 @@ void ResultExport::copyToClipboard() {
 
 void ResultExport::saveAs() {
     // A dialog of its own each time: nothing of it outlives the choice.
-    QFileDialog dialog(m_window, QStringLiteral("Save the results"));
+    QFileDialog dialog(m_window, tr("Save the results"));
     dialog.setObjectName(QStringLiteral("GetResultFile"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters({filterOf(Format::Png), filterOf(Format::Pdf)});
-    dialog.setDefaultSuffix("png");
+    dialog.setDefaultSuffix(QStringLiteral("png"));
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter == filterOf(Format::Pdf) ? "pdf" : "png");
+        dialog.setDefaultSuffix(filter == filterOf(Format::Pdf) ? QStringLiteral("pdf")
+                                                                : QStringLiteral("png"));
     });
-    dialog.selectFile("QEVA results " + m_window->typeCode() + ".png");
+    dialog.selectFile(tr("QEVA results %1").arg(m_window->typeCode()) + QStringLiteral(".png"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
     // The name's own ending counts first; the chosen filter decides for any other name.
     Format format =
         dialog.selectedNameFilter() == filterOf(Format::Pdf) ? Format::Pdf : Format::Png;
-    if (path.endsWith(".pdf", Qt::CaseInsensitive))
+    if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         format = Format::Pdf;
-    else if (path.endsWith(".png", Qt::CaseInsensitive))
+    else if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         format = Format::Png;
     saveTo(path, format);
 }
@@ -151,20 +178,20 @@ bool ResultExport::saveTo(const QString& path, Format format) {
         if (file.open(QIODevice::WriteOnly)) {
             QPdfWriter pdf(&file);
             pdf.setCreator(QStringLiteral("QEVA"));
-            pdf.setTitle(QStringLiteral("QEVA Results"));
+            pdf.setTitle(tr("QEVA Results"));
             ok = drawPages(pdf) && file.error() == QFileDevice::NoError;
         }
         // The data must be out before commit() renames the file into place.
         ok = ok && file.flush() && file.commit();
         if (!ok) {
-            reason = file.errorString().isEmpty() ? QString("Unknown error.") : file.errorString();
+            reason = file.errorString().isEmpty() ? tr("Unknown error.") : file.errorString();
             file.cancelWriting();
         }
     }
     if (ok)
         return true;
-    showWarning(m_window, "msgSaveFailed", QStringLiteral("QEVA: Save"),
-                QString("The results could not be saved to \"%1\":\n%2\n\nNo file was changed.")
+    showWarning(m_window, "msgSaveFailed", tr("QEVA: Save"),
+                tr("The results could not be saved to \"%1\":\n%2\n\nNo file was changed.")
                     .arg(QDir::toNativeSeparators(path), reason));
     return false;
 }
@@ -185,35 +212,28 @@ bool ResultExport::drawPages(QPagedPaintDevice& device) const {
 }
 
 void ResultExport::print() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName("QEVA Results");
-    printer.setCreator("QEVA");
-    QPrintDialog dialog(&printer, m_window);
-    dialog.setObjectName(QStringLiteral("dlgPrint"));
-    dialog.setWindowTitle(QStringLiteral("Print the results"));
-    dialog.setOption(QAbstractPrintDialog::PrintToFile);
-    if (dialog.exec() != QDialog::Accepted)
+    QString reason;
+    const printing::Module* module = printModule(&reason);
+    if (!module) {
+        showWarning(m_window, "msgPrintFailed", tr("QEVA: Print"),
+                    tr("Printing is not available:\n%1").arg(reason));
         return;
-    if (!printOn(printer))
-        showWarning(
-            m_window, "msgPrintFailed", QStringLiteral("QEVA: Print"),
-            QString("The results could not be printed%1.")
-                .arg(printer.outputFileName().isEmpty()
-                         ? QString()
-                         : " to \"" + QDir::toNativeSeparators(printer.outputFileName()) + "\""));
+    }
+    QString file;
+    const auto drawing = [this](QPainter& painter, const QRect& rect) { draw(painter, rect); };
+    if (module->printWithDialog(m_window, m_window->size(), drawing, drawingResolution(), file) !=
+        printing::Outcome::Failed)
+        return;
+    showWarning(m_window, "msgPrintFailed", tr("QEVA: Print"),
+                file.isEmpty() ? tr("The results could not be printed.")
+                               : tr("The results could not be printed to \"%1\".")
+                                     .arg(QDir::toNativeSeparators(file)));
 }
 
 bool ResultExport::printOn(QPrinter& printer) const {
-    printer.setResolution(drawingResolution());
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    // Within the printable area, across its width and from its top, as a page is read.
-    const QRect page = painter.viewport();
-    const double scale = double(page.width()) / m_window->width();
-    const int height = std::min(page.height(), int(m_window->height() * scale));
-    draw(painter, QRect(0, 0, page.width(), height));
-    return painter.end();
+    const printing::Module* module = printModule();
+    const auto drawing = [this](QPainter& painter, const QRect& rect) { draw(painter, rect); };
+    return module && module->printOn(printer, m_window->size(), drawing, drawingResolution());
 }
 
 } // namespace qeva

@@ -37,7 +37,8 @@ public:
     // told over the window, naming the file and the reason.
     bool saveTo(const QString& path, Format format);
     void print();
-    // Prints one page on a printer already set up; false when it cannot be started.
+    // Prints one page on a printer already set up; false when it cannot be started (or
+    // printing is not installed).
     bool printOn(QPrinter& printer) const;
 
 private:

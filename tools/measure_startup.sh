@@ -8,8 +8,8 @@ build=${1:-build/release-bench}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQEVA_BUILD_TESTS=OFF \
     -DQEVA_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" --target qeva_startup_probe qeva_bare_label >/dev/null
-probe=$build/bench/qeva_startup_probe
-bare=$build/bench/qeva_bare_label
+probe=$build/bin/qeva_startup_probe
+bare=$build/bin/qeva_bare_label
 
 runtime=$(mktemp -d)
 # Xvfb picks a free display and writes its number to the file.

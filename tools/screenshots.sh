@@ -7,5 +7,5 @@ cd "$(dirname "$0")/.."
 build=${1:-build/screenshots}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQEVA_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target qeva
-python3 tests/e2e/session.py "$build/app/qeva" "$build/session" --docs docs
+python3 tests/e2e/session.py "$build/bin/qeva" "$build/session" --docs docs
 ls -l docs/*.png

@@ -1,5 +1,6 @@
 #include "ui/SafeWrite.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 namespace qeva {
@@ -13,7 +14,7 @@ bool writeFileSafely(const QString& path, const char* data, qint64 size, QString
         return true;
     reason = file.errorString();
     if (reason.isEmpty())
-        reason = QStringLiteral("Unknown error.");
+        reason = QCoreApplication::translate("qeva::SafeWrite", "Unknown error.");
     file.cancelWriting();
     return false;
 }

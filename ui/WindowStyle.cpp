@@ -11,9 +11,11 @@ namespace qeva::style {
 
 void installFontSubstitutions() {
     // Metric-compatible faces first, so that texts fit the controls they were laid out for.
-    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
-    QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
-    QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
+    const QString sans[] = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    const QString serif[] = {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {sans[0], sans[1]});
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {sans[0], sans[1]});
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {serif[0], serif[1]});
 }
 
 // The installed face that the substitution table gives for a classic family, looked up once.

@@ -5,7 +5,9 @@ prints and the status it ends with.
 
     command_line.py QEVA MANPAGE VERSION CASE
 
-CASE is one of: help, usage, score, json, no-display, manual."""
+CASE is one of: help, usage, score, json, no-display, manual, manual-de, manual-es (the
+translated manual page beside MANPAGE, qeva.de.1 for qeva.1, against --help in its language),
+languages."""
 
 import json
 import os
@@ -24,8 +26,9 @@ class Failure(Exception):
 
 def bare_environment(**extra):
     env = {k: v for k, v in os.environ.items()
-           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-    env.update(LANG="C.UTF-8", LC_ALL="C.UTF-8", **extra)
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE")}
+    env.update(LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    env.update(extra)
     return env
 
 
@@ -90,8 +93,8 @@ def write_refused(folder):
                        r"could not be opened as an answer file: Line 1 holds the control character"),
         "endless-line.qev": (b"1" * 5000, r"could not be opened as an answer file: Line 1 does not end"),
         "three-unanswered.qev": (sheet(5, three),
-                                 r"cannot be scored: 3 of the 70 items have no answer \(items 12, 40, 41\)\.$"),
-        "fresh.qev": (sheet(1, [0] * 70), r"cannot be scored: 70 of the 70 items have no answer \(items 1-70\)\.$"),
+                                 r"cannot be scored: 3 of the 70 questions have no answer \(questions 12, 40, 41\)\.$"),
+        "fresh.qev": (sheet(1, [0] * 70), r"cannot be scored: 70 of the 70 questions have no answer \(questions 1-70\)\.$"),
     }
     patterns = {}
     for name, (data, pattern) in files.items():
@@ -126,6 +129,14 @@ def case_help(qeva, manpage, version):
         code, out, err = run(qeva, *args)
         expect((code, out, err) == (0, f"qeva {version}\n", ""),
                f"qeva {args[0]} gave {code}, {out!r}, {err!r}")
+    # A help or version that never reached its reader is no success.
+    for args, what in ((["--help"], "help"), (["--version"], "version")):
+        with open("/dev/full", "wb") as full:
+            r = subprocess.run([qeva, *args], env=bare_environment(), stdout=full,
+                               stderr=subprocess.PIPE, timeout=30)
+        err = r.stderr.decode(errors="replace")
+        expect(r.returncode == 1 and err == f"qeva: the {what} could not be written: No space left on device.\n",
+               f"qeva {args[0]} into a full disk ended with {r.returncode}: {err!r}")
 
 
 def case_usage(qeva, manpage, version):
@@ -134,9 +145,13 @@ def case_usage(qeva, manpage, version):
         write_good(folder)
         good = os.path.join(folder, GOOD[0][0])
         cases = [
-            (["--bogus"], r"Unknown option 'bogus'"),
-            (["-x"], r"Unknown option 'x'"),
-            (["--score", "--bogus", good], r"Unknown option 'bogus'"),
+            (["--bogus"], r"Unknown option '--bogus'\."),
+            (["--bogus=3"], r"Unknown option '--bogus'\."),
+            (["-x"], r"Unknown option '-x'\."),
+            (["x.qev", "-x.qev"], r"Unknown option '-x\.qev'\."),
+            (["--score", "--bogus", good], r"Unknown option '--bogus'\."),
+            (["--score", "-a", good, "--b"], r"Unknown options: -a, --b\."),
+            (["--bogus", "-platform"], r"Missing value after '-platform'"),
             (["--score"], r"--score needs at least one answer file"),
             (["--json"], r"--json goes with --score"),
             (["--json", good], r"--json goes with --score"),
@@ -201,6 +216,18 @@ def case_score(qeva, manpage, version):
         code, out, err = run(qeva, "--score", odd, cwd=folder)
         expect((code, out) == (0, f"two?lines.qev: {GOOD[1][2]}\n"), f"a name with a line break: {out!r}")
 
+        # Names that are not valid UTF-8 are the files they name, byte for byte: 0xfe is not
+        # 0xff (the value of Qt's -style), nor the file whose name is U+FFFD in UTF-8.
+        shutil.copy(os.path.join(folder, names[1]), os.path.join(folder.encode(), b"\xfe"))
+        shutil.copy(os.path.join(folder, names[0]), os.path.join(folder.encode(), "\ufffd".encode()))
+        for args, scored in (([b"-style", b"\xff", b"\xfe"], [GOOD[1][2]]),
+                             ([b"\xfe", "\ufffd".encode(), b"\xfe"], [GOOD[1][2], GOOD[0][2], GOOD[1][2]])):
+            r = subprocess.run([qeva, "--score", *args], env=bare_environment(), cwd=folder,
+                               capture_output=True, timeout=30)
+            lines = [line.split(": ", 1)[1] for line in r.stdout.decode(errors="replace").splitlines()]
+            expect((r.returncode, lines) == (0, scored),
+                   f"qeva --score {args}: {r.returncode} {r.stdout!r} {r.stderr!r}")
+
         # A file named like an option, after "--".
         shutil.copy(os.path.join(folder, names[0]), os.path.join(folder, "--json"))
         code, out, err = run(qeva, "--score", "--", "--json", cwd=folder)
@@ -264,6 +291,13 @@ def case_no_display(qeva, manpage, version):
             ([GOOD[0][0]], bare_environment(), r"^qeva: no display could be opened"),
             ([], bare_environment(DISPLAY=dead), rf"^qeva: no display could be opened: the X display \"{dead}\" did not answer\.$"),
             (["-display", dead], bare_environment(DISPLAY=":0.invalid"), rf"the X display \"{dead}\""),
+            # Qt takes its own options out of the command line before it fails to connect.
+            (["-platform", "xcb"], bare_environment(),
+             r"^qeva: no display could be opened, as neither DISPLAY nor WAYLAND_DISPLAY is set\.$"),
+            (["-platform", "xcb", "-display", dead, GOOD[0][0]], bare_environment(),
+             rf"^qeva: no display could be opened: the X display \"{dead}\" did not answer\.$"),
+            (["--platform", "nosuch", "-style", "fusion"], bare_environment(),
+             r"^qeva: no display could be opened: the \"nosuch\" platform did not answer\.$"),
         ]
         for args, env, pattern in cases:
             code, out, err = run(qeva, *args, env=env, cwd=folder)
@@ -276,7 +310,18 @@ def case_no_display(qeva, manpage, version):
         shutil.rmtree(folder)
 
 
-def man_options(manpage):
+# Per language: the locale it runs in, the heading of --help's options, the manual's sections.
+LANGUAGES = {
+    "en": ("C.UTF-8", "Options:",
+           ("NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS", "FILES")),
+    "de": ("de_DE.UTF-8", "Optionen:",
+           ("BEZEICHNUNG", "ÜBERSICHT", "BESCHREIBUNG", "OPTIONEN", "EXIT-STATUS", "DATEIEN")),
+    "es": ("es_ES.UTF-8", "Opciones:",
+           ("NOMBRE", "SINOPSIS", "DESCRIPCIÓN", "OPCIONES", "ESTADO DE SALIDA", "ARCHIVOS")),
+}
+
+
+def man_options(manpage, heading="OPTIONS"):
     """The manual's options section as {spelling: first sentence}."""
     def plain(line):
         m = re.match(r"\.(B|I|BR|RB|IR|RI|BI|IB)\s+(.*)", line)
@@ -286,43 +331,125 @@ def man_options(manpage):
             line = (" " if len(m.group(1)) == 1 else "").join(args)
         return line.replace("\\-", "-").replace("\\%", "").replace("\\&", "").replace("\\c", "")
 
-    with open(manpage) as f:
+    with open(manpage, encoding="utf-8") as f:
         text = f.read()
-    section = text.split(".SH OPTIONS\n", 1)[1].split("\n.SH ", 1)[0]
+    section = text.split(f".SH {heading}\n", 1)[1].split("\n.SH ", 1)[0]
     options = {}
     for entry in section.split(".TP\n")[1:]:
         lines = entry.split("\n")
         spelling = plain(lines[0])
-        body = []
+        body = ""
         for line in lines[1:]:
             if line.startswith((".RS", ".PP", ".IP")):
                 break
-            body.append(plain(line))
-        options[spelling] = re.split(r"(?<=\.)\s", " ".join(body), 1)[0]
+            # A line that ends in \c runs on into the next one without a space.
+            body += plain(line) + ("" if line.endswith("\\c") else " ")
+        options[spelling] = re.split(r"(?<=\.)\s", body.strip(), 1)[0]
     return options, text
 
 
-def case_manual(qeva, manpage, version):
-    code, out, _ = run(qeva, "--help")
+def case_manual(qeva, manpage, version, language="en"):
+    locale, options_heading, sections = LANGUAGES[language]
+    code, out, _ = run(qeva, "--help", env=bare_environment(LC_ALL=locale, LANG=locale))
     expect(code == 0, "--help failed")
+    expect(f"\n{options_heading}\n" in out, f"--help is not in the manual's language:\n{out}")
+    if language != "en":
+        manpage = re.sub(r"\.1$", f".{language}.1", manpage)
     helped = {}
     current = None
-    for line in out.split("\nOptions:\n", 1)[1].split("\n\n", 1)[0].splitlines():
+    for line in out.split(f"\n{options_heading}\n", 1)[1].split("\n\n", 1)[0].splitlines():
         m = re.match(r"  (\S.*?)\s{2,}(.*)", line)
         if m:
             current = m.group(1)
             helped[current] = m.group(2)
         elif current:
             helped[current] += " " + line.strip()
-    documented, text = man_options(manpage)
+    documented, text = man_options(manpage, sections[3])
     expect(set(helped) == set(documented),
            f"--help lists {sorted(helped)}, the manual {sorted(documented)}")
     for option, description in helped.items():
         expect(documented[option] == description,
                f"{option}: --help says {description!r}, the manual {documented[option]!r}")
     expect(f'"qeva {version}"' in text.split("\n", 2)[1], f"the manual's title line is not of qeva {version}")
-    for section in ("NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS", "FILES"):
-        expect(f"\n.SH {section}\n" in text, f"the manual has no {section} section")
+    for section in sections:
+        expect(re.search(rf'\n\.SH "?{section}"?\n', text.replace("\\-", "-")),
+               f"{manpage} has no {section} section")
+
+
+def case_manual_de(qeva, manpage, version):
+    case_manual(qeva, manpage, version, "de")
+
+
+def case_manual_es(qeva, manpage, version):
+    case_manual(qeva, manpage, version, "es")
+
+
+def language_environment(**settings):
+    """The environment of a person whose desktop sets only the given locale variables."""
+    env = bare_environment()
+    for k in ("LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"):
+        env.pop(k, None)
+    env.update(settings)
+    return env
+
+
+GERMAN = dict(LANG="de_DE.UTF-8")
+SPANISH = dict(LANG="es_ES.UTF-8")
+
+
+def case_languages(qeva, manpage, version):
+    # The help and the usage errors in the language the locale asks for, gettext's way:
+    # LANGUAGE first, then LC_ALL, LC_MESSAGES and LANG; C and POSIX are English whatever
+    # LANGUAGE says.
+    _, english, _ = run(qeva, "--help")
+    helps = {
+        "de": ("Aufruf: ", "[Optionen] [DATEI...]", "Diese Hilfe anzeigen und beenden."),
+        "es": ("Uso: ", "[opciones] [ARCHIVO...]", "Muestra esta ayuda y termina."),
+    }
+    settings = [
+        (GERMAN, "de"), (SPANISH, "es"), (dict(LANG="de_AT.UTF-8"), "de"),
+        (dict(LANG="de_DE.UTF-8", LANGUAGE="es"), "es"),
+        (dict(LANG="de_DE.UTF-8", LC_MESSAGES="es_MX.UTF-8"), "es"),
+        (dict(LANG="es_ES.UTF-8", LC_ALL="de_CH.UTF-8"), "de"),
+        (dict(LANG="fr_FR.UTF-8", LANGUAGE="fr:de"), "de"),
+        (dict(LANG="fr_FR.UTF-8"), "en"), (dict(LC_ALL="C", LANGUAGE="de"), "en"),
+        (dict(LANG="de_DE.UTF-8", LANGUAGE="en_GB:de"), "en"), ({}, "en"),
+    ]
+    for env, language in settings:
+        code, out, err = run(qeva, "--help", env=language_environment(**env))
+        expect(code == 0 and err == "", f"{env}: --help ended with {code}: {err!r}")
+        if language == "en":
+            expect(out == english, f"{env}: the help is not the English one:\n{out}")
+            continue
+        usage, synopsis, option = helps[language]
+        expect(re.search(rf"^{usage}\S*qeva {re.escape(synopsis)}$", out, re.M) and option in out,
+               f"{env}: the help is not in {language}:\n{out}")
+    errors = {
+        "de": "qeva: --score braucht mindestens eine Antwortdatei. Siehe „qeva --help“.\n",
+        "es": "qeva: --score necesita al menos un archivo de respuestas. Pruebe «qeva --help».\n",
+    }
+    for env, language in ((GERMAN, "de"), (SPANISH, "es")):
+        code, out, err = run(qeva, "--score", env=language_environment(**env))
+        expect((code, out, err) == (2, "", errors[language]), f"{env}: --score alone gave {code} {err!r}")
+        code, out, err = run(qeva, env=language_environment(**env))
+        expect(code == 1 and err.startswith("qeva: ") and "DISPLAY" in err and "display" not in err,
+               f"{env}: no display reads {err!r}")
+
+    # What scripts read is the same in every language: the version, the scores, the JSON,
+    # and the refusals of files that cannot be scored.
+    folder = tempfile.mkdtemp(prefix="qeva-cli-")
+    try:
+        write_good(folder)
+        patterns = write_refused(folder)
+        names = [g[0] for g in GOOD] + [n for n in patterns if n != "pipe.qev"]
+        for args in (["--version"], ["--score", *names], ["--score", "--json", *names]):
+            english = run(qeva, *args, cwd=folder)
+            for env in (GERMAN, SPANISH):
+                translated = run(qeva, *args, env=language_environment(**env), cwd=folder)
+                expect(translated == english,
+                       f"{env}: qeva {args[0]} differs from English:\n{translated}\n{english}")
+    finally:
+        shutil.rmtree(folder)
 
 
 def main():

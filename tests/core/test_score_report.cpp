@@ -134,11 +134,11 @@ private slots:
             << QByteArray("1\r\n" + QByteArray("1\r\n").repeated(7) + "3\r\n") << QString();
         QTest::newRow("line 1 out of range") << QByteArray("71\r\n") << QString();
         QTest::newRow("fresh sheet") << QByteArray::fromStdString(fresh)
-                                     << "cannot be scored: 70 of the 70 items have no answer "
-                                        "(items 1-70).";
+                                     << "cannot be scored: 70 of the 70 questions have no answer "
+                                        "(questions 1-70).";
         QTest::newRow("three unanswered")
             << QByteArray::fromStdString(allButThree)
-            << "cannot be scored: 3 of the 70 items have no answer (items 12, 40, 41).";
+            << "cannot be scored: 3 of the 70 questions have no answer (questions 12, 40, 41).";
     }
     void refusals() {
         QFETCH(QByteArray, bytes);
@@ -160,8 +160,9 @@ private slots:
     void oneUnansweredItem() {
         std::string sheet = sheetWith({0, 0, 0, 0});
         sheet[std::size_t(3 + 3 * 69)] = '0'; // item 70
-        QCOMPARE(ScoreAnswerBytes("f", sheet).refusal,
-                 std::string("cannot be scored: 1 of the 70 items has no answer (item 70)."));
+        QCOMPARE(
+            ScoreAnswerBytes("f", sheet).refusal,
+            std::string("cannot be scored: 1 of the 70 questions has no answer (question 70)."));
     }
 
     void itemLists_data() {

@@ -5,6 +5,7 @@
 #include "app/Startup.h"
 #include "dialogs/Instructions.h"
 #include "tests/support/Child.h"
+#include "tests/support/Languages.h"
 #include "ui/ConnectorLine.h"
 
 using namespace qeva;
@@ -56,11 +57,22 @@ class CalloutsTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { prepareApplication(); }
+    void noLineCrossesAnotherCallout_data() { languageRows(); }
     void noLineCrossesAnotherCallout();
+    void calloutWordsStandOnClearGround_data() { languageRows(); }
     void calloutWordsStandOnClearGround();
+
+private:
+    static void languageRows() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : test::everyLanguage())
+            QTest::newRow(qPrintable(test::rowName(language))) << language;
+    }
 };
 
 void CalloutsTest::noLineCrossesAnotherCallout() {
+    QFETCH(QString, language);
+    const test::InLanguage inLanguage(language);
     Instructions window;
     const QList<ConnectorLine*> lines = window.findChildren<ConnectorLine*>();
     QCOMPARE(lines.size(), 17);
@@ -87,6 +99,8 @@ void CalloutsTest::noLineCrossesAnotherCallout() {
 
 void CalloutsTest::calloutWordsStandOnClearGround() {
     // Nothing of the picture beneath, its frame, bars, buttons or logo, shows among the words.
+    QFETCH(QString, language);
+    const test::InLanguage inLanguage(language);
     Instructions window;
     const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const qreal ratio = shot.devicePixelRatio();

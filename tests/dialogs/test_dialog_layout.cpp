@@ -9,6 +9,7 @@
 #include "app/Startup.h"
 #include "assets/Pictures.h"
 #include "tests/dialogs/DialogWindow.h"
+#include "tests/support/Languages.h"
 #include "ui/ProgramTexts.h"
 #include "ui/WindowStyle.h"
 
@@ -193,13 +194,17 @@ void DialogLayoutTest::labelLook() {
 
 void DialogLayoutTest::textsFitTheirLabels_data() {
     QTest::addColumn<QString>("window");
-    for (const QString& name : AllWindows)
-        QTest::newRow(qPrintable(name)) << name;
+    QTest::addColumn<QString>("language");
+    for (const QString& language : everyLanguage())
+        for (const QString& name : AllWindows)
+            QTest::newRow(qPrintable(name + ' ' + rowName(language))) << name << language;
 }
 
 void DialogLayoutTest::textsFitTheirLabels() {
     QFETCH(QString, window);
+    QFETCH(QString, language);
 
+    const InLanguage inLanguage(language);
     DialogWindow w(window);
     for (QLabel* l : w.dialog->findChildren<QLabel*>()) {
         if (l->text().isEmpty())

@@ -9,23 +9,20 @@ events a reader speaks from.
 
 Run it inside a D-Bus session of its own, as the suite does:
 
-    dbus-run-session -- /usr/bin/python3 tests/e2e/atspi_session.py build/test/qeva /tmp/atspi
+    dbus-run-session -- /usr/bin/python3 tests/e2e/atspi_session.py build/test/bin/qeva /tmp/atspi
 
 It starts the accessibility bus and registry, a throw-away X desktop (Xvfb + openbox) and
 qeva with Qt's accessibility switched on. OUTDIR receives qeva's output."""
 
-import argparse
 import os
-import shutil
-import subprocess
 import sys
 import time
 
 sys.dont_write_bytecode = True  # nothing is written into the source tree
-from desktop import Desktop, Failure, wait_for
-from session import answer_for, question_title
+import runner
+from desktop import Failure, wait_for
+from sheet import *  # noqa: F403 (the program's titles, places and colours)
 
-QUESTION_COUNT = 70
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 REGISTRY = "/usr/libexec/at-spi2-registryd"
 # A press must be answered at once, also one that opens a modal window; the bus's own
@@ -37,10 +34,6 @@ SETTLE_ROUND_TRIPS = 20
 
 pyatspi = None
 GLib = None
-
-
-def log(message):
-    print(f"[atspi] {message}", flush=True)
 
 
 def start_bus(desktop):
@@ -159,18 +152,13 @@ class Session:
         self.desktop = desktop
         self.outdir = outdir
         self.events = Events()
-        env = desktop.env
-        env.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-                   QT_FORCE_STDERR_LOGGING="1")
         self.log_path = os.path.join(outdir, "qeva-output.txt")
-        self.log_file = open(self.log_path, "wb")
         # A folder of its own to start in: the file dialogs list it, and the build folder
         # changes under them while the other sessions run.
         workdir = os.path.join(desktop.home, "work")
         os.makedirs(workdir, exist_ok=True)
-        self.process = subprocess.Popen([qeva], env=env, cwd=workdir, stdout=self.log_file,
-                                        stderr=subprocess.STDOUT, start_new_session=True)
-        desktop.processes.append(self.process)
+        self.process = desktop.launch([qeva], cwd=workdir, output=self.log_path, env=dict(
+            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_FORCE_STDERR_LOGGING="1"))
         self.app = wait_for("qeva on the accessibility bus", self.find_app, timeout=20)
 
     def find_app(self):
@@ -187,7 +175,6 @@ class Session:
         return None
 
     def output(self):
-        self.log_file.flush()
         with open(self.log_path, "rb") as f:
             return f.read().decode(errors="replace")
 
@@ -287,7 +274,7 @@ class Session:
     # The run --------------------------------------------------------------------------------
 
     def run(self):
-        disclaimer = self.window("QEVA Calculator Disclaimer")
+        disclaimer = self.window(DISCLAIMER)
         if disclaimer.getRoleName() != "dialog":
             raise Failure(f"the disclaimer is a {disclaimer.getRoleName()}")
         ok, cancel, about_button = (self.find(disclaimer, "push button", n)
@@ -298,25 +285,25 @@ class Session:
         # About over the disclaimer: the disclaimer's buttons do nothing while it is open;
         # above all Cancel does not end the program under the about box.
         self.press(about_button)
-        about = self.window("About QEVA")
+        about = self.window(ABOUT)
         self.check_no_clutter(about)
         self.find(about, "image")
         self.blocked_presses_change_nothing(
             [(cancel, "Press"), (ok, "Press"), (about_button, "Press"), (cancel, "SetFocus")],
             "the about box")
         self.press(self.find(about, "push button", "OK"))
-        self.gone("About QEVA")
+        self.gone(ABOUT)
         self.press(ok)
-        self.gone("QEVA Calculator Disclaimer")
+        self.gone(DISCLAIMER)
 
-        instructions = self.window("QEVA: Instructions")
+        instructions = self.window(INSTRUCTIONS)
         self.check_no_clutter(instructions)
         labels = [a.name for a in walk(instructions) if a.getRoleName() == "label"]
         for callout in ("Menus", "Tabulate", "Choice Buttons", "Current Question"):
             if callout not in labels:
                 raise Failure(f"the callout {callout!r} is not read in the instructions: {labels}")
         self.press(self.find(instructions, "push button", "OK"))
-        self.gone("QEVA: Instructions")
+        self.gone(INSTRUCTIONS)
 
         question = self.window(question_title(1))
         self.check_questionnaire(question, 1)
@@ -421,14 +408,14 @@ class Session:
         # Jump To: the press is answered while the box is open; the box's entry carries the
         # prompt; the questionnaire behind it ignores presses.
         self.press(self.menu_item(question, "Jump To"))
-        jump = self.window("Jump To")
+        jump = self.window(JUMP)
         entry = self.find(jump, "text")
         if "Please enter desired question number" not in entry.name:
             raise Failure(f"the jump entry is read as {entry.name!r}")
         self.blocked_presses_change_nothing(self.blockers(question), "the jump box")
         entry.queryEditableText().setTextContents("12")
         self.press(self.find(jump, "push button", "OK"))
-        self.gone("Jump To")
+        self.gone(JUMP)
         wait_for("the jump to item 12", lambda: question.name == question_title(12))
 
         # Exit with an unsaved answer asks first; the question box answers presses, the window
@@ -447,7 +434,7 @@ class Session:
                 raise Failure(f"cancelling {command} left the questionnaire at {question.name!r}")
 
         # The file dialogs open and close through presses alone.
-        for command, title in (("Save", "Choose a save file"), ("Open", "Choose an file to open")):
+        for command, title in (("Save", SAVE_DIALOG), ("Open", OPEN_DIALOG)):
             self.press(self.menu_item(question, command))
             dialog = self.window(title)
             self.blocked_presses_change_nothing(self.blockers(question), f"the {command} dialog")
@@ -455,7 +442,7 @@ class Session:
             self.gone(title)
 
         # Instructions and About from the Help menu.
-        for command, title in (("Instructions", "QEVA: Instructions"), ("About", "About QEVA")):
+        for command, title in (("Instructions", INSTRUCTIONS), ("About", ABOUT)):
             self.press(self.menu_item(question, command))
             window = self.window(title)
             self.check_no_clutter(window)
@@ -487,7 +474,7 @@ class Session:
     def check_results(self, question):
         tabulate = self.find(question, "push button", "TABULATE RESULTS")
         self.press(tabulate)
-        results = self.window("QEVA Results")
+        results = self.window(RESULTS)
         self.check_no_clutter(results)
         bars = [a for a in walk(results) if a.getRoleName() == "progress bar"]
         if len(bars) != 8:
@@ -512,14 +499,14 @@ class Session:
                           (self.find(question, "push button", "First question"), "Press")),
             "the results window")
         self.press(self.find(results, "push button", "OK"))
-        self.gone("QEVA Results")
+        self.gone(RESULTS)
         if question.name != question_title(70):
             raise Failure(f"after the results the questionnaire reads {question.name!r}")
 
     def check_novelties(self, question):
         tabulate = self.find(question, "push button", "TABULATE RESULTS")
-        for command, title, button in (("Bells", "Bells", "Yeah, Yeah..."),
-                                       ("Whistles", "Whistles", "Whatever")):
+        for command, title, button in (("Bells", BELLS, "Yeah, Yeah..."),
+                                       ("Whistles", WHISTLES, "Whatever")):
             self.press(self.menu_item(question, command))
             window = self.window(title)
             self.check_no_clutter(window)
@@ -542,37 +529,27 @@ class Session:
         log("Exit ends the program")
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("qeva")
-    parser.add_argument("outdir")
-    args = parser.parse_args()
-    shutil.rmtree(args.outdir, ignore_errors=True)
-    os.makedirs(args.outdir)
-    with Desktop() as desktop:
-        start_bus(desktop)
-        import_pyatspi()  # only now: the library looks the bus up once
-        session = Session(desktop, os.path.abspath(args.qeva), args.outdir)
+def log(message):
+    runner.log(f"[atspi] {message}")
+
+
+def steps(desktop, args):
+    start_bus(desktop)
+    import_pyatspi()  # only now: the library looks the bus up once
+    session = Session(desktop, args.qeva, args.outdir)
+    try:
+        session.run()
+    except BaseException:
         try:
-            session.run()
-        except BaseException:
-            try:
-                for w in children(session.app):
-                    log(f"window {describe(w)} {sorted(states(w))}")
-                    for a in walk(w):
-                        log(f"    {describe(a)} {sorted(states(a))}")
-            except Exception:
-                pass
-            if session.process.poll() is None:
-                session.process.kill()
-            log("qeva's output:\n" + session.output())
-            raise
-    log("passed")
+            for w in children(session.app):
+                log(f"window {describe(w)} {sorted(states(w))}")
+                for a in walk(w):
+                    log(f"    {describe(a)} {sorted(states(a))}")
+        except Exception:
+            pass
+        log("qeva's output:\n" + session.output())
+        raise
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as e:
-        print(f"FAIL: {e}", file=sys.stderr)
-        sys.exit(1)
+    sys.exit(runner.main(steps, "atspi", clean=(".png", ".txt")))

@@ -11,12 +11,22 @@ import subprocess
 import tempfile
 import time
 
-TWIPS_PER_PIXEL = 15
+from sheet import px
+
+# Where a program may keep things of a person's: each is set to a folder of the desktop's own.
+PRIVATE_FOLDERS = {"HOME": "", "XDG_DATA_HOME": ".local/share", "XDG_CONFIG_HOME": ".config",
+                   "XDG_CACHE_HOME": ".cache", "XDG_STATE_HOME": ".local/state",
+                   "XDG_RUNTIME_DIR": "runtime"}
 
 
-def px(twips):
-    """Design units to pixels, rounded as the program rounds them."""
-    return (twips + TWIPS_PER_PIXEL // 2) // TWIPS_PER_PIXEL
+def private_folders(home):
+    """HOME and every XDG folder within `home`, made there (the runtime folder only its
+    owner's, as the XDG rules want it)."""
+    folders = {}
+    for name, below in PRIVATE_FOLDERS.items():
+        folders[name] = os.path.join(home, below) if below else home
+        os.makedirs(folders[name], mode=0o700, exist_ok=True)
+    return folders
 
 
 class Failure(Exception):
@@ -62,6 +72,7 @@ class Window:
     def __init__(self, desktop, wid):
         self.desktop = desktop
         self.id = wid
+        self.found_as = None  # the title it was found by
 
     def title(self):
         return self.desktop.run("xdotool", "getwindowname", str(self.id), check=False).strip()
@@ -111,13 +122,15 @@ class Desktop:
         if window_manager is not None:  # False: a bare X screen, as kiosks and remote desktops have
             self.window_manager = window_manager
         self.processes = []
+        self.at_stop = []  # called once every process has ended, before the home goes
         self.home = tempfile.mkdtemp(prefix="qeva-e2e-home-")
         os.chmod(self.home, 0o700)
         self.env = dict(os.environ)
         for k in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "SESSION_MANAGER"):
             self.env.pop(k, None)
-        self.env.update(HOME=self.home, XDG_RUNTIME_DIR=self.home, XDG_CONFIG_HOME=f"{self.home}/.config",
-                        LANG="C.UTF-8", LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb")
+        # Nothing the programs do may reach the files of the person running the tests.
+        self.env.update(private_folders(self.home))
+        self.env.update(LANG="C.UTF-8", LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb")
 
     def __enter__(self):
         try:
@@ -164,9 +177,19 @@ class Desktop:
         wait_for("openbox to manage the screen", lambda: re.search(
             r"window id # 0x", self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)))
 
-    def launch(self, argv, cwd=None):
-        p = subprocess.Popen(argv, env=self.env, cwd=cwd, stdout=subprocess.PIPE,
-                             stderr=subprocess.STDOUT, start_new_session=True)
+    def launch(self, argv, cwd=None, output=None, env=None):
+        """Starts a program on the desktop, with `env` added to the desktop's environment; its
+        output and errors go to the file `output`, or else to a pipe."""
+        return self.start_process(argv, dict(self.env, **(env or {})), cwd, output)
+
+    def start_process(self, argv, env, cwd, output):
+        if output:
+            with open(output, "wb") as out:
+                p = subprocess.Popen(argv, env=env, cwd=cwd, stdout=out, stderr=subprocess.STDOUT,
+                                     start_new_session=True)
+        else:
+            p = subprocess.Popen(argv, env=env, cwd=cwd, stdout=subprocess.PIPE,
+                                 stderr=subprocess.STDOUT, start_new_session=True)
         self.processes.append(p)
         return p
 
@@ -183,6 +206,8 @@ class Desktop:
                     os.killpg(p.pid, signal.SIGKILL)
                     p.wait()
         self.processes.clear()
+        while self.at_stop:
+            self.at_stop.pop()()
         shutil.rmtree(self.home, ignore_errors=True)
 
     def run(self, *argv, check=True):
@@ -211,6 +236,16 @@ class Desktop:
             if title:
                 found[int(i)] = title
         return found
+
+    def window(self, wid):
+        return Window(self, wid)
+
+    def describe(self, wid):
+        return self.run("xwininfo", "-id", str(wid), check=False).split("geometry")[-1].strip()
+
+    def wait_for_menu(self, pid):
+        """Waits for a menu of the process to drop down."""
+        wait_for("the menu to drop down", lambda: self.popups(pid))
 
     def popups(self, pid):
         """The visible pop-up windows of a process (menus, completion lists, tool tips): those

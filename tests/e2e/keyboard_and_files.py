@@ -5,21 +5,21 @@ manager, where every dialog must give the keyboard back when it closes."""
 import os
 
 from desktop import Failure
-from sheet import QUESTION_COUNT, answer_for, question_title, read, sheet_bytes
+from sheet import *  # noqa: F403 (the program's titles, places and colours)
 
 
 class KeyboardAndFiles:
     """Scenarios of the Session, which supplies the means (window, gone, back_to, ...)."""
 
     def start_questionnaire(self):
-        return self.start_questionnaire_from(self.window("QEVA Calculator Disclaimer"))
+        return self.start_questionnaire_from(self.window(DISCLAIMER))
 
     def start_questionnaire_from(self, disclaimer):
         """Through the opening windows by keyboard: Enter on the disclaimer's OK, then on the
         instructions' OK."""
         self.desktop.key("Return")
         self.gone(disclaimer)
-        instructions = self.window("QEVA: Instructions")
+        instructions = self.window(INSTRUCTIONS)
         self.desktop.key("Return")
         self.gone(instructions)
         question = self.window(question_title(1))
@@ -28,19 +28,19 @@ class KeyboardAndFiles:
 
     def open_file(self, question, name, item):
         self.desktop.key("ctrl+o")
-        self.enter_name(self.window("Choose an file to open"), name)
+        self.enter_name(self.window(OPEN_DIALOG), name)
         self.retitled(question, question_title(item))
         self.back_to(question, item)
 
     def change_answer(self, question, dy, item, code):
-        question.click_twips(1920, 960 if code == 1 else 1245, 4695, 255, dy=dy)
+        question.click_twips(*CHOICES[code], dy=dy)
         self.retitled(question, question_title(item + 1))
 
     def open_over_unsaved(self, name):
         """Ctrl+O, the name and Enter: the file passes, so the question comes."""
         self.desktop.key("ctrl+o")
-        self.enter_name(self.window("Choose an file to open"), name)
-        return self.window("QEVA")
+        self.enter_name(self.window(OPEN_DIALOG), name)
+        return self.window(ASKED)
 
     def run_unsaved_open(self):
         """Open over answers that were never saved, each button of the question followed to
@@ -79,7 +79,7 @@ class KeyboardAndFiles:
         asked = self.open_over_unsaved("fileB.qev")
         self.desktop.key("Return")
         self.gone(asked)
-        dialog = self.window("Choose a save file")
+        dialog = self.window(SAVE_DIALOG)
         self.desktop.key("Escape")
         self.gone(dialog)
         self.back_to(question, 6)
@@ -90,7 +90,7 @@ class KeyboardAndFiles:
         asked = self.open_over_unsaved("fileB.qev")
         self.desktop.key("Return")
         self.gone(asked)
-        dialog = self.window("Choose a save file")
+        dialog = self.window(SAVE_DIALOG)
         self.shoot(dialog, "save-offers-the-sheets-file")
         self.desktop.key("Return")
         self.gone(dialog)
@@ -119,7 +119,7 @@ class KeyboardAndFiles:
         asked = self.open_over_unsaved("fileB.qev")
         self.desktop.key("Return")
         self.gone(asked)
-        dialog = self.window("Choose a save file")
+        dialog = self.window(SAVE_DIALOG)
         self.desktop.type("fileB.qev")
         self.desktop.key("Return")
         self.gone(dialog)
@@ -135,9 +135,9 @@ class KeyboardAndFiles:
         """No window manager: every window the program opens takes the keyboard, and when it
         closes the window beneath has it again, without a click."""
         # The disclaimer's buttons by keyboard: Tab twice from OK to About, and back.
-        disclaimer = self.window("QEVA Calculator Disclaimer")
+        disclaimer = self.window(DISCLAIMER)
         self.desktop.key("Tab", "Tab", "Return")
-        about = self.window("About QEVA")
+        about = self.window(ABOUT)
         self.desktop.key("Return")
         self.gone(about)
         self.back_to(disclaimer)
@@ -145,7 +145,7 @@ class KeyboardAndFiles:
         question, dy = self.start_questionnaire_from(disclaimer)
 
         self.desktop.key("ctrl+j")
-        jump = self.window("Jump To")
+        jump = self.window(JUMP)
         self.desktop.key("ctrl+a")
         self.desktop.type("12")
         self.desktop.key("Return")
@@ -154,13 +154,13 @@ class KeyboardAndFiles:
         self.back_to(question, 12)
 
         self.desktop.key("ctrl+i")
-        instructions = self.window("QEVA: Instructions")
+        instructions = self.window(INSTRUCTIONS)
         self.desktop.key("Return")
         self.gone(instructions)
         self.back_to(question, 12)
 
-        for menu, key, title in (("alt+h", "a", "About QEVA"), ("alt+s", "b", "Bells"),
-                                 ("alt+s", "w", "Whistles")):
+        for menu, key, title in (("alt+h", "a", ABOUT), ("alt+s", "b", BELLS),
+                                 ("alt+s", "w", WHISTLES)):
             shown = self.from_menu(menu, key, title)
             self.desktop.key("Return")
             self.gone(shown)
@@ -172,8 +172,8 @@ class KeyboardAndFiles:
         with open(os.path.join(self.outdir, "complete.qev"), "wb") as f:
             f.write(sheet_bytes(3, codes))
         self.open_file(question, "complete.qev", 3)
-        question.click_twips(1680, 120, 2295, 495, dy=dy)  # TABULATE RESULTS
-        results = self.window("QEVA Results")
+        question.click_twips(*TABULATE, dy=dy)
+        results = self.window(RESULTS)
         self.check_bars(results)
         self.desktop.key("Return")
         self.gone(results)
@@ -182,12 +182,12 @@ class KeyboardAndFiles:
         # The question before unsaved answers are lost, then the save dialog.
         self.change_answer(question, dy, 3, 3 - codes[2])
         self.desktop.key("ctrl+x")
-        asked = self.window("QEVA")
+        asked = self.window(ASKED)
         self.desktop.key("Escape")
         self.gone(asked)
         self.back_to(question, 4)
         self.desktop.key("ctrl+s")
-        self.enter_name(self.window("Choose a save file"), "changed.qev")
+        self.enter_name(self.window(SAVE_DIALOG), "changed.qev")
         self.back_to(question, 4)
         codes[2] = 3 - codes[2]
         if read(os.path.join(self.outdir, "changed.qev")) != sheet_bytes(4, codes):

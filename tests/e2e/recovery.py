@@ -8,20 +8,18 @@ Each scenario starts one desktop and as many programs on it as it needs, one aft
 side by side; the recovery folder is the desktop's own ($HOME/.local/share/qeva), or a small
 tmpfs for the full and read-only cases (root only)."""
 
-import argparse
 import glob
 import os
 import signal
 import subprocess
 import sys
-import time
 
 sys.dont_write_bytecode = True  # nothing is written into the source tree
-from desktop import Desktop, Failure, Window, wait_for
-from session import Session, log
-from sheet import QUESTION_COUNT, answer_for, question_title, read, sheet_bytes
-
-SKIP = 77
+import runner
+from desktop import Desktop, Failure, wait_for
+from runner import log
+from session import Session
+from sheet import *  # noqa: F403 (the program's titles, places and colours)
 
 
 def sheet_of(current, answers):
@@ -51,16 +49,15 @@ class Program(Session):
         self.through_opening_windows()
         wid = wait_for(f"the questionnaire (open: {list(self.windows().values())})",
                        lambda: self.find_window(question_title(1)))
-        self.question = Window(self.desktop, wid)
+        self.question = self.desktop.window(wid)
         self.dy = self.menu_offset(self.question)
-        offer = self.window("QEVA")
+        offer = self.window(ASKED)
         self.shoot(offer, "offer")
         return offer
 
     def answer(self, first, last):
         for item in range(first, last + 1):
-            code = answer_for(item)
-            self.question.click_twips(1920, 960 if code == 1 else 1245, 4695, 255, dy=self.dy)
+            self.question.click_twips(*CHOICES[answer_for(item)], dy=self.dy)
             self.retitled(self.question, question_title(min(item + 1, 70)))
 
     def save(self, name):
@@ -69,7 +66,7 @@ class Program(Session):
         if os.path.exists(path):
             os.remove(path)
         self.desktop.key("ctrl+s")
-        self.enter_name(self.window("Choose a save file"), name)
+        self.enter_name(self.window(SAVE_DIALOG), name)
         return wait_for("the answer file to be written", lambda: os.path.exists(path) and read(path))
 
     def kill(self):
@@ -80,10 +77,10 @@ class Program(Session):
         """Exit; the unsaved answers are saved through the question's default button, and
         once saved the program ends."""
         self.desktop.key("ctrl+x")
-        asked = self.window("QEVA")
+        asked = self.window(ASKED)
         self.desktop.key("Return")  # Save
         self.gone(asked)
-        self.window("Choose a save file")
+        self.window(SAVE_DIALOG)
         self.desktop.type(name)
         self.desktop.key("Return")
         self.expect_exit()
@@ -265,50 +262,27 @@ class Scenarios:
         self.unwritable(read_only)
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("qeva")
-    parser.add_argument("outdir")
-    parser.add_argument("--scenario", required=True,
-                        choices=("restore", "discard", "clean", "two", "startfile", "damaged", "full",
-                                 "readonly"))
-    args = parser.parse_args()
-    os.makedirs(args.outdir, exist_ok=True)
-    for old in os.listdir(args.outdir):
-        if old.endswith((".png", ".qev")):
-            os.remove(os.path.join(args.outdir, old))
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(3))
+SCENARIOS = ("restore", "discard", "clean", "two", "startfile", "damaged", "full", "readonly")
+TMPFS = ("full", "readonly")
 
-    tmpfs = args.scenario in ("full", "readonly")
-    if tmpfs and os.geteuid() != 0:
-        print("needs root for a tmpfs mount", file=sys.stderr)
-        return SKIP
 
-    with Desktop() as desktop:
-        mount = None
-        if tmpfs:
-            mount = os.path.join(desktop.home, "data")
-            os.makedirs(mount)
-            subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", mount], check=True)
-            desktop.env["XDG_DATA_HOME"] = mount
-        folder = os.path.join(desktop.env.get("XDG_DATA_HOME", os.path.join(desktop.home, ".local/share")), "qeva")
-        try:
-            scenarios = Scenarios(desktop, os.path.abspath(args.qeva), os.path.abspath(args.outdir), folder)
-            getattr(scenarios, "run_" + args.scenario)()
-        except Failure as failure:
-            try:
-                desktop.run("import", "-window", "root", os.path.join(args.outdir, "failure.png"))
-            except Failure:
-                pass
-            print(f"FAILED: {failure}", file=sys.stderr)
-            return 1
-        finally:
-            if mount:
-                desktop.stop()  # the programs go before their folder does
-                subprocess.run(["umount", "-l", mount], check=False)
-    print(f"recovery {args.scenario}: passed")
-    return 0
+def desktop_for(args):
+    if args.scenario in TMPFS and os.geteuid() != 0:
+        raise runner.Skip("needs root for a tmpfs mount")
+    return Desktop()
+
+
+def steps(desktop, args):
+    if args.scenario in TMPFS:
+        mount = os.path.join(desktop.home, "data")
+        os.makedirs(mount)
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", mount], check=True)
+        # The programs go before their folder does.
+        desktop.at_stop.append(lambda: subprocess.run(["umount", "-l", mount], check=False))
+        desktop.env["XDG_DATA_HOME"] = mount
+    folder = os.path.join(desktop.env["XDG_DATA_HOME"], "qeva")
+    getattr(Scenarios(desktop, args.qeva, args.outdir, folder), "run_" + args.scenario)()
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(runner.main(steps, "recovery", scenarios=SCENARIOS, desktop=desktop_for))

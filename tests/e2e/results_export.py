@@ -5,18 +5,18 @@ machine without a printer, cancelled and then printed to a PDF file.
 
     results_export.py QEVA OUTDIR"""
 
-import argparse
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 
 sys.dont_write_bytecode = True  # nothing is written into the source tree
-from desktop import Desktop, Failure, Image, wait_for
-from session import Session, log
-from sheet import QUESTION_COUNT, answer_for, question_title, read, sheet_bytes
+import runner
+from desktop import Failure, Image, wait_for
+from runner import log
+from session import Session
+from sheet import *  # noqa: F403 (the program's titles, places and colours)
 
 
 class Results(Session):
@@ -24,27 +24,30 @@ class Results(Session):
         self.through_opening_windows()
         question = self.window(question_title(70))
         dy = self.menu_offset(question)
-        question.click_twips(1680, 120, 2295, 495, dy=dy)  # TABULATE RESULTS
-        return self.window("QEVA Results")
+        question.click_twips(*TABULATE, dy=dy)
+        return self.window(RESULTS)
 
     def menu_item(self, results, key):
         """Opens the context menu with a right click on the title text and picks an item by
         its access key."""
-        before = set(self.desktop.window_ids(self.process.pid))
-        results.click_twips(120, 120, 5055, 855, button=3)
-        wait_for("the context menu", lambda: set(self.desktop.window_ids(self.process.pid)) - before)
+        results.click_twips(*RESULTS_TITLE, button=3)
+        self.desktop.wait_for_menu(self.process.pid)
         self.desktop.key(key)
 
     def save_as(self, results, name):
         """Save As from the context menu, under `name` in the folder the program runs in."""
         self.menu_item(results, "a")
-        dialog = self.window("Save the results")
+        dialog = self.window(SAVE_RESULTS)
         self.shoot(dialog, "save-results")
         self.desktop.key("ctrl+a")  # over the name the dialog suggests
         self.enter_name(dialog, name)
         self.back_to(results)
         path = os.path.join(self.outdir, name)
         return wait_for(f"{path} to be written", lambda: os.path.exists(path) and read(path))
+
+    def maps_print_support(self):
+        with open(f"/proc/{self.process.pid}/maps") as maps:
+            return "libQt6PrintSupport" in maps.read()
 
     def run(self, outdir):
         results = self.open_results()
@@ -66,10 +69,15 @@ class Results(Session):
         self.save_as(results, "result.pdf")
         check_pdf(pdf)
 
+        # Printing is loaded on the first Print, not at start.
+        if self.maps_print_support():
+            raise Failure("Qt Print Support is loaded before the first Print")
         # Print, cancelled: nothing happens and the window stays.
         self.desktop.key("ctrl+p")
-        dialog = self.window("Print the results")
+        dialog = self.window(PRINT_RESULTS)
         self.shoot(dialog, "print")
+        if not self.maps_print_support():
+            raise Failure("the print dialog is shown without Qt Print Support loaded")
         self.desktop.key("Escape")
         self.gone(dialog)
         self.back_to(results)
@@ -77,7 +85,7 @@ class Results(Session):
         # named after the document, and Enter takes it.
         printed = os.path.join(self.desktop.home, "QEVA Results.pdf")
         self.desktop.key("ctrl+p")
-        dialog = self.window("Print the results")
+        dialog = self.window(PRINT_RESULTS)
         self.desktop.key("Return")
         self.gone(dialog)
         self.back_to(results)
@@ -104,35 +112,12 @@ def check_pdf(path):
     log(f"{os.path.basename(path)}: the result as text, one page")
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("qeva")
-    parser.add_argument("outdir")
-    args = parser.parse_args()
-    outdir = os.path.abspath(args.outdir)
-    os.makedirs(outdir, exist_ok=True)
-    for old in os.listdir(outdir):
-        if old.endswith((".png", ".pdf", ".qev")):
-            os.remove(os.path.join(outdir, old))
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(3))
-    sheet = os.path.join(outdir, "answered.qev")
+def steps(desktop, args):
+    sheet = os.path.join(args.outdir, "answered.qev")
     with open(sheet, "wb") as f:
-        f.write(sheet_bytes(70, [answer_for(i) for i in range(1, QUESTION_COUNT + 1)]))
-
-    with Desktop() as desktop:
-        session = Results(desktop, os.path.abspath(args.qeva), outdir, None, [sheet])
-        try:
-            session.run(outdir)
-        except Failure as failure:
-            try:
-                desktop.run("import", "-window", "root", os.path.join(outdir, "failure.png"))
-            except Failure:
-                pass
-            print(f"FAILED: {failure}", file=sys.stderr)
-            return 1
-    print("results export: passed")
-    return 0
+        f.write(answered_sheet())
+    Results(desktop, args.qeva, args.outdir, None, [sheet]).run(args.outdir)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(runner.main(steps, "results export", clean=(".png", ".pdf", ".qev", ".txt")))

@@ -9,29 +9,32 @@ its controls and with keystrokes typed at a person's pace, reading only what the
 The program runs in OUTDIR, which receives a screenshot of every window met on the way and the
 files the session saves; --docs also writes the framed screenshots that the README shows."""
 
-import argparse
 import os
-import signal
 import sys
-import time
 
 sys.dont_write_bytecode = True  # nothing is written into the source tree
-from desktop import Desktop, Failure, Window, px, wait_for
+import runner
+from desktop import Desktop, Failure, wait_for
 from keyboard_and_files import KeyboardAndFiles
-from sheet import QUESTION_COUNT, answer_for, question_title, read, sheet_bytes
-
-WHITE = (255, 255, 255)
-GREEN = (0, 128, 0)
+from runner import log
+from sheet import *  # noqa: F403 (the program's titles, places and colours)
 
 
 class Session(KeyboardAndFiles):
-    def __init__(self, desktop, qeva, outdir, docs, args=()):
+    """One run of qeva on a desktop, X11 (desktop.py) or Wayland (weston.py): the windows are
+    found, clicked and looked at through the desktop, so that a flow serves on both."""
+
+    started = 0
+
+    def __init__(self, desktop, qeva, outdir, docs, args=(), env=None):
         self.desktop = desktop
         self.outdir = outdir
         self.docs = docs
         self.shots = 0
+        Session.started += 1
+        self.output_path = os.path.join(outdir, f"qeva-output-{Session.started}.txt")
         # From a terminal in the output folder, so that a file named there is a relative path.
-        self.process = desktop.launch([qeva, *args], cwd=outdir)
+        self.process = desktop.launch([qeva, *args], cwd=outdir, output=self.output_path, env=env)
         self.seen = set()
 
     # What is on the screen -------------------------------------------------------------
@@ -44,11 +47,9 @@ class Session(KeyboardAndFiles):
         return found
 
     def output(self):
-        try:
-            out, _ = self.process.communicate(timeout=5)
-            return out.decode(errors="replace")
-        except Exception:
-            return ""
+        """What the program has written to stdout and stderr so far."""
+        with open(self.output_path, "rb") as f:
+            return f.read().decode(errors="replace")
 
     def window(self, title, timeout=10.0):
         """Waits for the window with exactly this title; it must also have the keyboard, as a
@@ -58,13 +59,17 @@ class Session(KeyboardAndFiles):
                 if t == title:
                     return wid
             return None
-        w = Window(self.desktop, wait_for(
+        w = self.desktop.window(wait_for(
             lambda: f"the window {title!r} (open: {list(self.windows().values())})", find, timeout))
+        w.found_as = title
         w.expect_keyboard()
         return w
 
     def gone(self, window, timeout=10.0):
-        wait_for(f"the window {window.title()!r} to close", lambda: window.id not in self.windows(), timeout)
+        # By its title too: on Wayland the next window may take a closed one's surface id at
+        # once.
+        title = window.found_as or window.title()
+        wait_for(f"the window {title!r} to close", lambda: self.windows().get(window.id) != title, timeout)
 
     def retitled(self, window, title, timeout=10.0):
         wait_for(lambda: f"the title {title!r} (it reads {window.title()!r})",
@@ -73,7 +78,7 @@ class Session(KeyboardAndFiles):
     def no_popups(self):
         left = self.desktop.popups(self.process.pid)
         if left:
-            shown = [self.desktop.run("xwininfo", "-id", str(i)).split("geometry")[-1].strip() for i in left]
+            shown = [self.desktop.describe(i) for i in left]
             raise Failure(f"pop-up windows of qeva are left on the screen: {shown}")
 
     def back_to(self, window, item=None):
@@ -107,35 +112,35 @@ class Session(KeyboardAndFiles):
     # The program's windows -------------------------------------------------------------
 
     def menu_offset(self, question):
-        """The questionnaire window's menu bar sits above its stated client area of
-        6690 x 1665 twips."""
+        """The questionnaire window's menu bar sits above its stated client area."""
         _, _, _, height = question.client()
-        offset = height - px(1665)
+        offset = height - px(SIZES["question"][1])
         if not 10 <= offset <= 40:
             raise Failure(f"the questionnaire window is {height} pixels high; no menu bar above its client area?")
         return offset
 
     def tabulate_area(self, question, dy):
         img = question.grab()
-        return list(img.pixels(px(1680), dy + px(120), px(2295), px(495)))
+        left, top, width, height = TABULATE
+        return list(img.pixels(px(left), dy + px(top), px(width), px(height)))
 
     def run_full(self):
-        disclaimer = self.window("QEVA Calculator Disclaimer")
+        disclaimer = self.window(DISCLAIMER)
         self.shoot(disclaimer, "disclaimer", doc="disclaimer")
 
         # About and back: the disclaimer is still there and takes input again.
-        disclaimer.click_twips(4800, 3240, 855, 375)
-        about = self.window("About QEVA")
+        disclaimer.click_twips(*DISCLAIMER_ABOUT)
+        about = self.window(ABOUT)
         self.shoot(about, "about")
-        about.click_twips(480, 1680, 975, 375)
+        about.click_twips(*ABOUT_OK)
         self.gone(about)
         self.back_to(disclaimer)
 
-        disclaimer.click_twips(1440, 3240, 855, 375)  # OK
+        disclaimer.click_twips(*DISCLAIMER_OK)
         self.gone(disclaimer)
-        instructions = self.window("QEVA: Instructions")
+        instructions = self.window(INSTRUCTIONS)
         self.shoot(instructions, "instructions", doc="instructions")
-        instructions.click_twips(7080, 4440, 1215, 375)
+        instructions.click_twips(*INSTRUCTIONS_OK)
         self.gone(instructions)
 
         question = self.window(question_title(1))
@@ -148,12 +153,10 @@ class Session(KeyboardAndFiles):
         # Seventy answers by mouse; each moves on to the next item, the last one stays. Any
         # button's release answers, so one item gets the right button.
         for item in range(1, QUESTION_COUNT + 1):
-            code = answer_for(item)
-            top = 960 if code == 1 else 1245
             if item == QUESTION_COUNT:
                 if any(p != WHITE for p in self.tabulate_area(question, dy)):
                     raise Failure("TABULATE RESULTS shows with one item still unanswered")
-            question.click_twips(1920, top, 4695, 255, dy=dy, button=3 if item == 30 else 1)
+            question.click_twips(*CHOICES[answer_for(item)], dy=dy, button=3 if item == 30 else 1)
             if item < QUESTION_COUNT:
                 self.retitled(question, question_title(item + 1))
 
@@ -169,24 +172,24 @@ class Session(KeyboardAndFiles):
         self.save_sheet(question)
 
         # Tabulate: the results window with the bars of these answers.
-        question.click_twips(1680, 120, 2295, 495, dy=dy)
-        results = self.window("QEVA Results")
+        question.click_twips(*TABULATE, dy=dy)
+        results = self.window(RESULTS)
         self.shoot(results, "results", doc="results")
         self.check_bars(results)
-        results.click_twips(2160, 4080, 975, 375)  # OK
+        results.click_twips(*RESULTS_OK)
         self.gone(results)
         self.retitled(question, question_title(70))
         self.back_to(question, 70)
 
         # The four picture buttons: first, last, forward one at the last item (which stays;
         # the back one after it shows that it did), back one, forward one.
-        for left, item in ((4080, 1), (6000, 70), (5520, 70), (4545, 69), (5520, 70)):
-            question.click_twips(left, 120, 480, 480, dy=dy)
+        for button, item in ((FIRST, 1), (LAST, 70), (FORWARD, 70), (BACK, 69), (FORWARD, 70)):
+            question.click_twips(*button, dy=dy)
             self.retitled(question, question_title(item))
 
         # Jump to item 12 through the input box.
         self.desktop.key("ctrl+j")
-        jump = self.window("Jump To")
+        jump = self.window(JUMP)
         self.shoot(jump, "jump")
         self.desktop.key("ctrl+a")
         self.desktop.type("12")
@@ -197,11 +200,10 @@ class Session(KeyboardAndFiles):
         self.check_recorded_choice(question, dy, answer_for(12))
 
         # The novelty windows leave the item alone.
-        for title, menu_key, button in (("Bells", "b", (120, 1680, 1500, 375)),
-                                        ("Whistles", "w", (120, 2040, 1575, 375))):
+        for title, menu_key in ((BELLS, "b"), (WHISTLES, "w")):
             novelty = self.from_menu("alt+s", menu_key, title)
             self.shoot(novelty, title.lower())
-            novelty.click_twips(*button)
+            novelty.click_twips(*NOVELTY_OK[title])
             self.gone(novelty)
             self.retitled(question, question_title(12))
             self.back_to(question, 12)
@@ -213,10 +215,10 @@ class Session(KeyboardAndFiles):
         # questionnaire; Save offers the file the sheet went to, Enter takes it, and then Exit
         # goes without a question.
         other = 1 if answer_for(12) == 2 else 2
-        question.click_twips(1920, 960 if other == 1 else 1245, 4695, 255, dy=dy)
+        question.click_twips(*CHOICES[other], dy=dy)
         self.retitled(question, question_title(13))
         self.desktop.key("ctrl+x")
-        asked = self.window("QEVA")
+        asked = self.window(ASKED)
         self.shoot(asked, "unsaved-answers")
         self.desktop.key("Escape")
         self.gone(asked)
@@ -224,7 +226,7 @@ class Session(KeyboardAndFiles):
         sheet = os.path.join(self.outdir, "sheet.qev")
         before = read(sheet)
         self.desktop.key("ctrl+s")
-        dialog = self.window("Choose a save file")
+        dialog = self.window(SAVE_DIALOG)
         self.desktop.key("Return")
         self.gone(dialog)
         saved = wait_for("the changed answers to be saved", lambda: read(sheet) != before and read(sheet))
@@ -243,9 +245,8 @@ class Session(KeyboardAndFiles):
     def from_menu(self, menu_keys, item_key, title):
         """Opens a window through a menu by its access keys: the menu drops down, the item's
         key opens the window, and the menu is gone."""
-        before = set(self.desktop.window_ids(self.process.pid))
         self.desktop.key(menu_keys)
-        wait_for("the menu to drop down", lambda: set(self.desktop.window_ids(self.process.pid)) - before)
+        self.desktop.wait_for_menu(self.process.pid)
         self.desktop.key(item_key)
         window = self.window(title)
         self.no_popups()
@@ -254,12 +255,12 @@ class Session(KeyboardAndFiles):
     def save_sheet(self, question):
         sheet = os.path.join(self.outdir, "sheet.qev")
         self.desktop.key("ctrl+s")
-        dialog = self.window("Choose a save file")
+        dialog = self.window(SAVE_DIALOG)
         self.shoot(dialog, "save-dialog")
         self.enter_name(dialog, "sheet.qev")
         self.retitled(question, question_title(70))
         self.back_to(question, 70)
-        expected = sheet_bytes(70, [answer_for(i) for i in range(1, QUESTION_COUNT + 1)])
+        expected = answered_sheet()
         got = wait_for("the answer file to be written", lambda: os.path.exists(sheet) and read(sheet))
         if got != expected:
             raise Failure(f"the saved file differs:\nexpected {expected!r}\ngot      {got!r}")
@@ -272,13 +273,13 @@ class Session(KeyboardAndFiles):
     def open_refused(self, question, item, name, shoot=False):
         """Opens a file that is no answer file: a message box, and the item stays as it was."""
         with open(os.path.join(self.outdir, name), "wb") as f:
-            f.write(b"Dear diary,\r\ntoday I answered seventy questions.\r\n")
+            f.write(NOT_AN_ANSWER_FILE)
         self.desktop.key("ctrl+o")
-        dialog = self.window("Choose an file to open")
+        dialog = self.window(OPEN_DIALOG)
         if shoot:
             self.shoot(dialog, "open-dialog")
         self.enter_name(dialog, name)
-        box = self.window("QEVA: Open")
+        box = self.window(OPEN_REFUSED)
         if shoot:
             self.shoot(box, "message-box")
         self.desktop.key("Return")
@@ -289,10 +290,10 @@ class Session(KeyboardAndFiles):
     def run_close(self):
         """The window manager's close command (Alt+F4) on the disclaimer goes on as OK does,
         and on the instructions window, which has no close button, as its OK does."""
-        disclaimer = self.window("QEVA Calculator Disclaimer")
+        disclaimer = self.window(DISCLAIMER)
         self.desktop.key("alt+F4")
         self.gone(disclaimer)
-        instructions = self.window("QEVA: Instructions")
+        instructions = self.window(INSTRUCTIONS)
         self.desktop.key("alt+F4")
         self.gone(instructions)
         question = self.window(question_title(1))
@@ -302,11 +303,11 @@ class Session(KeyboardAndFiles):
             raise Failure("closing the disclaimer opened the about box")
 
     def through_opening_windows(self):
-        disclaimer = self.window("QEVA Calculator Disclaimer")
-        disclaimer.click_twips(1440, 3240, 855, 375)  # OK
+        disclaimer = self.window(DISCLAIMER)
+        disclaimer.click_twips(*DISCLAIMER_OK)
         self.gone(disclaimer)
-        instructions = self.window("QEVA: Instructions")
-        instructions.click_twips(7080, 4440, 1215, 375)
+        instructions = self.window(INSTRUCTIONS)
+        instructions.click_twips(*INSTRUCTIONS_OK)
         self.gone(instructions)
 
     def run_file(self):
@@ -319,8 +320,8 @@ class Session(KeyboardAndFiles):
         self.check_recorded_choice(question, dy, answer_for(START_ITEM))
         wait_for("TABULATE RESULTS to show for the opened sheet",
                  lambda: sum(1 for p in self.tabulate_area(question, dy) if max(p) < 96) > 40)
-        question.click_twips(1680, 120, 2295, 495, dy=dy)
-        results = self.window("QEVA Results")
+        question.click_twips(*TABULATE, dy=dy)
+        results = self.window(RESULTS)
         self.shoot(results, "start-file-results")
         self.check_bars(results)
         self.desktop.key("Return")  # OK has the keyboard
@@ -329,7 +330,7 @@ class Session(KeyboardAndFiles):
         self.back_to(question, START_ITEM)
         # Save offers the start file: one Enter saves there, and no other file appears.
         self.desktop.key("ctrl+s")
-        dialog = self.window("Choose a save file")
+        dialog = self.window(SAVE_DIALOG)
         self.desktop.key("Return")
         self.gone(dialog)
         self.back_to(question, START_ITEM)
@@ -344,9 +345,9 @@ class Session(KeyboardAndFiles):
         refusal over it names the file and the line; after OK the fresh sheet stays."""
         self.through_opening_windows()
         # The refusal comes over the questionnaire and has the keyboard.
-        box = self.window("QEVA: Open")
-        question = Window(self.desktop, wait_for("the questionnaire beneath the refusal",
-                                                 lambda: self.find_window(question_title(1))))
+        box = self.window(OPEN_REFUSED)
+        question = self.desktop.window(wait_for("the questionnaire beneath the refusal",
+                                                lambda: self.find_window(question_title(1))))
         self.shoot(box, "refused-start-file")
         self.desktop.key("Return")
         self.gone(box)
@@ -357,10 +358,10 @@ class Session(KeyboardAndFiles):
         self.expect_exit()
 
     def run_cancel(self):
-        disclaimer = self.window("QEVA Calculator Disclaimer")
-        disclaimer.click_twips(3120, 3240, 855, 375)  # Cancel
+        disclaimer = self.window(DISCLAIMER)
+        disclaimer.click_twips(*DISCLAIMER_CANCEL)
         self.expect_exit()
-        later = self.seen - {"QEVA Calculator Disclaimer"}
+        later = self.seen - {DISCLAIMER}
         if later:
             raise Failure(f"Cancel on the disclaimer still opened {sorted(later)}")
 
@@ -375,26 +376,7 @@ class Session(KeyboardAndFiles):
         self.gone(dialog)
 
     def check_bars(self, results):
-        img = results.grab()
-        # Middle of each scale row; left bars span x 1200..2535, right bars 2760..4095.
-        rows = {"E/I": 1080, "S/N": 1440, "T/F": 1800, "J/P": 2160}
-        left, right, width = px(1200), px(2760), px(1335)
-        expect = {
-            # scale: (left bar at 25 % and 75 % of its width, right bar at 25 % and 75 %)
-            "E/I": ((WHITE, WHITE), (GREEN, GREEN)),
-            "S/N": ((GREEN, GREEN), (WHITE, WHITE)),
-            "T/F": ((WHITE, WHITE), (WHITE, WHITE)),
-            "J/P": ((WHITE, WHITE), (GREEN, WHITE)),
-        }
-        faults = []
-        for scale, top in rows.items():
-            y = px(top) + px(255) // 2 - 2  # clear of the strip along the sensing bar's foot
-            for name, x0, colours in (("left", left, expect[scale][0]), ("right", right, expect[scale][1])):
-                for share, colour in zip((0.25, 0.75), colours):
-                    x = x0 + int(width * share)
-                    got = img.pixel(x, y)
-                    if got != colour:
-                        faults.append(f"{scale} {name} bar at {share:.0%}: {got}, expected {colour}")
+        faults = bar_faults(results.grab())
         if faults:
             raise Failure("the results window's bars are wrong:\n  " + "\n  ".join(faults))
 
@@ -403,9 +385,10 @@ class Session(KeyboardAndFiles):
         left end of the control, is darker than the other one's."""
         img = question.grab()
 
-        def ink(top):
-            return sum(765 - sum(p) for p in img.pixels(px(1920), dy + px(top), 16, px(255)))
-        a, b = ink(960), ink(1245)
+        def ink(choice):
+            left, top, _, height = CHOICES[choice]
+            return sum(765 - sum(p) for p in img.pixels(px(left), dy + px(top), 16, px(height)))
+        a, b = ink(1), ink(2)
         chosen, other = (a, b) if code == 1 else (b, a)
         if not chosen > other * 1.2:
             raise Failure(f"the recorded choice does not show as selected (ink A {a}, B {b})")
@@ -426,60 +409,28 @@ def start_arguments(scenario, outdir):
     """The command line a scenario starts qeva with; files it names are written here."""
     if scenario == "file":
         with open(os.path.join(outdir, "start.qev"), "wb") as f:
-            f.write(b"%d\r\n" % START_ITEM
-                    + b"".join(b"%d\r\n" % answer_for(i) for i in range(1, QUESTION_COUNT + 1)))
+            f.write(answered_sheet(START_ITEM))
         return ["start.qev"]
     if scenario == "refused-file":
         with open(os.path.join(outdir, "diary.qev"), "wb") as f:
-            f.write(b"Dear diary,\r\ntoday I answered seventy questions.\r\n")
+            f.write(NOT_AN_ANSWER_FILE)
         return ["diary.qev"]
     return []
 
 
-def log(text):
-    print(f"[{time.monotonic() - START:6.2f}] {text}", flush=True)
+SCENARIOS = ("full", "cancel", "close", "file", "refused-file", "unsaved-open", "no-wm")
 
 
-START = time.monotonic()
-
-
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("qeva")
-    parser.add_argument("outdir")
-    scenarios = ("full", "cancel", "close", "file", "refused-file", "unsaved-open", "no-wm")
-    parser.add_argument("--scenario", choices=scenarios, default="full")
-    parser.add_argument("--docs")
-    args = parser.parse_args()
-    os.makedirs(args.outdir, exist_ok=True)
-    # Every run starts from the same folder: no screenshots and no answer files of an earlier one.
-    for old in os.listdir(args.outdir):
-        if old.endswith((".png", ".qev")):
-            os.remove(os.path.join(args.outdir, old))
+def steps(desktop, args):
     if args.docs:
         os.makedirs(args.docs, exist_ok=True)
-
-    # ctest ends a test that runs too long with SIGTERM: the desktop still goes down.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(3))
-
-    with Desktop(window_manager=args.scenario != "no-wm") as desktop:
-        outdir = os.path.abspath(args.outdir)
-        session = Session(desktop, os.path.abspath(args.qeva), outdir,
-                          args.docs and os.path.abspath(args.docs),
-                          start_arguments(args.scenario, outdir))
-        try:
-            getattr(session, "run_" + args.scenario.replace("-", "_"))()
-        except Failure as failure:
-            # The screen as it was when things went wrong.
-            try:
-                desktop.run("import", "-window", "root", os.path.join(args.outdir, "failure.png"))
-            except Failure:
-                pass
-            print(f"FAILED: {failure}", file=sys.stderr)
-            return 1
-    print(f"{args.scenario}: passed; screenshots in {args.outdir}")
-    return 0
+    session = Session(desktop, args.qeva, args.outdir, args.docs and os.path.abspath(args.docs),
+                      start_arguments(args.scenario, args.outdir))
+    getattr(session, "run_" + args.scenario.replace("-", "_"))()
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(runner.main(
+        steps, "session", scenarios=SCENARIOS,
+        options=lambda parser: parser.add_argument("--docs"),
+        desktop=lambda args: Desktop(window_manager=args.scenario != "no-wm")))

@@ -10,7 +10,7 @@ import shutil
 import subprocess
 import time
 
-from desktop import Desktop, Failure, Image, px, wait_for
+from desktop import Desktop, Failure, Image, Window, wait_for
 
 SOCKET = "qeva-wayland"
 
@@ -33,18 +33,20 @@ background-color=0xff404040
 repeat-delay=1000
 """
 
-VIEW = re.compile(r"View \d+ \(role (?P<role>[^,]*), PID (?P<pid>\d+), surface ID \d+, (?P<label>.*), 0x[0-9a-f]+\):")
+VIEW = re.compile(r"View \d+ \(role (?P<role>[^,]*), PID (?P<pid>\d+), surface ID (?P<id>\d+), "
+                  r"(?P<label>.*), 0x[0-9a-f]+\):")
 TOPLEVEL = re.compile(r"top-level window '(?P<title>.*)' of (?P<app_id>\S+)$")
 RECT = re.compile(r"\((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)")
 
 
 class Surface:
-    """One mapped window as weston shows it: the whole surface (Qt draws the title bar and
-    the border into it) and its opaque part, which is the window's own client area."""
+    """One mapped window as weston shows it at one moment: the whole surface (Qt draws the
+    title bar and the border into it) and its opaque part, which is the window's own client
+    area."""
 
-    def __init__(self, desktop, role, label, rect, opaque):
-        self.desktop = desktop
+    def __init__(self, role, sid, label, rect, opaque):
         self.role = role
+        self.id = sid
         m = TOPLEVEL.match(label)
         self.title, self.app_id = (m.group("title"), m.group("app_id")) if m else (None, None)
         self.rect = rect
@@ -59,22 +61,29 @@ class Surface:
         x0, y0, x1, y1 = self.opaque
         return x0, y0, x1 - x0, y1 - y0
 
-    def click(self, x, y, button=1):
-        """Clicks at (x, y) pixels from the client area's top-left corner."""
-        left, top, width, height = self.client()
-        if not (0 <= x < width and 0 <= y < height):
-            raise Failure(f"{x},{y} lies outside the {width}x{height} window {self.title!r}")
-        self.desktop.point(left + x, top + y)
-        self.desktop.run("xdotool", "click", str(button))
 
-    def click_twips(self, left, top, width, height, dy=0, button=1):
-        self.click(px(left) + px(width) // 2, dy + px(top) + px(height) // 2, button)
+class SurfaceWindow(Window):
+    """A window by its surface, as the X desktop's Window is by its id: whatever is asked of it
+    is read from weston's scene at that moment, so that its title and place may change."""
+
+    def now(self):
+        s = next((s for s in self.desktop.surfaces() if s.id == self.id), None)
+        if s is None:
+            raise Failure(f"the window of surface {self.id} is not shown")
+        return s
+
+    def title(self):
+        s = next((s for s in self.desktop.surfaces() if s.id == self.id), None)
+        return s.title if s else ""
+
+    def client(self):
+        return self.now().client()
 
     def grab(self, frame=False):
         """The client area (or with `frame` the whole surface, title bar included) as weston
         shows it on the screen."""
         if frame:
-            x0, y0, x1, y1 = self.rect
+            x0, y0, x1, y1 = self.now().rect
             left, top, width, height = x0, y0, x1 - x0, y1 - y0
         else:
             left, top, width, height = self.client()
@@ -90,8 +99,13 @@ class Surface:
         buttons = (img.width - 26, img.width - 72)  # the close and minimise buttons' left edges
         return all(min(sum(p) for p in img.pixels(left, 6, 18, 18)) < 300 for left in buttons)
 
-    def screenshot(self, path):
-        x0, y0, x1, y1 = self.rect
+    def expect_keyboard(self, timeout=10.0):
+        """Waits until the window has the keyboard and is drawn in full."""
+        wait_for(f"{self.title()!r} to take the keyboard", self.active, timeout)
+        settle(self)
+
+    def screenshot(self, path, frame=False):
+        x0, y0, x1, y1 = self.now().rect
         self.desktop.run("import", "-window", "root", "-crop", f"{x1 - x0}x{y1 - y0}+{x0}+{y0}",
                          "+repage", f"png:{path}")
 
@@ -101,6 +115,10 @@ class Weston(Desktop):
     Wayland display, so they cannot fall back to X."""
 
     window_manager = False  # weston's window is placed at the screen's corner as it asks
+
+    def __init__(self, *args, **kwargs):
+        super().__init__(*args, **kwargs)
+        self.app_ids = set()  # of every window the sessions have found
 
     def start(self):
         super().start()
@@ -159,19 +177,16 @@ class Weston(Desktop):
         except OSError:
             return ""
 
-    def launch_wayland(self, argv, stderr_path, extra_env=None):
-        env = dict(self.wayland_env, **(extra_env or {}))
+    def launch(self, argv, cwd=None, output=None, env=None):
+        """Starts a Wayland client, with only the Wayland display."""
+        env = dict(self.wayland_env, **(env or {}))
         # Under the sanitizers: Qt's Wayland plug-in and the EGL driver keep objects for the
         # process's life, and only whole call stacks show where a leak was made (the fast
         # unwinder stops in those libraries), so the suppressions can tell them from ours.
         if "ASAN_OPTIONS" in env:
             env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
             env["LSAN_OPTIONS"] = ":".join(filter(None, (env.get("LSAN_OPTIONS"), "print_suppressions=0")))
-        with open(stderr_path, "wb") as err:
-            p = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=err,
-                                 start_new_session=True)
-        self.processes.append(p)
-        return p
+        return self.start_process(argv, env, cwd, output)
 
     def scene(self, check=True):
         r = subprocess.run(["weston-debug", "scene-graph"], env=self.wayland_env,
@@ -180,13 +195,15 @@ class Weston(Desktop):
             raise Failure(f"weston-debug failed: {r.stderr.strip()}\n{self.weston_log()}")
         return r.stdout
 
-    def surfaces(self, pid):
-        """The mapped windows and pop-ups of a process, topmost first."""
+    def surfaces(self, pid=None):
+        """The mapped windows and pop-ups (of a process, or of all), topmost first."""
         found = []
         lines = self.scene().splitlines()
         for i, line in enumerate(lines):
             m = VIEW.search(line)
-            if not m or int(m.group("pid")) != pid or not m.group("role").startswith("xdg_"):
+            if not m or not m.group("role").startswith("xdg_"):
+                continue
+            if pid is not None and int(m.group("pid")) != pid:
                 continue
             rect = opaque = None
             for detail in lines[i + 1:i + 6]:
@@ -198,15 +215,38 @@ class Weston(Desktop):
                 elif r and "[opaque:" in detail:
                     opaque = tuple(int(v) for v in r.groups())
             if rect:
-                found.append(Surface(self, m.group("role"), m.group("label"), rect, opaque))
+                found.append(Surface(m.group("role"), int(m.group("id")), m.group("label"), rect, opaque))
         return found
 
+    # What the sessions ask of a desktop, as the X desktop answers it.
 
-def settle(surface, timeout=10.0):
-    """Waits until two screenshots of the surface agree: it has finished painting."""
+    def windows(self, pid):
+        """The shown titled windows of a process, as {surface id: title}."""
+        shown = [s for s in self.surfaces(pid) if s.title is not None]
+        self.app_ids.update(s.app_id for s in shown if s.app_id)
+        return {s.id: s.title for s in shown}
+
+    def window(self, sid):
+        return SurfaceWindow(self, sid)
+
+    def popups(self, pid):
+        return [s.id for s in self.surfaces(pid) if s.role == "xdg_popup"]
+
+    def describe(self, sid):
+        return repr(next((s for s in self.surfaces() if s.id == sid), sid))
+
+    def wait_for_menu(self, pid):
+        """Waits for a menu of the process to drop down and be drawn: only then does the key
+        for one of its items reach it."""
+        sid = wait_for("the menu to drop down", lambda: next(iter(self.popups(pid)), None))
+        settle(self.window(sid))
+
+
+def settle(window, timeout=10.0):
+    """Waits until two screenshots of the window agree: it has finished painting."""
     last = [None]
 
     def settled():
-        now, last[0] = last[0], surface.grab(frame=True).data
+        now, last[0] = last[0], window.grab(frame=True).data
         return now == last[0]
-    wait_for(f"{surface.title!r} to finish painting", settled, timeout, interval=0.1)
+    wait_for(f"{window.title()!r} to finish painting", settled, timeout, interval=0.1)

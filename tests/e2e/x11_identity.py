@@ -4,14 +4,15 @@ so that a desktop ties the running windows to the entry (its name and icon in a 
 
     x11_identity.py QEVA DESKTOP-ENTRY OUTDIR"""
 
-import os
 import re
-import signal
 import sys
 
 sys.dont_write_bytecode = True  # nothing is written into the source tree
-from desktop import Desktop, Failure
+import runner
+from desktop import Failure
+from runner import log
 from session import Session
+from sheet import DISCLAIMER
 
 
 def startup_wm_class(entry):
@@ -22,27 +23,18 @@ def startup_wm_class(entry):
     return m.group(1).strip()
 
 
-def main():
-    qeva, entry, outdir = (os.path.abspath(a) for a in sys.argv[1:4])
-    os.makedirs(outdir, exist_ok=True)
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(3))
-    wanted = startup_wm_class(entry)
-    with Desktop() as desktop:
-        session = Session(desktop, qeva, outdir, None)
-        try:
-            disclaimer = session.window("QEVA Calculator Disclaimer")
-            prop = desktop.run("xprop", "-id", str(disclaimer.id), "WM_CLASS")
-            names = re.findall(r'"([^"]*)"', prop)
-            # ICCCM: the instance name, then the class; shells match StartupWMClass to the class.
-            if len(names) != 2 or names[1] != wanted:
-                raise Failure(f"the disclaimer's {prop.strip()} does not match StartupWMClass={wanted}")
-            session.run_cancel()
-        except Failure as failure:
-            print(f"FAILED: {failure}", file=sys.stderr)
-            return 1
-    print(f"x11 identity: passed (WM_CLASS {names[0]!r}, {names[1]!r})")
-    return 0
+def steps(desktop, args):
+    wanted = startup_wm_class(args.entry)
+    session = Session(desktop, args.qeva, args.outdir, None)
+    disclaimer = session.window(DISCLAIMER)
+    prop = desktop.run("xprop", "-id", str(disclaimer.id), "WM_CLASS")
+    names = re.findall(r'"([^"]*)"', prop)
+    # ICCCM: the instance name, then the class; shells match StartupWMClass to the class.
+    if len(names) != 2 or names[1] != wanted:
+        raise Failure(f"the disclaimer's {prop.strip()} does not match StartupWMClass={wanted}")
+    log(f"WM_CLASS {names[0]!r}, {names[1]!r}")
+    session.run_cancel()
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(runner.main(steps, "x11 identity", arguments=("qeva", "entry", "outdir")))

@@ -18,6 +18,7 @@ fail() {
 
 expected=$(printf '%s\n' \
     usr/bin/qeva \
+    usr/lib/qeva/modules/libqeva_print.so \
     usr/share/applications/$id.desktop \
     usr/share/doc/qeva/changelog.gz \
     usr/share/doc/qeva/copyright \
@@ -25,6 +26,8 @@ expected=$(printf '%s\n' \
     usr/share/icons/hicolor/32x32/apps/$id.png \
     usr/share/icons/hicolor/64x64/apps/$id.png \
     usr/share/icons/hicolor/scalable/mimetypes/application-x-qeva-answers.svg \
+    usr/share/man/de/man1/qeva.1.gz \
+    usr/share/man/es/man1/qeva.1.gz \
     usr/share/man/man1/qeva.1.gz \
     usr/share/metainfo/$id.metainfo.xml \
     usr/share/mime/packages/$id.xml | sort)
@@ -54,15 +57,17 @@ check_tree() { # check_tree ROOT WHAT
     grep -q '<mediatype>application/x-qeva-answers</mediatype>' "$root/usr/share/metainfo/$id.metainfo.xml" ||
         fail "$what: the metainfo does not list the answer-file type"
     check_file_type "$root" "$what"
-    gzip -t "$root/usr/share/man/man1/qeva.1.gz" "$root/usr/share/doc/qeva/changelog.gz" ||
-        fail "$what: the manual page or the changelog is not gzip"
+    check_languages "$root" "$what"
+    gzip -t "$root/usr/share/man/man1/qeva.1.gz" "$root/usr/share/man/de/man1/qeva.1.gz" \
+        "$root/usr/share/man/es/man1/qeva.1.gz" "$root/usr/share/doc/qeva/changelog.gz" ||
+        fail "$what: a manual page or the changelog is not gzip"
     grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "$what: Icon is not the installed icon"
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/usr/share/metainfo/$id.metainfo.xml" ||
         fail "$what: the metainfo does not launch the installed desktop entry"
 }
 
 # A .qev file, looked up through the staged shared-mime-info database alone, is an answer
-# sheet with the answer sheet's icon.
+# file with the answer file's icon.
 check_file_type() { # check_file_type ROOT WHAT
     local root=$1 what=$2
     local mime="$work/mime-${what//[^a-z]/}"
@@ -77,11 +82,42 @@ check_file_type() { # check_file_type ROOT WHAT
     local info
     info=$(XDG_DATA_HOME="$mime/none" XDG_DATA_DIRS="$mime" gio info -a standard::content-type,standard::icon "$mime/sheet.qev")
     grep -q 'standard::content-type: application/x-qeva-answers$' <<<"$info" ||
-        fail "$what: a .qev file is not an answer sheet to the desktop: $info"
+        fail "$what: a .qev file is not an answer file to the desktop: $info"
     grep -q 'standard::icon: application-x-qeva-answers,' <<<"$info" ||
-        fail "$what: an answer sheet does not show the answer sheet's icon: $info"
-    grep -q '<comment>QEVA answer sheet</comment>' "$mime/mime/application/x-qeva-answers.xml" ||
-        fail "$what: the answer-file type is not called \"QEVA answer sheet\""
+        fail "$what: an answer file does not show the answer file's icon: $info"
+    grep -q '<comment>QEVA answer file</comment>' "$mime/mime/application/x-qeva-answers.xml" ||
+        fail "$what: the answer-file type is not called \"QEVA answer file\""
+    local language
+    for language in de es; do
+        grep -q "<comment xml:lang=\"$language\">" "$mime/mime/application/x-qeva-answers.xml" ||
+            fail "$what: the answer-file type has no name in $language"
+    done
+}
+
+# In German and Spanish the desktop lists QEVA, and man shows its page, in that language;
+# under C both are English.
+check_languages() { # check_languages ROOT WHAT
+    local root=$1 what=$2
+    local entry="$root/usr/share/applications/$id.desktop" metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
+    local language key page
+    for language in de es; do
+        for key in Name GenericName Comment Keywords; do
+            grep -q "^$key\[$language\]=." "$entry" || fail "$what: the desktop entry has no $key[$language]"
+        done
+        for key in summary p caption; do
+            grep -q "<$key xml:lang=\"$language\">" "$metainfo" || fail "$what: the metainfo has no $key in $language"
+        done
+    done
+    for language in de es C; do
+        page=$root/usr/share/man/$([ $language = C ] || echo $language/)man1/qeva.1.gz
+        [ "$(MANPATH="$root/usr/share/man" man -L $language -w qeva 2>/dev/null)" = "$page" ] ||
+            fail "$what: man -L $language does not find $page"
+        # The whatis line, as mandb and lintian read it from the page's name section.
+        lexgrog "$page" >/dev/null || fail "$what: no whatis line in $page: $(lexgrog "$page" 2>&1)"
+        LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>"$work/man.log" >/dev/null ||
+            fail "$what: man cannot show $page"
+        [ ! -s "$work/man.log" ] || fail "$what: $page has faults: $(cat "$work/man.log")"
+    done
 }
 
 rm -rf "$work"

@@ -6,6 +6,7 @@
 #include <QStyleOptionButton>
 
 #include "app/Startup.h"
+#include "tests/support/Languages.h"
 #include "tests/support/QuestionnaireFixture.h"
 
 using namespace qeva;
@@ -44,10 +45,19 @@ class ItemFitTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { prepareApplication(); }
+    void everyItemFitsItsControls_data();
     void everyItemFitsItsControls();
 };
 
+void ItemFitTest::everyItemFitsItsControls_data() {
+    QTest::addColumn<QString>("language");
+    for (const QString& language : test::everyLanguage())
+        QTest::newRow(qPrintable(test::rowName(language))) << language;
+}
+
 void ItemFitTest::everyItemFitsItsControls() {
+    QFETCH(QString, language);
+    const test::InLanguage inLanguage(language);
     test::QuestionnaireFixture f;
     const auto* stem = f.child<QLabel>("lblQuestion");
     const auto* choiceA = f.choiceA();

@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include "app/Startup.h"
+#include "tests/support/Languages.h"
 #include "tests/support/QuestionnaireFixture.h"
+#include "tests/support/TextFit.h"
 
 #include <tuple>
 #include <vector>
@@ -24,6 +27,17 @@ private slots:
     void geometry();
     void windowFrame();
     void menuBar();
+    void textsFitInEveryLanguage_data() { languageRows(); }
+    void textsFitInEveryLanguage();
+    void accessKeysAreUniqueInEveryLanguage_data() { languageRows(); }
+    void accessKeysAreUniqueInEveryLanguage();
+
+private:
+    static void languageRows() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : test::everyLanguage())
+            QTest::newRow(qPrintable(test::rowName(language))) << language;
+    }
 };
 
 void QuestionLayoutTest::geometry_data() {
@@ -114,6 +128,37 @@ void QuestionLayoutTest::menuBar() {
             QCOMPARE(items[i]->text(), QString(caption));
             QCOMPARE(items[i]->shortcut(), shortcut);
             QVERIFY(!items[i]->isSeparator() && !items[i]->isCheckable() && items[i]->isEnabled());
+        }
+    }
+}
+
+void QuestionLayoutTest::textsFitInEveryLanguage() {
+    QFETCH(QString, language);
+    const test::InLanguage inLanguage(language);
+    Fixture f;
+    f.answerAll(AnswerA); // the tabulate button too
+    f.window->DrawQuestion();
+    QVERIFY(!f.tabulate()->isHidden());
+    const QStringList cut = test::cutTexts(f.window.get());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+}
+
+void QuestionLayoutTest::accessKeysAreUniqueInEveryLanguage() {
+    QFETCH(QString, language);
+    const test::InLanguage inLanguage(language);
+    Fixture f;
+    // Each list of items that one press of a letter chooses from: the bar, then each menu.
+    QList<QList<QAction*>> lists{f.child<QMenuBar>("menuBar")->actions()};
+    for (QAction* menu : lists.constFirst())
+        lists << menu->menu()->actions();
+    for (const QList<QAction*>& list : lists) {
+        QMap<QKeySequence, QString> taken;
+        for (const QAction* action : list) {
+            const QKeySequence key = QKeySequence::mnemonic(action->text());
+            QVERIFY2(!key.isEmpty(), qPrintable(action->text() + " has no access key"));
+            QVERIFY2(!taken.contains(key),
+                     qPrintable(action->text() + " takes the key of " + taken.value(key)));
+            taken.insert(key, action->text());
         }
     }
 }

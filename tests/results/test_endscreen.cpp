@@ -12,7 +12,9 @@
 #include "results/Gauge.h"
 #include "tests/support/Child.h"
 #include "tests/support/DarkTheme.h"
+#include "tests/support/Languages.h"
 #include "tests/support/ModalHelper.h"
+#include "tests/support/TextFit.h"
 #include "ui/ProgramTexts.h"
 #include "ui/WindowStyle.h"
 
@@ -22,6 +24,8 @@ namespace {
 
 const QColor Green(0, 128, 0);
 const QColor White(255, 255, 255);
+
+using Scores = std::array<int, 4>;
 
 const char* const LeftBars[] = {"guaEguage", "guaSguage", "guaTguage", "guaJguage"};
 const char* const RightBars[] = {"guaIguage", "guaNguage", "guaFguage", "guaPguage"};
@@ -129,6 +133,8 @@ private slots:
     void closes_data();
     void closes();
     void keepsItsColoursUnderDarkTheme();
+    void textsFitInEveryLanguage_data();
+    void textsFitInEveryLanguage();
 };
 
 void EndScreenTest::gaugeClampsItsValue_data() {
@@ -486,6 +492,35 @@ void EndScreenTest::keepsItsColoursUnderDarkTheme() {
     const QWidget* ok = f.child<QWidget>("cmdEXIT");
     QVERIFY(image.pixelColor(ok->geometry().center() + QPoint(24, 0)).lightness() > 180);
     QVERIFY(ok->palette().color(QPalette::ButtonText).lightness() < 60);
+}
+
+void EndScreenTest::textsFitInEveryLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Scores>("scores");
+    for (const QString& language : test::everyLanguage()) {
+        const QString row = test::rowName(language);
+        QTest::newRow(qPrintable(row + " ESTJ")) << language << Scores{0, 0, 0, 0};
+        QTest::newRow(qPrintable(row + " XXXX")) << language << Scores{5, 10, 10, 10};
+    }
+}
+
+void EndScreenTest::textsFitInEveryLanguage() {
+    QFETCH(QString, language);
+    QFETCH(Scores, scores);
+    const test::InLanguage inLanguage(language);
+    Fixture f(scores);
+    f.fill();
+    const QStringList cut = test::cutTexts(f.window.get());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+
+    // The access keys of the context menu, each its own.
+    QMap<QKeySequence, QString> taken;
+    for (const QAction* action : f.window->actions()) {
+        const QKeySequence key = QKeySequence::mnemonic(action->text());
+        QVERIFY2(!key.isEmpty() && !taken.contains(key), qPrintable(action->text()));
+        taken.insert(key, action->text());
+    }
+    QCOMPARE(taken.size(), 3);
 }
 
 QTEST_MAIN(EndScreenTest)

@@ -23,6 +23,7 @@
 #include "core/Tally.h"
 #include "results/EndScreen.h"
 #include "results/ResultExport.h"
+#include "results/print/ResultPrint.h"
 #include "tests/support/ModalHelper.h"
 #include "tests/support/TmpfsMount.h"
 #include "ui/WindowStyle.h"
@@ -53,11 +54,13 @@ Int16 answerFor(int item) {
     }
 }
 
-const char* const Summary = "Your QEVA type is : ISXP\n"
-                            "extroversion 0 % - introversion 100 %\n"
-                            "sensing 100 % - intuition 0 %\n"
-                            "thinking 0 % - feeling 0 %\n"
-                            "judgement 0 % - perception 50 %\n";
+const char* const Summary =
+    "Your QEVA type is : ISXP\n"
+    "Strength of each preference, from 0 at the centre line to 100 at the end of a bar:\n"
+    "extroversion 0 - introversion 100\n"
+    "sensing 100 - intuition 0\n"
+    "thinking 0 - feeling 0\n"
+    "judgement 0 - perception 50\n";
 
 struct Fixture {
     SharedRecord record;
@@ -166,7 +169,11 @@ void chooseInFileDialog(const QString& path, const QString& filter = {}) {
 class ResultExportTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { prepareApplication(); }
+    void initTestCase() {
+        prepareApplication();
+        // The program opens printing on first use; linked here, it is found already loaded.
+        QVERIFY(qevaPrintModule());
+    }
     void cleanup() { test::closeModal(); }
 
     void contextMenuOffersThreeItems_data();

@@ -7,11 +7,13 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "ui/Language.h"
+
 namespace qeva::test {
 
 QuestionnaireFixture::QuestionnaireFixture(int current) {
     record.CurrentQuestion = Int16(current);
-    LoadQuestions(record);
+    LoadQuestions(record, itemInLanguage);
     window = std::make_unique<Question>(record);
     window->fileDialog()->setOption(QFileDialog::DontUseNativeDialog);
 }

@@ -17,8 +17,8 @@ class QRadioButton;
 
 namespace qeva::test {
 
-// A record as Main leaves it, at the given item, and the questionnaire window over it, with
-// the program's own file dialog in place of the desktop's.
+// A record as Main leaves it, at the given item and in the language in use, and the
+// questionnaire window over it, with the program's own file dialog in place of the desktop's.
 struct QuestionnaireFixture {
     SharedRecord record;
     std::unique_ptr<Question> window;

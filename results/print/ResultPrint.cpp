@@ -1,0 +1,50 @@
+#include "results/print/ResultPrint.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace qeva::printing {
+
+namespace {
+
+bool printOn(QPrinter& printer, const QSize& size, const Drawing& draw, int resolution) {
+    printer.setResolution(resolution);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    // Within the printable area, across its width and from its top, as a page is read.
+    const QRect page = painter.viewport();
+    const double scale = double(page.width()) / size.width();
+    const int height = std::min(page.height(), int(size.height() * scale));
+    draw(painter, QRect(0, 0, page.width(), height));
+    return painter.end();
+}
+
+Outcome printWithDialog(QWidget* parent, const QSize& size, const Drawing& draw, int resolution,
+                        QString& target) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QCoreApplication::translate("qeva::ResultExport", "QEVA Results"));
+    printer.setCreator(QStringLiteral("QEVA"));
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("dlgPrint"));
+    dialog.setWindowTitle(QCoreApplication::translate("qeva::ResultExport", "Print the results"));
+    dialog.setOption(QAbstractPrintDialog::PrintToFile);
+    if (dialog.exec() != QDialog::Accepted)
+        return Outcome::Cancelled;
+    if (printOn(printer, size, draw, resolution))
+        return Outcome::Printed;
+    target = printer.outputFileName();
+    return Outcome::Failed;
+}
+
+constexpr Module module{&printOn, &printWithDialog};
+
+} // namespace
+
+} // namespace qeva::printing
+
+extern "C" Q_DECL_EXPORT const qeva::printing::Module* qevaPrintModule() {
+    return &qeva::printing::module;
+}

@@ -1,0 +1,1666 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>Items</name>
+    <message>
+        <source>At a party do you :</source>
+        <comment>item 1</comment>
+        <translation>Unterhältst du dich auf einer Party:</translation>
+    </message>
+    <message>
+        <source>interact with many, including strangers</source>
+        <comment>item 1, E</comment>
+        <translation>mit vielen, auch mit Fremden?</translation>
+    </message>
+    <message>
+        <source>interact with a few, known to you</source>
+        <comment>item 1, I</comment>
+        <translation>mit wenigen, die du schon kennst?</translation>
+    </message>
+    <message>
+        <source>When you follow a recipe do you :</source>
+        <comment>item 2</comment>
+        <translation>Hältst du dich beim Kochen nach Rezept:</translation>
+    </message>
+    <message>
+        <source>measure everything just as it says</source>
+        <comment>item 2, S</comment>
+        <translation>genau an jede Angabe?</translation>
+    </message>
+    <message>
+        <source>use it as a starting point for ideas</source>
+        <comment>item 2, N</comment>
+        <translation>nur lose daran, als Anstoß für Ideen?</translation>
+    </message>
+    <message>
+        <source>In a museum are you drawn more to :</source>
+        <comment>item 3</comment>
+        <translation>Was zieht dich im Museum mehr an:</translation>
+    </message>
+    <message>
+        <source>the objects and how they were made</source>
+        <comment>item 3, S</comment>
+        <translation>die Stücke selbst und wie sie gemacht sind?</translation>
+    </message>
+    <message>
+        <source>the ideas and stories behind them</source>
+        <comment>item 3, N</comment>
+        <translation>die Ideen und Geschichten dahinter?</translation>
+    </message>
+    <message>
+        <source>When a friend asks for advice do you :</source>
+        <comment>item 4</comment>
+        <translation>Wenn Freunde dich um Rat fragen:</translation>
+    </message>
+    <message>
+        <source>point out what makes the most sense</source>
+        <comment>item 4, T</comment>
+        <translation>Sagst du, was am meisten Sinn ergibt?</translation>
+    </message>
+    <message>
+        <source>think of how each choice will affect them</source>
+        <comment>item 4, F</comment>
+        <translation>Überlegst du, wie jede Wahl auf sie wirkt?</translation>
+    </message>
+    <message>
+        <source>If you judged a baking contest would you favour :</source>
+        <comment>item 5</comment>
+        <translation>Wem gibst du in der Jury eines Backwettbewerbs den Preis:</translation>
+    </message>
+    <message>
+        <source>the entry with the finest technique</source>
+        <comment>item 5, T</comment>
+        <translation>dem Kuchen mit der feinsten Technik?</translation>
+    </message>
+    <message>
+        <source>the entry made with the most heart</source>
+        <comment>item 5, F</comment>
+        <translation>dem Kuchen mit dem meisten Herzblut?</translation>
+    </message>
+    <message>
+        <source>Before a trip do you :</source>
+        <comment>item 6</comment>
+        <translation>Vor einer Reise:</translation>
+    </message>
+    <message>
+        <source>book the rooms and plan each day</source>
+        <comment>item 6, J</comment>
+        <translation>Buchst du die Zimmer und planst jeden Tag?</translation>
+    </message>
+    <message>
+        <source>work things out as you go along</source>
+        <comment>item 6, P</comment>
+        <translation>Entscheidest du unterwegs, wie es weitergeht?</translation>
+    </message>
+    <message>
+        <source>Is your desk usually :</source>
+        <comment>item 7</comment>
+        <translation>Ist dein Schreibtisch meist:</translation>
+    </message>
+    <message>
+        <source>tidy, with everything in its place</source>
+        <comment>item 7, J</comment>
+        <translation>aufgeräumt, alles an seinem Platz?</translation>
+    </message>
+    <message>
+        <source>covered with things you may need soon</source>
+        <comment>item 7, P</comment>
+        <translation>voller Dinge, die du bald brauchen könntest?</translation>
+    </message>
+    <message>
+        <source>After a long week do you recharge by :</source>
+        <comment>item 8</comment>
+        <translation>Wie tankst du nach einer langen Woche auf:</translation>
+    </message>
+    <message>
+        <source>getting out and seeing people</source>
+        <comment>item 8, E</comment>
+        <translation>unterwegs, unter Menschen?</translation>
+    </message>
+    <message>
+        <source>having some time to yourself</source>
+        <comment>item 8, I</comment>
+        <translation>mit etwas Zeit für dich allein?</translation>
+    </message>
+    <message>
+        <source>When learning a new board game do you :</source>
+        <comment>item 9</comment>
+        <translation>Wenn du ein neues Brettspiel lernst:</translation>
+    </message>
+    <message>
+        <source>learn what each piece does, one by one</source>
+        <comment>item 9, S</comment>
+        <translation>Gehst du Figur für Figur durch, was jede kann?</translation>
+    </message>
+    <message>
+        <source>look for the idea behind the whole game</source>
+        <comment>item 9, N</comment>
+        <translation>Suchst du die Idee hinter dem ganzen Spiel?</translation>
+    </message>
+    <message>
+        <source>Would you rather be known as :</source>
+        <comment>item 10</comment>
+        <translation>Wie würdest du lieber gesehen werden:</translation>
+    </message>
+    <message>
+        <source>a sensible, down-to-earth person</source>
+        <comment>item 10, S</comment>
+        <translation>als vernünftiger, bodenständiger Mensch?</translation>
+    </message>
+    <message>
+        <source>an imaginative, inventive person</source>
+        <comment>item 10, N</comment>
+        <translation>als fantasievoller, erfinderischer Mensch?</translation>
+    </message>
+    <message>
+        <source>In a debate are you won over more by :</source>
+        <comment>item 11</comment>
+        <translation>Was überzeugt dich in einer Debatte eher:</translation>
+    </message>
+    <message>
+        <source>an argument that holds together</source>
+        <comment>item 11, T</comment>
+        <translation>ein Argument, das schlüssig ist?</translation>
+    </message>
+    <message>
+        <source>an argument that speaks to your values</source>
+        <comment>item 11, F</comment>
+        <translation>ein Argument, das deine Werte anspricht?</translation>
+    </message>
+    <message>
+        <source>When you have to give bad news do you :</source>
+        <comment>item 12</comment>
+        <translation>Wenn du schlechte Nachrichten überbringst:</translation>
+    </message>
+    <message>
+        <source>state the facts plainly and clearly</source>
+        <comment>item 12, T</comment>
+        <translation>Nennst du die Fakten klar und deutlich?</translation>
+    </message>
+    <message>
+        <source>choose your words to soften the blow</source>
+        <comment>item 12, F</comment>
+        <translation>Wählst du deine Worte so, dass es weniger wehtut?</translation>
+    </message>
+    <message>
+        <source>On a free Saturday would you rather :</source>
+        <comment>item 13</comment>
+        <translation>Würdest du an einem freien Samstag lieber:</translation>
+    </message>
+    <message>
+        <source>follow a plan made earlier in the week</source>
+        <comment>item 13, J</comment>
+        <translation>einem Plan folgen, der schon länger steht?</translation>
+    </message>
+    <message>
+        <source>see where the day takes you</source>
+        <comment>item 13, P</comment>
+        <translation>schauen, wohin der Tag dich führt?</translation>
+    </message>
+    <message>
+        <source>When shopping for clothes do you :</source>
+        <comment>item 14</comment>
+        <translation>Wenn du Kleidung kaufst:</translation>
+    </message>
+    <message>
+        <source>know what you want before you set out</source>
+        <comment>item 14, J</comment>
+        <translation>Weißt du schon vorher, was du willst?</translation>
+    </message>
+    <message>
+        <source>browse and pick what catches your eye</source>
+        <comment>item 14, P</comment>
+        <translation>Stöberst du und nimmst, was dir ins Auge fällt?</translation>
+    </message>
+    <message>
+        <source>When you have good news do you :</source>
+        <comment>item 15</comment>
+        <translation>Wenn du eine gute Nachricht hast:</translation>
+    </message>
+    <message>
+        <source>tell everyone you meet that day</source>
+        <comment>item 15, E</comment>
+        <translation>Erzählst du sie jedem, den du an dem Tag triffst?</translation>
+    </message>
+    <message>
+        <source>share it with one or two close friends</source>
+        <comment>item 15, I</comment>
+        <translation>Teilst du sie mit ein, zwei engen Freunden?</translation>
+    </message>
+    <message>
+        <source>When giving directions do you describe :</source>
+        <comment>item 16</comment>
+        <translation>Wenn du jemandem den Weg erklärst, beschreibst du:</translation>
+    </message>
+    <message>
+        <source>each landmark, street name and turning</source>
+        <comment>item 16, S</comment>
+        <translation>jede Wegmarke, Straße und Abzweigung?</translation>
+    </message>
+    <message>
+        <source>the general shape of the route</source>
+        <comment>item 16, N</comment>
+        <translation>den groben Verlauf der Strecke?</translation>
+    </message>
+    <message>
+        <source>When choosing a book to read do you prefer :</source>
+        <comment>item 17</comment>
+        <translation>Greifst du beim Lesen lieber zu Büchern:</translation>
+    </message>
+    <message>
+        <source>books rich in true-to-life detail</source>
+        <comment>item 17, S</comment>
+        <translation>voller lebensnaher Einzelheiten?</translation>
+    </message>
+    <message>
+        <source>books rich in ideas and hidden meaning</source>
+        <comment>item 17, N</comment>
+        <translation>voller Ideen und verborgener Bedeutungen?</translation>
+    </message>
+    <message>
+        <source>When choosing a gift do you think first of :</source>
+        <comment>item 18</comment>
+        <translation>Überlegst du bei einem Geschenk zuerst:</translation>
+    </message>
+    <message>
+        <source>what would be most useful to them</source>
+        <comment>item 18, T</comment>
+        <translation>was der Person am meisten nützt?</translation>
+    </message>
+    <message>
+        <source>what would mean the most to them</source>
+        <comment>item 18, F</comment>
+        <translation>was der Person am meisten bedeutet?</translation>
+    </message>
+    <message>
+        <source>In a quarrel between two friends do you :</source>
+        <comment>item 19</comment>
+        <translation>Wenn sich zwei Freunde streiten, hilfst du ihnen:</translation>
+    </message>
+    <message>
+        <source>help them settle who is in the right</source>
+        <comment>item 19, T</comment>
+        <translation>zu klären, wer im Recht ist?</translation>
+    </message>
+    <message>
+        <source>help them make up, whoever is right</source>
+        <comment>item 19, F</comment>
+        <translation>sich zu versöhnen, egal wer recht hat?</translation>
+    </message>
+    <message>
+        <source>When it comes to household chores do you :</source>
+        <comment>item 20</comment>
+        <translation>Erledigst du Hausarbeiten:</translation>
+    </message>
+    <message>
+        <source>keep to a set day for each one</source>
+        <comment>item 20, J</comment>
+        <translation>an festen Tagen, jede zu ihrer Zeit?</translation>
+    </message>
+    <message>
+        <source>do them whenever the mood strikes</source>
+        <comment>item 20, P</comment>
+        <translation>immer dann, wenn dir danach ist?</translation>
+    </message>
+    <message>
+        <source>When a deadline is weeks away do you :</source>
+        <comment>item 21</comment>
+        <translation>Wenn eine Frist noch Wochen entfernt ist:</translation>
+    </message>
+    <message>
+        <source>start early and keep a steady pace</source>
+        <comment>item 21, J</comment>
+        <translation>Beginnst du früh und arbeitest gleichmäßig?</translation>
+    </message>
+    <message>
+        <source>do your best work close to the end</source>
+        <comment>item 21, P</comment>
+        <translation>Arbeitest du kurz vor Schluss am besten?</translation>
+    </message>
+    <message>
+        <source>In a meeting do you tend to :</source>
+        <comment>item 22</comment>
+        <translation>Neigst du in einer Besprechung dazu:</translation>
+    </message>
+    <message>
+        <source>think out loud as ideas come to you</source>
+        <comment>item 22, E</comment>
+        <translation>laut zu denken, sobald dir etwas einfällt?</translation>
+    </message>
+    <message>
+        <source>speak once you have thought it through</source>
+        <comment>item 22, I</comment>
+        <translation>erst zu sprechen, wenn du es durchdacht hast?</translation>
+    </message>
+    <message>
+        <source>When telling a friend about a film do you :</source>
+        <comment>item 23</comment>
+        <translation>Wenn du Freunden von einem Film erzählst:</translation>
+    </message>
+    <message>
+        <source>retell what happens, scene by scene</source>
+        <comment>item 23, S</comment>
+        <translation>Gibst du die Handlung Szene für Szene wieder?</translation>
+    </message>
+    <message>
+        <source>explain what you think it was about</source>
+        <comment>item 23, N</comment>
+        <translation>Erklärst du, worum es deiner Meinung nach ging?</translation>
+    </message>
+    <message>
+        <source>When getting to know a new neighbour do you go by :</source>
+        <comment>item 24</comment>
+        <translation>Richtest du dich beim Kennenlernen neuer Nachbarn nach:</translation>
+    </message>
+    <message>
+        <source>what they say and do from day to day</source>
+        <comment>item 24, S</comment>
+        <translation>dem, was sie Tag für Tag sagen und tun?</translation>
+    </message>
+    <message>
+        <source>the impression they give as a whole</source>
+        <comment>item 24, N</comment>
+        <translation>dem Eindruck, den sie im Ganzen machen?</translation>
+    </message>
+    <message>
+        <source>When a team-mate makes a mistake do you :</source>
+        <comment>item 25</comment>
+        <translation>Wenn jemand im Team einen Fehler macht:</translation>
+    </message>
+    <message>
+        <source>point it out so it gets put right</source>
+        <comment>item 25, T</comment>
+        <translation>Sprichst du den Fehler an, damit er behoben wird?</translation>
+    </message>
+    <message>
+        <source>first think how they will take it</source>
+        <comment>item 25, F</comment>
+        <translation>Überlegst du erst, wie die Person es aufnimmt?</translation>
+    </message>
+    <message>
+        <source>In a review of a play do you value most :</source>
+        <comment>item 26</comment>
+        <translation>Was schätzt du an einer Theaterkritik am meisten:</translation>
+    </message>
+    <message>
+        <source>a cool look at what works and what fails</source>
+        <comment>item 26, T</comment>
+        <translation>einen kühlen Blick darauf, was gelingt und was nicht?</translation>
+    </message>
+    <message>
+        <source>a warm account of how it moved the critic</source>
+        <comment>item 26, F</comment>
+        <translation>eine warme Schilderung, wie das Stück berührt hat?</translation>
+    </message>
+    <message>
+        <source>Are your meals for the week usually :</source>
+        <comment>item 27</comment>
+        <translation>Sind deine Mahlzeiten der Woche meist:</translation>
+    </message>
+    <message>
+        <source>planned and shopped for in advance</source>
+        <comment>item 27, J</comment>
+        <translation>im Voraus geplant und eingekauft?</translation>
+    </message>
+    <message>
+        <source>decided on the day, by what you fancy</source>
+        <comment>item 27, P</comment>
+        <translation>am Tag selbst gewählt, je nach Appetit?</translation>
+    </message>
+    <message>
+        <source>When you start a project do you :</source>
+        <comment>item 28</comment>
+        <translation>Wenn du ein Projekt beginnst:</translation>
+    </message>
+    <message>
+        <source>set out the steps and follow them</source>
+        <comment>item 28, J</comment>
+        <translation>Legst du die Schritte fest und hältst dich daran?</translation>
+    </message>
+    <message>
+        <source>dive in and adjust as you go</source>
+        <comment>item 28, P</comment>
+        <translation>Stürzt du dich hinein und passt unterwegs an?</translation>
+    </message>
+    <message>
+        <source>On a long train journey would you rather :</source>
+        <comment>item 29</comment>
+        <translation>Würdest du auf einer langen Zugfahrt lieber:</translation>
+    </message>
+    <message>
+        <source>start a conversation with your neighbour</source>
+        <comment>item 29, E</comment>
+        <translation>ein Gespräch mit dem Sitznachbarn anfangen?</translation>
+    </message>
+    <message>
+        <source>read, or watch the view go by</source>
+        <comment>item 29, I</comment>
+        <translation>lesen oder die Landschaft vorbeiziehen sehen?</translation>
+    </message>
+    <message>
+        <source>At school did you prefer lessons with :</source>
+        <comment>item 30</comment>
+        <translation>Mochtest du in der Schule lieber Unterricht mit:</translation>
+    </message>
+    <message>
+        <source>facts, figures and clear answers</source>
+        <comment>item 30, S</comment>
+        <translation>Fakten, Zahlen und klaren Antworten?</translation>
+    </message>
+    <message>
+        <source>theories and open questions</source>
+        <comment>item 30, N</comment>
+        <translation>Theorien und offenen Fragen?</translation>
+    </message>
+    <message>
+        <source>When fixing something at home do you :</source>
+        <comment>item 31</comment>
+        <translation>Greifst du bei Reparaturen zu Hause zu:</translation>
+    </message>
+    <message>
+        <source>stick with a method you know works</source>
+        <comment>item 31, S</comment>
+        <translation>einer Methode, die sich bewährt hat?</translation>
+    </message>
+    <message>
+        <source>try a method of your own devising</source>
+        <comment>item 31, N</comment>
+        <translation>einer eigenen, selbst ausgedachten Methode?</translation>
+    </message>
+    <message>
+        <source>When a friend asks for advice do you :</source>
+        <comment>item 32</comment>
+        <translation>Wenn Freunde dich um Rat fragen:</translation>
+    </message>
+    <message>
+        <source>help them weigh the pros and cons</source>
+        <comment>item 32, T</comment>
+        <translation>Hilfst du, das Für und Wider abzuwägen?</translation>
+    </message>
+    <message>
+        <source>listen and offer comfort first</source>
+        <comment>item 32, F</comment>
+        <translation>Hörst du erst zu und spendest Trost?</translation>
+    </message>
+    <message>
+        <source>Which compliment would please you more :</source>
+        <comment>item 33</comment>
+        <translation>Welches Lob würde dich mehr freuen:</translation>
+    </message>
+    <message>
+        <source>being called level-headed</source>
+        <comment>item 33, T</comment>
+        <translation>besonnen genannt zu werden?</translation>
+    </message>
+    <message>
+        <source>being called warm-hearted</source>
+        <comment>item 33, F</comment>
+        <translation>warmherzig genannt zu werden?</translation>
+    </message>
+    <message>
+        <source>In a new job do you first :</source>
+        <comment>item 34</comment>
+        <translation>Was tust du in einer neuen Stelle zuerst:</translation>
+    </message>
+    <message>
+        <source>set yourself a fixed daily routine</source>
+        <comment>item 34, J</comment>
+        <translation>dir eine feste Tagesroutine schaffen?</translation>
+    </message>
+    <message>
+        <source>keep your days flexible for a while</source>
+        <comment>item 34, P</comment>
+        <translation>deine Tage noch eine Weile offen halten?</translation>
+    </message>
+    <message>
+        <source>When you face a big decision do you :</source>
+        <comment>item 35</comment>
+        <translation>Wenn eine große Entscheidung ansteht:</translation>
+    </message>
+    <message>
+        <source>make up your mind and move on</source>
+        <comment>item 35, J</comment>
+        <translation>Entscheidest du dich und machst weiter?</translation>
+    </message>
+    <message>
+        <source>keep your options open as long as you can</source>
+        <comment>item 35, P</comment>
+        <translation>Hältst du dir alles so lange wie möglich offen?</translation>
+    </message>
+    <message>
+        <source>On a free Saturday would you rather :</source>
+        <comment>item 36</comment>
+        <translation>Würdest du an einem freien Samstag lieber:</translation>
+    </message>
+    <message>
+        <source>be out where there is plenty going on</source>
+        <comment>item 36, E</comment>
+        <translation>dort sein, wo viel los ist?</translation>
+    </message>
+    <message>
+        <source>enjoy a calm day close to home</source>
+        <comment>item 36, I</comment>
+        <translation>einen ruhigen Tag daheim genießen?</translation>
+    </message>
+    <message>
+        <source>When assembling new furniture do you :</source>
+        <comment>item 37</comment>
+        <translation>Wenn du neue Möbel aufbaust:</translation>
+    </message>
+    <message>
+        <source>follow the instructions step by step</source>
+        <comment>item 37, S</comment>
+        <translation>Folgst du der Anleitung Schritt für Schritt?</translation>
+    </message>
+    <message>
+        <source>look at the picture and work it out</source>
+        <comment>item 37, N</comment>
+        <translation>Schaust du aufs Bild und tüftelst es selbst aus?</translation>
+    </message>
+    <message>
+        <source>In conversation do you enjoy talking about :</source>
+        <comment>item 38</comment>
+        <translation>Redest du im Gespräch lieber über:</translation>
+    </message>
+    <message>
+        <source>things that have actually happened</source>
+        <comment>item 38, S</comment>
+        <translation>Dinge, die wirklich passiert sind?</translation>
+    </message>
+    <message>
+        <source>what might happen one day</source>
+        <comment>item 38, N</comment>
+        <translation>das, was eines Tages geschehen könnte?</translation>
+    </message>
+    <message>
+        <source>When choosing someone for a team do you look at :</source>
+        <comment>item 39</comment>
+        <translation>Worauf achtest du bei der Auswahl fürs Team:</translation>
+    </message>
+    <message>
+        <source>their skills and their record</source>
+        <comment>item 39, T</comment>
+        <translation>auf Fähigkeiten und bisherige Leistungen?</translation>
+    </message>
+    <message>
+        <source>how well they will get on with others</source>
+        <comment>item 39, F</comment>
+        <translation>darauf, wie gut jemand mit anderen auskommt?</translation>
+    </message>
+    <message>
+        <source>When a friend shows you a new poem do you :</source>
+        <comment>item 40</comment>
+        <translation>Wenn dir ein Freund ein neues Gedicht zeigt, sagst du:</translation>
+    </message>
+    <message>
+        <source>say which lines need more work</source>
+        <comment>item 40, T</comment>
+        <translation>welche Zeilen noch Arbeit brauchen?</translation>
+    </message>
+    <message>
+        <source>say which lines you liked best</source>
+        <comment>item 40, F</comment>
+        <translation>welche Zeilen dir am besten gefallen?</translation>
+    </message>
+    <message>
+        <source>When do you usually pack for a trip :</source>
+        <comment>item 41</comment>
+        <translation>Wann packst du meist für eine Reise:</translation>
+    </message>
+    <message>
+        <source>a day or two before you leave</source>
+        <comment>item 41, J</comment>
+        <translation>ein, zwei Tage vor der Abreise?</translation>
+    </message>
+    <message>
+        <source>on the morning you set off</source>
+        <comment>item 41, P</comment>
+        <translation>am Morgen, an dem es losgeht?</translation>
+    </message>
+    <message>
+        <source>Do you like your weekends to be :</source>
+        <comment>item 42</comment>
+        <translation>Magst du deine Wochenenden:</translation>
+    </message>
+    <message>
+        <source>arranged well ahead of time</source>
+        <comment>item 42, J</comment>
+        <translation>lange im Voraus geplant?</translation>
+    </message>
+    <message>
+        <source>free for whatever comes up</source>
+        <comment>item 42, P</comment>
+        <translation>frei für alles, was sich ergibt?</translation>
+    </message>
+    <message>
+        <source>In a new job do you first :</source>
+        <comment>item 43</comment>
+        <translation>Was tust du in einer neuen Stelle zuerst:</translation>
+    </message>
+    <message>
+        <source>introduce yourself to the whole team</source>
+        <comment>item 43, E</comment>
+        <translation>dich dem ganzen Team vorstellen?</translation>
+    </message>
+    <message>
+        <source>get to know one or two people well</source>
+        <comment>item 43, I</comment>
+        <translation>ein, zwei Leute gut kennenlernen?</translation>
+    </message>
+    <message>
+        <source>On a free Saturday would you rather :</source>
+        <comment>item 44</comment>
+        <translation>Würdest du an einem freien Samstag lieber:</translation>
+    </message>
+    <message>
+        <source>work with your hands on something useful</source>
+        <comment>item 44, S</comment>
+        <translation>mit den Händen etwas Nützliches schaffen?</translation>
+    </message>
+    <message>
+        <source>explore a new idea or subject</source>
+        <comment>item 44, N</comment>
+        <translation>eine neue Idee oder ein neues Thema erkunden?</translation>
+    </message>
+    <message>
+        <source>In your work would you rather :</source>
+        <comment>item 45</comment>
+        <translation>Würdest du bei der Arbeit lieber:</translation>
+    </message>
+    <message>
+        <source>use skills you have already mastered</source>
+        <comment>item 45, S</comment>
+        <translation>Fähigkeiten nutzen, die du schon beherrschst?</translation>
+    </message>
+    <message>
+        <source>keep finding new ways of doing things</source>
+        <comment>item 45, N</comment>
+        <translation>immer wieder neue Wege finden, Dinge zu tun?</translation>
+    </message>
+    <message>
+        <source>Which teacher would you rather have :</source>
+        <comment>item 46</comment>
+        <translation>Welche Lehrkraft hättest du lieber:</translation>
+    </message>
+    <message>
+        <source>one who is strict but always fair</source>
+        <comment>item 46, T</comment>
+        <translation>eine strenge, aber stets gerechte?</translation>
+    </message>
+    <message>
+        <source>one who is kind and understanding</source>
+        <comment>item 46, F</comment>
+        <translation>eine freundliche und verständnisvolle?</translation>
+    </message>
+    <message>
+        <source>When making a hard choice do you rely on :</source>
+        <comment>item 47</comment>
+        <translation>Verlässt du dich bei einer schweren Wahl auf:</translation>
+    </message>
+    <message>
+        <source>careful, logical reasoning</source>
+        <comment>item 47, T</comment>
+        <translation>sorgfältiges, logisches Denken?</translation>
+    </message>
+    <message>
+        <source>what matters most to you personally</source>
+        <comment>item 47, F</comment>
+        <translation>das, was dir persönlich am wichtigsten ist?</translation>
+    </message>
+    <message>
+        <source>Are your evenings usually :</source>
+        <comment>item 48</comment>
+        <translation>Sind deine Abende meist:</translation>
+    </message>
+    <message>
+        <source>planned, with a set time for things</source>
+        <comment>item 48, J</comment>
+        <translation>geplant, mit festen Zeiten für alles?</translation>
+    </message>
+    <message>
+        <source>open, taking things as they come</source>
+        <comment>item 48, P</comment>
+        <translation>offen für das, was gerade kommt?</translation>
+    </message>
+    <message>
+        <source>When ordering in a restaurant do you :</source>
+        <comment>item 49</comment>
+        <translation>Wenn du im Restaurant bestellst:</translation>
+    </message>
+    <message>
+        <source>settle on a dish quickly</source>
+        <comment>item 49, J</comment>
+        <translation>Entscheidest du dich schnell für ein Gericht?</translation>
+    </message>
+    <message>
+        <source>keep browsing until the waiter comes</source>
+        <comment>item 49, P</comment>
+        <translation>Blätterst du weiter, bis die Bedienung kommt?</translation>
+    </message>
+    <message>
+        <source>When a new idea comes to you do you :</source>
+        <comment>item 50</comment>
+        <translation>Wenn dir eine neue Idee kommt:</translation>
+    </message>
+    <message>
+        <source>try it out on someone straight away</source>
+        <comment>item 50, E</comment>
+        <translation>Besprichst du sie gleich mit jemandem?</translation>
+    </message>
+    <message>
+        <source>turn it over in your mind first</source>
+        <comment>item 50, I</comment>
+        <translation>Lässt du sie dir erst durch den Kopf gehen?</translation>
+    </message>
+    <message>
+        <source>In a news story do you look first for :</source>
+        <comment>item 51</comment>
+        <translation>Suchst du in einer Nachricht zuerst nach:</translation>
+    </message>
+    <message>
+        <source>the plain facts of what happened</source>
+        <comment>item 51, S</comment>
+        <translation>den nackten Fakten des Geschehens?</translation>
+    </message>
+    <message>
+        <source>what it means for the future</source>
+        <comment>item 51, N</comment>
+        <translation>dem, was es für die Zukunft bedeutet?</translation>
+    </message>
+    <message>
+        <source>When planting a garden do you :</source>
+        <comment>item 52</comment>
+        <translation>Wenn du einen Garten bepflanzt:</translation>
+    </message>
+    <message>
+        <source>grow what did well last year</source>
+        <comment>item 52, S</comment>
+        <translation>Pflanzt du, was letztes Jahr gut gedieh?</translation>
+    </message>
+    <message>
+        <source>picture how it could look in years to come</source>
+        <comment>item 52, N</comment>
+        <translation>Stellst du dir vor, wie er in Jahren aussieht?</translation>
+    </message>
+    <message>
+        <source>When your team loses a match do you :</source>
+        <comment>item 53</comment>
+        <translation>Wenn dein Team ein Spiel verliert:</translation>
+    </message>
+    <message>
+        <source>look at what went wrong and why</source>
+        <comment>item 53, T</comment>
+        <translation>Schaust du, was schiefging und warum?</translation>
+    </message>
+    <message>
+        <source>think first of how everyone feels</source>
+        <comment>item 53, F</comment>
+        <translation>Denkst du zuerst daran, wie es allen geht?</translation>
+    </message>
+    <message>
+        <source>When settling a dispute do you go by :</source>
+        <comment>item 54</comment>
+        <translation>Wenn du einen Streit schlichtest, zählt für dich mehr:</translation>
+    </message>
+    <message>
+        <source>which side has the stronger case</source>
+        <comment>item 54, T</comment>
+        <translation>welche Seite die stärkeren Argumente hat?</translation>
+    </message>
+    <message>
+        <source>what will keep everyone on good terms</source>
+        <comment>item 54, F</comment>
+        <translation>dass alle danach gut miteinander auskommen?</translation>
+    </message>
+    <message>
+        <source>When a plan changes at the last minute do you :</source>
+        <comment>item 55</comment>
+        <translation>Wenn sich ein Plan in letzter Minute ändert:</translation>
+    </message>
+    <message>
+        <source>quickly draw up a new plan</source>
+        <comment>item 55, J</comment>
+        <translation>Machst du schnell einen neuen Plan?</translation>
+    </message>
+    <message>
+        <source>take the change as it comes</source>
+        <comment>item 55, P</comment>
+        <translation>Nimmst du die Änderung, wie sie kommt?</translation>
+    </message>
+    <message>
+        <source>Do you work best :</source>
+        <comment>item 56</comment>
+        <translation>Arbeitest du am besten:</translation>
+    </message>
+    <message>
+        <source>to a fixed timetable</source>
+        <comment>item 56, J</comment>
+        <translation>nach festem Zeitplan?</translation>
+    </message>
+    <message>
+        <source>in bursts, as the energy comes</source>
+        <comment>item 56, P</comment>
+        <translation>in Schüben, wenn die Energie kommt?</translation>
+    </message>
+    <message>
+        <source>When you are upset do you :</source>
+        <comment>item 57</comment>
+        <translation>Wenn dich etwas aufwühlt:</translation>
+    </message>
+    <message>
+        <source>talk it over with others</source>
+        <comment>item 57, E</comment>
+        <translation>Sprichst du mit anderen darüber?</translation>
+    </message>
+    <message>
+        <source>think it through on your own</source>
+        <comment>item 57, I</comment>
+        <translation>Denkst du allein in Ruhe darüber nach?</translation>
+    </message>
+    <message>
+        <source>When you cook for guests do you :</source>
+        <comment>item 58</comment>
+        <translation>Wenn du für Gäste kochst:</translation>
+    </message>
+    <message>
+        <source>make a dish you have made many times</source>
+        <comment>item 58, S</comment>
+        <translation>Machst du ein Gericht, das du oft gemacht hast?</translation>
+    </message>
+    <message>
+        <source>invent something new for the evening</source>
+        <comment>item 58, N</comment>
+        <translation>Erfindest du etwas Neues für den Abend?</translation>
+    </message>
+    <message>
+        <source>In a new room what do you notice first :</source>
+        <comment>item 59</comment>
+        <translation>Was fällt dir in einem neuen Raum zuerst auf:</translation>
+    </message>
+    <message>
+        <source>the colours, furniture and details</source>
+        <comment>item 59, S</comment>
+        <translation>die Farben, die Möbel und die Details?</translation>
+    </message>
+    <message>
+        <source>the overall mood it seems to have</source>
+        <comment>item 59, N</comment>
+        <translation>die Stimmung, die er insgesamt ausstrahlt?</translation>
+    </message>
+    <message>
+        <source>When buying a car do you choose by :</source>
+        <comment>item 60</comment>
+        <translation>Wählst du beim Autokauf danach:</translation>
+    </message>
+    <message>
+        <source>how the figures compare side by side</source>
+        <comment>item 60, T</comment>
+        <translation>wie die Zahlen im direkten Vergleich abschneiden?</translation>
+    </message>
+    <message>
+        <source>which one suits your family and values</source>
+        <comment>item 60, F</comment>
+        <translation>welches zu deiner Familie und deinen Werten passt?</translation>
+    </message>
+    <message>
+        <source>If you were a manager would you :</source>
+        <comment>item 61</comment>
+        <translation>Würdest du als Führungskraft:</translation>
+    </message>
+    <message>
+        <source>treat everyone by the same rules</source>
+        <comment>item 61, T</comment>
+        <translation>alle nach denselben Regeln behandeln?</translation>
+    </message>
+    <message>
+        <source>make room for each person&apos;s needs</source>
+        <comment>item 61, F</comment>
+        <translation>auf die Bedürfnisse jedes Einzelnen eingehen?</translation>
+    </message>
+    <message>
+        <source>Do you prefer to :</source>
+        <comment>item 62</comment>
+        <translation>Arbeitest du lieber:</translation>
+    </message>
+    <message>
+        <source>finish one job before starting another</source>
+        <comment>item 62, J</comment>
+        <translation>eine Aufgabe nach der anderen ab?</translation>
+    </message>
+    <message>
+        <source>have several jobs on the go at once</source>
+        <comment>item 62, P</comment>
+        <translation>an mehreren Aufgaben zugleich?</translation>
+    </message>
+    <message>
+        <source>When visiting a new city do you :</source>
+        <comment>item 63</comment>
+        <translation>Wenn du eine neue Stadt besuchst:</translation>
+    </message>
+    <message>
+        <source>follow a planned list of sights</source>
+        <comment>item 63, J</comment>
+        <translation>Folgst du einer Liste von Sehenswürdigkeiten?</translation>
+    </message>
+    <message>
+        <source>wander and see what you find</source>
+        <comment>item 63, P</comment>
+        <translation>Streifst du umher und schaust, was du findest?</translation>
+    </message>
+    <message>
+        <source>After a day spent among people do you feel :</source>
+        <comment>item 64</comment>
+        <translation>Fühlst du dich nach einem Tag unter Menschen:</translation>
+    </message>
+    <message>
+        <source>livelier than when the day began</source>
+        <comment>item 64, E</comment>
+        <translation>lebendiger als zu Beginn des Tages?</translation>
+    </message>
+    <message>
+        <source>in need of some time alone</source>
+        <comment>item 64, I</comment>
+        <translation>als bräuchtest du etwas Zeit für dich?</translation>
+    </message>
+    <message>
+        <source>When learning about history do you like :</source>
+        <comment>item 65</comment>
+        <translation>Interessieren dich an der Geschichte eher:</translation>
+    </message>
+    <message>
+        <source>dates, places and what people did</source>
+        <comment>item 65, S</comment>
+        <translation>Daten, Orte und was Menschen taten?</translation>
+    </message>
+    <message>
+        <source>the big patterns across the ages</source>
+        <comment>item 65, N</comment>
+        <translation>die großen Linien über die Zeiten hinweg?</translation>
+    </message>
+    <message>
+        <source>When a friend shares a new plan do you ask :</source>
+        <comment>item 66</comment>
+        <translation>Erzählt dir jemand von einem neuen Plan, fragst du:</translation>
+    </message>
+    <message>
+        <source>how it will work in practice</source>
+        <comment>item 66, S</comment>
+        <translation>wie er in der Praxis funktioniert?</translation>
+    </message>
+    <message>
+        <source>where it might lead in the long run</source>
+        <comment>item 66, N</comment>
+        <translation>wohin er auf lange Sicht führen könnte?</translation>
+    </message>
+    <message>
+        <source>In a film do you most admire a hero who :</source>
+        <comment>item 67</comment>
+        <translation>Was bewunderst du an Filmhelden am meisten:</translation>
+    </message>
+    <message>
+        <source>makes the hard call the facts demand</source>
+        <comment>item 67, T</comment>
+        <translation>dass sie den Fakten folgen, so hart es auch ist?</translation>
+    </message>
+    <message>
+        <source>stands by friends whatever the cost</source>
+        <comment>item 67, F</comment>
+        <translation>dass sie zu Freunden stehen, koste es, was es wolle?</translation>
+    </message>
+    <message>
+        <source>When you turn down a friend&apos;s request do you :</source>
+        <comment>item 68</comment>
+        <translation>Wenn du Freunden eine Bitte abschlägst:</translation>
+    </message>
+    <message>
+        <source>explain your reasons plainly</source>
+        <comment>item 68, T</comment>
+        <translation>Nennst du offen deine Gründe?</translation>
+    </message>
+    <message>
+        <source>take care to spare their feelings</source>
+        <comment>item 68, F</comment>
+        <translation>Achtest du darauf, sie nicht zu kränken?</translation>
+    </message>
+    <message>
+        <source>When you stop work for the day do you :</source>
+        <comment>item 69</comment>
+        <translation>Wenn du Feierabend machst:</translation>
+    </message>
+    <message>
+        <source>already know what comes first tomorrow</source>
+        <comment>item 69, J</comment>
+        <translation>Weißt du schon, was morgen zuerst dran ist?</translation>
+    </message>
+    <message>
+        <source>decide in the morning what comes first</source>
+        <comment>item 69, P</comment>
+        <translation>Entscheidest du morgens, was zuerst kommt?</translation>
+    </message>
+    <message>
+        <source>Are you happier :</source>
+        <comment>item 70</comment>
+        <translation>Bist du zufriedener:</translation>
+    </message>
+    <message>
+        <source>once a decision has been made</source>
+        <comment>item 70, J</comment>
+        <translation>wenn eine Entscheidung gefallen ist?</translation>
+    </message>
+    <message>
+        <source>while your options are still open</source>
+        <comment>item 70, P</comment>
+        <translation>solange deine Möglichkeiten noch offen sind?</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::About</name>
+    <message>
+        <source>About QEVA</source>
+        <translation>Über QEVA</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Portrait of the author</source>
+        <translation>Bildnis des Autors</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::AnswerFileIO</name>
+    <message>
+        <source>QEVA: Save</source>
+        <translation>QEVA: Speichern</translation>
+    </message>
+    <message>
+        <source>The answers could not be saved to &quot;%1&quot;:
+%2
+
+No file was changed.</source>
+        <translation>Die Antworten konnten nicht in „%1“ gespeichert werden:
+%2
+
+Keine Datei wurde geändert.</translation>
+    </message>
+    <message>
+        <source>QEVA: Open</source>
+        <translation>QEVA: Öffnen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be opened as an answer file:
+%2
+
+Nothing was loaded.</source>
+        <translation>„%1“ konnte nicht als Antwortdatei geöffnet werden:
+%2
+
+Es wurde nichts geladen.</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::Bells</name>
+    <message>
+        <source>Bells</source>
+        <translation>Glocken</translation>
+    </message>
+    <message>
+        <source>Two bells tied together with a ribbon</source>
+        <translation>Zwei Glocken, mit einem Band zusammengebunden</translation>
+    </message>
+    <message>
+        <source>Yeah, Yeah...</source>
+        <translation>Ja, ja ...</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::CommandLine</name>
+    <message>
+        <source>QEVA asks 70 two-choice questions and shows your leaning on four type scales.</source>
+        <translation>QEVA stellt 70 Fragen mit je zwei Antworten und zeigt deine Neigung auf vier Typskalen.</translation>
+    </message>
+    <message>
+        <source>Passed to Qt.</source>
+        <translation>Wird an Qt weitergegeben.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>An answer file (.qev) to open in the questionnaire, or with --score, to score.</source>
+        <translation>Eine Antwortdatei (.qev), die der Fragebogen öffnet, oder mit --score, die ausgewertet wird.</translation>
+    </message>
+    <message>
+        <source>[FILE...]</source>
+        <translation>[DATEI...]</translation>
+    </message>
+    <message>
+        <source>--score needs at least one answer file.</source>
+        <translation>--score braucht mindestens eine Antwortdatei.</translation>
+    </message>
+    <message>
+        <source>--json goes with --score.</source>
+        <translation>--json gibt es nur zusammen mit --score.</translation>
+    </message>
+    <message>
+        <source>The questionnaire opens one answer file at a time; --score takes several.</source>
+        <translation>Der Fragebogen öffnet nur eine Antwortdatei auf einmal; --score nimmt mehrere.</translation>
+    </message>
+    <message>
+        <source>qeva: %1 Try &apos;qeva --help&apos;.</source>
+        <translation>qeva: %1 Siehe „qeva --help“.</translation>
+    </message>
+    <message>
+        <source>qeva: the scores could not be written: %1.</source>
+        <translation>qeva: Die Auswertung konnte nicht ausgegeben werden: %1.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and exit.</source>
+        <translation>Die Version des Programms anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Score each answer FILE without opening a window: print its type and the strength of each of the eight preferences that the result bars show.</source>
+        <translation>Jede Antwort-DATEI auswerten, ohne ein Fenster zu öffnen: ihren Typ ausgeben und die Stärke jeder der acht Präferenzen, die die Ergebnisbalken zeigen.</translation>
+    </message>
+    <message>
+        <source>With --score, print the scores as one JSON array.</source>
+        <translation>Mit --score die Auswertung als ein JSON-Array ausgeben.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>qeva: the help could not be written: %1.</source>
+        <translation>qeva: Die Hilfe konnte nicht ausgegeben werden: %1.</translation>
+    </message>
+    <message>
+        <source>qeva: the version could not be written: %1.</source>
+        <translation>qeva: Die Version konnte nicht ausgegeben werden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::Disclaimer</name>
+    <message>
+        <source>QEVA Calculator Disclaimer</source>
+        <translation>QEVA-Rechner: Haftungsausschluss</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Orvo, the publisher&apos;s mark</source>
+        <translation>Orvo, das Zeichen des Verlags</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::DisplayConnection</name>
+    <message>
+        <source>qeva: no display could be opened: the Wayland display &quot;%1&quot; did not answer.</source>
+        <translation>qeva: Es konnte keine Anzeige geöffnet werden: Die Wayland-Anzeige „%1“ hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>qeva: no display could be opened: the &quot;%1&quot; platform did not answer.</source>
+        <translation>qeva: Es konnte keine Anzeige geöffnet werden: Die Plattform „%1“ hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>qeva: no display could be opened: the X display &quot;%1&quot; did not answer.</source>
+        <translation>qeva: Es konnte keine Anzeige geöffnet werden: Die X-Anzeige „%1“ hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>qeva: no display could be opened, as neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>qeva: Es konnte keine Anzeige geöffnet werden, da weder DISPLAY noch WAYLAND_DISPLAY gesetzt ist.</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::EndScreen</name>
+    <message>
+        <source>extroversion</source>
+        <translation>Extraversion</translation>
+    </message>
+    <message>
+        <source>introversion</source>
+        <translation>Introversion</translation>
+    </message>
+    <message>
+        <source>sensing</source>
+        <translation>Empfindung</translation>
+    </message>
+    <message>
+        <source>intuition</source>
+        <translation>Intuition</translation>
+    </message>
+    <message>
+        <source>thinking</source>
+        <translation>Denken</translation>
+    </message>
+    <message>
+        <source>feeling</source>
+        <translation>Fühlen</translation>
+    </message>
+    <message>
+        <source>judgement</source>
+        <translation>Beurteilung</translation>
+    </message>
+    <message>
+        <source>perception</source>
+        <translation>Wahrnehmung</translation>
+    </message>
+    <message>
+        <source>QEVA Results</source>
+        <translation>QEVA-Ergebnis</translation>
+    </message>
+    <message>
+        <source>The following graph displays your tendency toward each end of the spectrum in each of the four QEVA categories :</source>
+        <translation>Die Grafik zeigt, wie stark du in jeder der vier QEVA-Kategorien zum einen oder anderen Ende neigst:</translation>
+    </message>
+    <message>
+        <source>Your QEVA type is :</source>
+        <translation>Dein QEVA-Typ:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Your QEVA type is %1</source>
+        <translation>Dein QEVA-Typ ist %1</translation>
+    </message>
+    <message>
+        <source>Your QEVA type is : %1</source>
+        <translation>Dein QEVA-Typ: %1</translation>
+    </message>
+    <message>
+        <source>Strength of each preference, from 0 at the centre line to 100 at the end of a bar:</source>
+        <translation>Stärke jeder Präferenz, von 0 an der Mittellinie bis 100 am Ende eines Balkens:</translation>
+    </message>
+    <message>
+        <source>%1 %2 - %3 %4</source>
+        <translation>%1 %2 – %3 %4</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::FileChooser</name>
+    <message>
+        <source>QEVA Log Files (*.qev)</source>
+        <translation>QEVA-Antwortdateien (*.qev)</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::Instructions</name>
+    <message>
+        <source>Menus</source>
+        <translation>Menüs</translation>
+    </message>
+    <message>
+        <source>Tabulate</source>
+        <translation>Resultat</translation>
+    </message>
+    <message>
+        <source>Jump to #1</source>
+        <translation>Zu Nr. 1</translation>
+    </message>
+    <message>
+        <source>Current Question</source>
+        <translation>Aktuelle Frage</translation>
+    </message>
+    <message>
+        <source>Jump to #70</source>
+        <translation>Zu Nr. 70</translation>
+    </message>
+    <message>
+        <source>Back One</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward One</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Choice Buttons</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>QEVA: Instructions</source>
+        <translation>QEVA: Anleitung</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Picture of the questionnaire window with its parts named</source>
+        <translation>Bild des Fragebogenfensters mit den Namen seiner Teile</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS</source>
+        <translation>ANLEITUNG</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::Question</name>
+    <message>
+        <source>QEVA! logo</source>
+        <translation>QEVA!-Logo</translation>
+    </message>
+    <message>
+        <source>TABULATE RESULTS</source>
+        <translation>ERGEBNIS AUSWERTEN</translation>
+    </message>
+    <message>
+        <source>First question</source>
+        <translation>Erste Frage</translation>
+    </message>
+    <message>
+        <source>Back one question</source>
+        <translation>Eine Frage zurück</translation>
+    </message>
+    <message>
+        <source>Forward one question</source>
+        <translation>Eine Frage weiter</translation>
+    </message>
+    <message>
+        <source>Last question</source>
+        <translation>Letzte Frage</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Navigate</source>
+        <translation>&amp;Navigation</translation>
+    </message>
+    <message>
+        <source>Firs&amp;t Question</source>
+        <translation>&amp;Erste Frage</translation>
+    </message>
+    <message>
+        <source>&amp;Back One</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Jump To</source>
+        <translation>&amp;Springen zu</translation>
+    </message>
+    <message>
+        <source>&amp;Forward One</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Last Question</source>
+        <translation>&amp;Letzte Frage</translation>
+    </message>
+    <message>
+        <source>&amp;Stuff</source>
+        <translation>&amp;Kram</translation>
+    </message>
+    <message>
+        <source>&amp;Bells</source>
+        <translation>&amp;Glocken</translation>
+    </message>
+    <message>
+        <source>&amp;Whistles</source>
+        <translation>&amp;Pfeifen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Anleitung</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>QEVA : Question #%1 of 70</source>
+        <translation>QEVA: Frage %1 von 70</translation>
+    </message>
+    <message>
+        <source>Question %1 of 70</source>
+        <translation>Frage %1 von 70</translation>
+    </message>
+    <message>
+        <source>Jump To</source>
+        <translation>Springen zu</translation>
+    </message>
+    <message>
+        <source>Please enter desired question number :</source>
+        <translation>Nummer der gewünschten Frage:</translation>
+    </message>
+    <message>
+        <source>QEVA</source>
+        <translation>QEVA</translation>
+    </message>
+    <message>
+        <source>Some answers have not been saved. Save them before they are lost?</source>
+        <translation>Einige Antworten sind noch nicht gespeichert. Jetzt speichern, bevor sie verloren gehen?</translation>
+    </message>
+    <message>
+        <source>Choose a save file</source>
+        <translation>Datei zum Speichern wählen</translation>
+    </message>
+    <message>
+        <source>Choose an file to open</source>
+        <translation>Datei zum Öffnen wählen</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::Recovery</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the old recovery file %1 could not be removed</source>
+        <translation>Die alte Wiederherstellungsdatei %1 konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>unsaved answers cannot be kept in %1</source>
+        <translation>Ungespeicherte Antworten können nicht in %1 aufbewahrt werden</translation>
+    </message>
+    <message>
+        <source>unsaved answers cannot be kept: the folder %1 cannot be made</source>
+        <translation>Ungespeicherte Antworten können nicht aufbewahrt werden: Der Ordner %1 lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>unsaved answers cannot be kept: the folder %1 cannot be written</source>
+        <translation>Ungespeicherte Antworten können nicht aufbewahrt werden: In den Ordner %1 lässt sich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>unsaved answers cannot be kept: every recovery slot in %1 is taken</source>
+        <translation>Ungespeicherte Antworten können nicht aufbewahrt werden: Alle Wiederherstellungsplätze in %1 sind belegt</translation>
+    </message>
+    <message>
+        <source>the damaged recovery file %1 could not be removed</source>
+        <translation>Die beschädigte Wiederherstellungsdatei %1 konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>QEVA</source>
+        <translation>QEVA</translation>
+    </message>
+    <message>
+        <source>QEVA ended last time before some answers were saved: %1 of 70 questions answered, at question %2.
+
+Restore these answers?</source>
+        <translation>QEVA wurde beim letzten Mal beendet, bevor alle Antworten gespeichert waren: %1 von 70 Fragen beantwortet, zuletzt bei Frage %2.
+
+Diese Antworten wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>the recovery file %1 could not be removed</source>
+        <translation>Die Wiederherstellungsdatei %1 konnte nicht entfernt werden</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::ResultExport</name>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter …</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken …</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Save the results</source>
+        <translation>Ergebnis speichern</translation>
+    </message>
+    <message>
+        <source>QEVA results %1</source>
+        <translation>QEVA-Ergebnis %1</translation>
+    </message>
+    <message>
+        <source>QEVA Results</source>
+        <translation>QEVA-Ergebnis</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Unbekannter Fehler.</translation>
+    </message>
+    <message>
+        <source>QEVA: Save</source>
+        <translation>QEVA: Speichern</translation>
+    </message>
+    <message>
+        <source>The results could not be saved to &quot;%1&quot;:
+%2
+
+No file was changed.</source>
+        <translation>Das Ergebnis konnte nicht in „%1“ gespeichert werden:
+%2
+
+Keine Datei wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Print the results</source>
+        <translation>Ergebnis drucken</translation>
+    </message>
+    <message>
+        <source>QEVA: Print</source>
+        <translation>QEVA: Drucken</translation>
+    </message>
+    <message>
+        <source>The results could not be printed.</source>
+        <translation>Das Ergebnis konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>The results could not be printed to &quot;%1&quot;.</source>
+        <translation>Das Ergebnis konnte nicht in „%1“ gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Printing is not available:
+%1</source>
+        <translation>Drucken ist nicht verfügbar:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::SafeWrite</name>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Unbekannter Fehler.</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::Whistles</name>
+    <message>
+        <source>Whistles</source>
+        <translation>Pfeifen</translation>
+    </message>
+    <message>
+        <source>A duck in flight</source>
+        <translation>Eine fliegende Ente</translation>
+    </message>
+    <message>
+        <source>(don&apos;t ask)</source>
+        <translation>(frag nicht)</translation>
+    </message>
+    <message>
+        <source>Whatever</source>
+        <translation>Egal</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::texts</name>
+    <message>
+        <source>QUICK EGO VALUE ANALYSIS (QEVA) CALCULATOR</source>
+        <translation>QUICK EGO VALUE ANALYSIS: DER QEVA-RECHNER</translation>
+    </message>
+    <message>
+        <source>The Quick Ego Value Analysis (QEVA) is a popular personality profiling system.  This test is taken from the book Sixteen Ways to Be You, by Marisa Kettlewell-Doane (Orvo).  The Author of this program does not imply any knowledge of the field of personality typing of any kind, and does not guarantee the accuracy of the results of the QEVA typing system.  This program is intended for personal entertainment only, and by clicking the &quot;OK&quot; button below, you disavow the author of this program from any liability which may ensue from its use.</source>
+        <translation>Die Quick Ego Value Analysis (QEVA) ist ein beliebtes System zur Bestimmung der Persönlichkeit.  Der Test stammt aus dem Buch „Sixteen Ways to Be You“ von Marisa Kettlewell-Doane (Orvo).  Der Autor dieses Programms beansprucht keinerlei Fachwissen über Persönlichkeitstypen und übernimmt keine Gewähr für die Richtigkeit der Ergebnisse des QEVA-Typensystems.  Das Programm dient allein der Unterhaltung; mit einem Klick auf „OK“ stellst du den Autor von jeder Haftung frei, die aus seiner Nutzung entstehen könnte.</translation>
+    </message>
+    <message>
+        <source>QEVA was written by Tobias Wrenfield in December 2026 and is published by Orvo.  Please send your questions, comments and suggestions by e-mail to qeva@example.org.  This is likely to be the first and only version of the program, and this address may no longer be valid after December 2027.</source>
+        <translation>QEVA wurde im Dezember 2026 von Tobias Wrenfield geschrieben und erscheint bei Orvo.  Fragen, Anmerkungen und Vorschläge bitte per E-Mail an qeva@example.org.  Dies ist wohl die erste und einzige Version des Programms, und die Adresse gilt nach Dezember 2027 womöglich nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Simply answer the questions with the first thing that comes to mind, by selecting the appropriate button.  The program will automatically advance to the next question.  If you have made a mistake, you can move from question to question using the navigation buttons, as outlined below, or by using the Navigate menu options.  The Menus allow you to save your questionnaire, re-load saved questionairres, start over, quit, and access this help screen, among other things.  There are 70 questions.  When you&apos;ve answered all of the questions, a button will appear allowing you to tabulate your results.  Descriptions of each type are not included with this program.  Anyone interested in a thorough analysis should read The Sixteen Type Companion by A. Brody-Faircloth.  The results page also mentions a WWW address where you can find additional type information.</source>
+        <translation>Beantworte jede Frage einfach mit dem, was dir zuerst in den Sinn kommt, indem du die passende Antwort wählst.  Das Programm geht dann von selbst zur nächsten Frage.  Hast du dich vertan, kommst du mit den unten gezeigten Schaltflächen oder dem Menü Navigation von Frage zu Frage.  Über die Menüs kannst du unter anderem deine Antworten speichern, gespeicherte wieder laden, neu beginnen, aufhören und diese Hilfe aufrufen.  Es gibt 70 Fragen.  Sind alle beantwortet, erscheint eine Schaltfläche, mit der du dein Ergebnis auswertest.  Beschreibungen der Typen liegen dem Programm nicht bei.  Wer eine gründliche Analyse sucht, lese The Sixteen Type Companion von A. Brody-Faircloth.  Die Ergebnisseite nennt außerdem eine Webadresse mit weiteren Angaben zu den Typen.</translation>
+    </message>
+    <message>
+        <source>NOTE: Besides The Sixteen Type Companion, descriptions of the sixteen personality types can be found at www.example.org/types.  If your type includes one or more X values, read the types for each combination of the remaining letters and blend the concepts therein.</source>
+        <translation>HINWEIS: Beschreibungen der sechzehn Persönlichkeitstypen findest du außer in The Sixteen Type Companion auch unter www.example.org/types.  Enthält dein Typ ein oder mehrere X, lies die Typen zu jeder Kombination der übrigen Buchstaben und verbinde deren Beschreibungen.</translation>
+    </message>
+</context>
+</TS>

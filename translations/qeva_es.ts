@@ -1,0 +1,1666 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>Items</name>
+    <message>
+        <source>At a party do you :</source>
+        <comment>item 1</comment>
+        <translation>En una fiesta, ¿te relacionas:</translation>
+    </message>
+    <message>
+        <source>interact with many, including strangers</source>
+        <comment>item 1, E</comment>
+        <translation>con muchos, incluso con desconocidos?</translation>
+    </message>
+    <message>
+        <source>interact with a few, known to you</source>
+        <comment>item 1, I</comment>
+        <translation>con unos pocos a los que ya conoces?</translation>
+    </message>
+    <message>
+        <source>When you follow a recipe do you :</source>
+        <comment>item 2</comment>
+        <translation>Cuando sigues una receta, ¿sueles:</translation>
+    </message>
+    <message>
+        <source>measure everything just as it says</source>
+        <comment>item 2, S</comment>
+        <translation>medirlo todo tal y como indica?</translation>
+    </message>
+    <message>
+        <source>use it as a starting point for ideas</source>
+        <comment>item 2, N</comment>
+        <translation>tomarla como punto de partida para tus ideas?</translation>
+    </message>
+    <message>
+        <source>In a museum are you drawn more to :</source>
+        <comment>item 3</comment>
+        <translation>En un museo, ¿te atraen más:</translation>
+    </message>
+    <message>
+        <source>the objects and how they were made</source>
+        <comment>item 3, S</comment>
+        <translation>los objetos y cómo se hicieron?</translation>
+    </message>
+    <message>
+        <source>the ideas and stories behind them</source>
+        <comment>item 3, N</comment>
+        <translation>las ideas y las historias que hay detrás?</translation>
+    </message>
+    <message>
+        <source>When a friend asks for advice do you :</source>
+        <comment>item 4</comment>
+        <translation>Cuando un amigo te pide consejo:</translation>
+    </message>
+    <message>
+        <source>point out what makes the most sense</source>
+        <comment>item 4, T</comment>
+        <translation>¿le señalas lo que tiene más sentido?</translation>
+    </message>
+    <message>
+        <source>think of how each choice will affect them</source>
+        <comment>item 4, F</comment>
+        <translation>¿piensas en cómo le afectará cada opción?</translation>
+    </message>
+    <message>
+        <source>If you judged a baking contest would you favour :</source>
+        <comment>item 5</comment>
+        <translation>Como jurado de un concurso de repostería, ¿premiarías:</translation>
+    </message>
+    <message>
+        <source>the entry with the finest technique</source>
+        <comment>item 5, T</comment>
+        <translation>el pastel de técnica más depurada?</translation>
+    </message>
+    <message>
+        <source>the entry made with the most heart</source>
+        <comment>item 5, F</comment>
+        <translation>el pastel hecho con más cariño?</translation>
+    </message>
+    <message>
+        <source>Before a trip do you :</source>
+        <comment>item 6</comment>
+        <translation>Antes de un viaje, ¿sueles:</translation>
+    </message>
+    <message>
+        <source>book the rooms and plan each day</source>
+        <comment>item 6, J</comment>
+        <translation>reservar el alojamiento y planear cada día?</translation>
+    </message>
+    <message>
+        <source>work things out as you go along</source>
+        <comment>item 6, P</comment>
+        <translation>ir resolviéndolo todo sobre la marcha?</translation>
+    </message>
+    <message>
+        <source>Is your desk usually :</source>
+        <comment>item 7</comment>
+        <translation>¿Tu escritorio suele estar:</translation>
+    </message>
+    <message>
+        <source>tidy, with everything in its place</source>
+        <comment>item 7, J</comment>
+        <translation>ordenado, con cada cosa en su sitio?</translation>
+    </message>
+    <message>
+        <source>covered with things you may need soon</source>
+        <comment>item 7, P</comment>
+        <translation>cubierto de cosas que pronto podrías necesitar?</translation>
+    </message>
+    <message>
+        <source>After a long week do you recharge by :</source>
+        <comment>item 8</comment>
+        <translation>Después de una semana larga, ¿recargas las pilas:</translation>
+    </message>
+    <message>
+        <source>getting out and seeing people</source>
+        <comment>item 8, E</comment>
+        <translation>saliendo a ver gente?</translation>
+    </message>
+    <message>
+        <source>having some time to yourself</source>
+        <comment>item 8, I</comment>
+        <translation>con un rato para ti?</translation>
+    </message>
+    <message>
+        <source>When learning a new board game do you :</source>
+        <comment>item 9</comment>
+        <translation>Cuando aprendes un juego de mesa nuevo, ¿sueles:</translation>
+    </message>
+    <message>
+        <source>learn what each piece does, one by one</source>
+        <comment>item 9, S</comment>
+        <translation>ver una a una qué hace cada pieza?</translation>
+    </message>
+    <message>
+        <source>look for the idea behind the whole game</source>
+        <comment>item 9, N</comment>
+        <translation>buscar la idea que hay detrás del juego?</translation>
+    </message>
+    <message>
+        <source>Would you rather be known as :</source>
+        <comment>item 10</comment>
+        <translation>¿Preferirías que te conocieran como:</translation>
+    </message>
+    <message>
+        <source>a sensible, down-to-earth person</source>
+        <comment>item 10, S</comment>
+        <translation>una persona sensata y con los pies en la tierra?</translation>
+    </message>
+    <message>
+        <source>an imaginative, inventive person</source>
+        <comment>item 10, N</comment>
+        <translation>una persona imaginativa e inventiva?</translation>
+    </message>
+    <message>
+        <source>In a debate are you won over more by :</source>
+        <comment>item 11</comment>
+        <translation>En un debate, ¿te convence más:</translation>
+    </message>
+    <message>
+        <source>an argument that holds together</source>
+        <comment>item 11, T</comment>
+        <translation>un argumento que se sostiene?</translation>
+    </message>
+    <message>
+        <source>an argument that speaks to your values</source>
+        <comment>item 11, F</comment>
+        <translation>un argumento que conecta con tus valores?</translation>
+    </message>
+    <message>
+        <source>When you have to give bad news do you :</source>
+        <comment>item 12</comment>
+        <translation>Cuando tienes que dar una mala noticia, ¿sueles:</translation>
+    </message>
+    <message>
+        <source>state the facts plainly and clearly</source>
+        <comment>item 12, T</comment>
+        <translation>exponer los hechos con claridad?</translation>
+    </message>
+    <message>
+        <source>choose your words to soften the blow</source>
+        <comment>item 12, F</comment>
+        <translation>elegir las palabras para suavizar el golpe?</translation>
+    </message>
+    <message>
+        <source>On a free Saturday would you rather :</source>
+        <comment>item 13</comment>
+        <translation>Un sábado libre, ¿preferirías:</translation>
+    </message>
+    <message>
+        <source>follow a plan made earlier in the week</source>
+        <comment>item 13, J</comment>
+        <translation>seguir un plan hecho días antes?</translation>
+    </message>
+    <message>
+        <source>see where the day takes you</source>
+        <comment>item 13, P</comment>
+        <translation>ver adónde te lleva el día?</translation>
+    </message>
+    <message>
+        <source>When shopping for clothes do you :</source>
+        <comment>item 14</comment>
+        <translation>Cuando vas a comprar ropa:</translation>
+    </message>
+    <message>
+        <source>know what you want before you set out</source>
+        <comment>item 14, J</comment>
+        <translation>¿sabes qué quieres antes de salir?</translation>
+    </message>
+    <message>
+        <source>browse and pick what catches your eye</source>
+        <comment>item 14, P</comment>
+        <translation>¿miras y eliges lo que te llama la atención?</translation>
+    </message>
+    <message>
+        <source>When you have good news do you :</source>
+        <comment>item 15</comment>
+        <translation>Cuando tienes una buena noticia:</translation>
+    </message>
+    <message>
+        <source>tell everyone you meet that day</source>
+        <comment>item 15, E</comment>
+        <translation>¿se la cuentas a todo el que ves ese día?</translation>
+    </message>
+    <message>
+        <source>share it with one or two close friends</source>
+        <comment>item 15, I</comment>
+        <translation>¿la compartes con uno o dos amigos íntimos?</translation>
+    </message>
+    <message>
+        <source>When giving directions do you describe :</source>
+        <comment>item 16</comment>
+        <translation>Cuando explicas cómo llegar a un sitio, ¿describes:</translation>
+    </message>
+    <message>
+        <source>each landmark, street name and turning</source>
+        <comment>item 16, S</comment>
+        <translation>cada referencia, calle y giro?</translation>
+    </message>
+    <message>
+        <source>the general shape of the route</source>
+        <comment>item 16, N</comment>
+        <translation>la forma general del recorrido?</translation>
+    </message>
+    <message>
+        <source>When choosing a book to read do you prefer :</source>
+        <comment>item 17</comment>
+        <translation>Al elegir un libro, ¿prefieres uno:</translation>
+    </message>
+    <message>
+        <source>books rich in true-to-life detail</source>
+        <comment>item 17, S</comment>
+        <translation>rico en detalles fieles a la vida?</translation>
+    </message>
+    <message>
+        <source>books rich in ideas and hidden meaning</source>
+        <comment>item 17, N</comment>
+        <translation>rico en ideas y significados ocultos?</translation>
+    </message>
+    <message>
+        <source>When choosing a gift do you think first of :</source>
+        <comment>item 18</comment>
+        <translation>Al elegir un regalo, ¿piensas primero en:</translation>
+    </message>
+    <message>
+        <source>what would be most useful to them</source>
+        <comment>item 18, T</comment>
+        <translation>lo que le sería más útil?</translation>
+    </message>
+    <message>
+        <source>what would mean the most to them</source>
+        <comment>item 18, F</comment>
+        <translation>lo que significaría más para esa persona?</translation>
+    </message>
+    <message>
+        <source>In a quarrel between two friends do you :</source>
+        <comment>item 19</comment>
+        <translation>Si dos amigos discuten, ¿les ayudas a:</translation>
+    </message>
+    <message>
+        <source>help them settle who is in the right</source>
+        <comment>item 19, T</comment>
+        <translation>aclarar quién tiene razón?</translation>
+    </message>
+    <message>
+        <source>help them make up, whoever is right</source>
+        <comment>item 19, F</comment>
+        <translation>reconciliarse, tenga razón quien la tenga?</translation>
+    </message>
+    <message>
+        <source>When it comes to household chores do you :</source>
+        <comment>item 20</comment>
+        <translation>Con las tareas de la casa, ¿sueles:</translation>
+    </message>
+    <message>
+        <source>keep to a set day for each one</source>
+        <comment>item 20, J</comment>
+        <translation>tener un día fijo para cada una?</translation>
+    </message>
+    <message>
+        <source>do them whenever the mood strikes</source>
+        <comment>item 20, P</comment>
+        <translation>hacerlas cuando te apetece?</translation>
+    </message>
+    <message>
+        <source>When a deadline is weeks away do you :</source>
+        <comment>item 21</comment>
+        <translation>Si una entrega es dentro de unas semanas, ¿sueles:</translation>
+    </message>
+    <message>
+        <source>start early and keep a steady pace</source>
+        <comment>item 21, J</comment>
+        <translation>empezar pronto y llevar un ritmo constante?</translation>
+    </message>
+    <message>
+        <source>do your best work close to the end</source>
+        <comment>item 21, P</comment>
+        <translation>rendir al máximo cerca del final?</translation>
+    </message>
+    <message>
+        <source>In a meeting do you tend to :</source>
+        <comment>item 22</comment>
+        <translation>En una reunión, ¿tiendes a:</translation>
+    </message>
+    <message>
+        <source>think out loud as ideas come to you</source>
+        <comment>item 22, E</comment>
+        <translation>pensar en voz alta según te vienen las ideas?</translation>
+    </message>
+    <message>
+        <source>speak once you have thought it through</source>
+        <comment>item 22, I</comment>
+        <translation>hablar cuando ya lo has pensado bien?</translation>
+    </message>
+    <message>
+        <source>When telling a friend about a film do you :</source>
+        <comment>item 23</comment>
+        <translation>Cuando le cuentas una película a un amigo, ¿sueles:</translation>
+    </message>
+    <message>
+        <source>retell what happens, scene by scene</source>
+        <comment>item 23, S</comment>
+        <translation>relatar lo que pasa, escena por escena?</translation>
+    </message>
+    <message>
+        <source>explain what you think it was about</source>
+        <comment>item 23, N</comment>
+        <translation>explicar de qué crees que trataba?</translation>
+    </message>
+    <message>
+        <source>When getting to know a new neighbour do you go by :</source>
+        <comment>item 24</comment>
+        <translation>Al conocer a un vecino nuevo, ¿te guías por:</translation>
+    </message>
+    <message>
+        <source>what they say and do from day to day</source>
+        <comment>item 24, S</comment>
+        <translation>lo que dice y hace día a día?</translation>
+    </message>
+    <message>
+        <source>the impression they give as a whole</source>
+        <comment>item 24, N</comment>
+        <translation>la impresión que da en conjunto?</translation>
+    </message>
+    <message>
+        <source>When a team-mate makes a mistake do you :</source>
+        <comment>item 25</comment>
+        <translation>Cuando un compañero comete un error:</translation>
+    </message>
+    <message>
+        <source>point it out so it gets put right</source>
+        <comment>item 25, T</comment>
+        <translation>¿se lo señalas para que se corrija?</translation>
+    </message>
+    <message>
+        <source>first think how they will take it</source>
+        <comment>item 25, F</comment>
+        <translation>¿piensas primero en cómo se lo tomará?</translation>
+    </message>
+    <message>
+        <source>In a review of a play do you value most :</source>
+        <comment>item 26</comment>
+        <translation>En la crítica de una obra de teatro, ¿valoras más:</translation>
+    </message>
+    <message>
+        <source>a cool look at what works and what fails</source>
+        <comment>item 26, T</comment>
+        <translation>una mirada fría a lo que funciona y lo que no?</translation>
+    </message>
+    <message>
+        <source>a warm account of how it moved the critic</source>
+        <comment>item 26, F</comment>
+        <translation>un relato cálido de cómo emocionó al crítico?</translation>
+    </message>
+    <message>
+        <source>Are your meals for the week usually :</source>
+        <comment>item 27</comment>
+        <translation>¿Tus comidas de la semana suelen estar:</translation>
+    </message>
+    <message>
+        <source>planned and shopped for in advance</source>
+        <comment>item 27, J</comment>
+        <translation>planeadas y compradas de antemano?</translation>
+    </message>
+    <message>
+        <source>decided on the day, by what you fancy</source>
+        <comment>item 27, P</comment>
+        <translation>decididas el mismo día, según te apetezca?</translation>
+    </message>
+    <message>
+        <source>When you start a project do you :</source>
+        <comment>item 28</comment>
+        <translation>Cuando empiezas un proyecto, ¿sueles:</translation>
+    </message>
+    <message>
+        <source>set out the steps and follow them</source>
+        <comment>item 28, J</comment>
+        <translation>fijar los pasos y seguirlos?</translation>
+    </message>
+    <message>
+        <source>dive in and adjust as you go</source>
+        <comment>item 28, P</comment>
+        <translation>lanzarte y ajustar sobre la marcha?</translation>
+    </message>
+    <message>
+        <source>On a long train journey would you rather :</source>
+        <comment>item 29</comment>
+        <translation>En un largo viaje en tren, ¿preferirías:</translation>
+    </message>
+    <message>
+        <source>start a conversation with your neighbour</source>
+        <comment>item 29, E</comment>
+        <translation>entablar conversación con quien va a tu lado?</translation>
+    </message>
+    <message>
+        <source>read, or watch the view go by</source>
+        <comment>item 29, I</comment>
+        <translation>leer o ver pasar el paisaje?</translation>
+    </message>
+    <message>
+        <source>At school did you prefer lessons with :</source>
+        <comment>item 30</comment>
+        <translation>En el colegio, ¿preferías las clases con:</translation>
+    </message>
+    <message>
+        <source>facts, figures and clear answers</source>
+        <comment>item 30, S</comment>
+        <translation>datos, cifras y respuestas claras?</translation>
+    </message>
+    <message>
+        <source>theories and open questions</source>
+        <comment>item 30, N</comment>
+        <translation>teorías y preguntas abiertas?</translation>
+    </message>
+    <message>
+        <source>When fixing something at home do you :</source>
+        <comment>item 31</comment>
+        <translation>Cuando arreglas algo en casa, ¿sueles:</translation>
+    </message>
+    <message>
+        <source>stick with a method you know works</source>
+        <comment>item 31, S</comment>
+        <translation>seguir un método que sabes que funciona?</translation>
+    </message>
+    <message>
+        <source>try a method of your own devising</source>
+        <comment>item 31, N</comment>
+        <translation>probar un método que has ideado tú?</translation>
+    </message>
+    <message>
+        <source>When a friend asks for advice do you :</source>
+        <comment>item 32</comment>
+        <translation>Cuando un amigo te pide consejo:</translation>
+    </message>
+    <message>
+        <source>help them weigh the pros and cons</source>
+        <comment>item 32, T</comment>
+        <translation>¿lo ayudas a sopesar los pros y los contras?</translation>
+    </message>
+    <message>
+        <source>listen and offer comfort first</source>
+        <comment>item 32, F</comment>
+        <translation>¿primero lo escuchas y lo consuelas?</translation>
+    </message>
+    <message>
+        <source>Which compliment would please you more :</source>
+        <comment>item 33</comment>
+        <translation>¿Qué halago te agradaría más:</translation>
+    </message>
+    <message>
+        <source>being called level-headed</source>
+        <comment>item 33, T</comment>
+        <translation>que digan que tienes la cabeza en su sitio?</translation>
+    </message>
+    <message>
+        <source>being called warm-hearted</source>
+        <comment>item 33, F</comment>
+        <translation>que digan que tienes un gran corazón?</translation>
+    </message>
+    <message>
+        <source>In a new job do you first :</source>
+        <comment>item 34</comment>
+        <translation>En un trabajo nuevo, ¿qué haces primero:</translation>
+    </message>
+    <message>
+        <source>set yourself a fixed daily routine</source>
+        <comment>item 34, J</comment>
+        <translation>fijarte una rutina diaria?</translation>
+    </message>
+    <message>
+        <source>keep your days flexible for a while</source>
+        <comment>item 34, P</comment>
+        <translation>dejar tus días abiertos durante un tiempo?</translation>
+    </message>
+    <message>
+        <source>When you face a big decision do you :</source>
+        <comment>item 35</comment>
+        <translation>Ante una decisión importante, ¿sueles:</translation>
+    </message>
+    <message>
+        <source>make up your mind and move on</source>
+        <comment>item 35, J</comment>
+        <translation>decidirte y pasar a otra cosa?</translation>
+    </message>
+    <message>
+        <source>keep your options open as long as you can</source>
+        <comment>item 35, P</comment>
+        <translation>mantener tus opciones abiertas todo lo posible?</translation>
+    </message>
+    <message>
+        <source>On a free Saturday would you rather :</source>
+        <comment>item 36</comment>
+        <translation>Un sábado libre, ¿preferirías:</translation>
+    </message>
+    <message>
+        <source>be out where there is plenty going on</source>
+        <comment>item 36, E</comment>
+        <translation>estar donde haya mucho ambiente?</translation>
+    </message>
+    <message>
+        <source>enjoy a calm day close to home</source>
+        <comment>item 36, I</comment>
+        <translation>disfrutar de un día tranquilo cerca de casa?</translation>
+    </message>
+    <message>
+        <source>When assembling new furniture do you :</source>
+        <comment>item 37</comment>
+        <translation>Cuando montas un mueble nuevo, ¿sueles:</translation>
+    </message>
+    <message>
+        <source>follow the instructions step by step</source>
+        <comment>item 37, S</comment>
+        <translation>seguir las instrucciones paso a paso?</translation>
+    </message>
+    <message>
+        <source>look at the picture and work it out</source>
+        <comment>item 37, N</comment>
+        <translation>mirar el dibujo y deducir cómo va?</translation>
+    </message>
+    <message>
+        <source>In conversation do you enjoy talking about :</source>
+        <comment>item 38</comment>
+        <translation>En una conversación, ¿disfrutas hablando de:</translation>
+    </message>
+    <message>
+        <source>things that have actually happened</source>
+        <comment>item 38, S</comment>
+        <translation>cosas que han pasado de verdad?</translation>
+    </message>
+    <message>
+        <source>what might happen one day</source>
+        <comment>item 38, N</comment>
+        <translation>lo que podría pasar algún día?</translation>
+    </message>
+    <message>
+        <source>When choosing someone for a team do you look at :</source>
+        <comment>item 39</comment>
+        <translation>Al elegir a alguien para un equipo, ¿te fijas en:</translation>
+    </message>
+    <message>
+        <source>their skills and their record</source>
+        <comment>item 39, T</comment>
+        <translation>sus capacidades y su trayectoria?</translation>
+    </message>
+    <message>
+        <source>how well they will get on with others</source>
+        <comment>item 39, F</comment>
+        <translation>lo bien que se llevará con los demás?</translation>
+    </message>
+    <message>
+        <source>When a friend shows you a new poem do you :</source>
+        <comment>item 40</comment>
+        <translation>Cuando un amigo te enseña un poema nuevo, ¿le dices:</translation>
+    </message>
+    <message>
+        <source>say which lines need more work</source>
+        <comment>item 40, T</comment>
+        <translation>qué versos necesitan más trabajo?</translation>
+    </message>
+    <message>
+        <source>say which lines you liked best</source>
+        <comment>item 40, F</comment>
+        <translation>qué versos te gustaron más?</translation>
+    </message>
+    <message>
+        <source>When do you usually pack for a trip :</source>
+        <comment>item 41</comment>
+        <translation>¿Cuándo sueles hacer la maleta para un viaje:</translation>
+    </message>
+    <message>
+        <source>a day or two before you leave</source>
+        <comment>item 41, J</comment>
+        <translation>uno o dos días antes de salir?</translation>
+    </message>
+    <message>
+        <source>on the morning you set off</source>
+        <comment>item 41, P</comment>
+        <translation>la misma mañana en que te vas?</translation>
+    </message>
+    <message>
+        <source>Do you like your weekends to be :</source>
+        <comment>item 42</comment>
+        <translation>¿Te gusta que tus fines de semana estén:</translation>
+    </message>
+    <message>
+        <source>arranged well ahead of time</source>
+        <comment>item 42, J</comment>
+        <translation>organizados con mucha antelación?</translation>
+    </message>
+    <message>
+        <source>free for whatever comes up</source>
+        <comment>item 42, P</comment>
+        <translation>libres para lo que vaya surgiendo?</translation>
+    </message>
+    <message>
+        <source>In a new job do you first :</source>
+        <comment>item 43</comment>
+        <translation>En un trabajo nuevo, ¿qué haces primero:</translation>
+    </message>
+    <message>
+        <source>introduce yourself to the whole team</source>
+        <comment>item 43, E</comment>
+        <translation>presentarte a todo el equipo?</translation>
+    </message>
+    <message>
+        <source>get to know one or two people well</source>
+        <comment>item 43, I</comment>
+        <translation>conocer bien a una o dos personas?</translation>
+    </message>
+    <message>
+        <source>On a free Saturday would you rather :</source>
+        <comment>item 44</comment>
+        <translation>Un sábado libre, ¿preferirías:</translation>
+    </message>
+    <message>
+        <source>work with your hands on something useful</source>
+        <comment>item 44, S</comment>
+        <translation>hacer algo útil con las manos?</translation>
+    </message>
+    <message>
+        <source>explore a new idea or subject</source>
+        <comment>item 44, N</comment>
+        <translation>explorar una idea o un tema nuevos?</translation>
+    </message>
+    <message>
+        <source>In your work would you rather :</source>
+        <comment>item 45</comment>
+        <translation>En tu trabajo, ¿preferirías:</translation>
+    </message>
+    <message>
+        <source>use skills you have already mastered</source>
+        <comment>item 45, S</comment>
+        <translation>usar destrezas que ya dominas?</translation>
+    </message>
+    <message>
+        <source>keep finding new ways of doing things</source>
+        <comment>item 45, N</comment>
+        <translation>buscar siempre nuevas formas de hacer las cosas?</translation>
+    </message>
+    <message>
+        <source>Which teacher would you rather have :</source>
+        <comment>item 46</comment>
+        <translation>¿Qué profesor preferirías tener:</translation>
+    </message>
+    <message>
+        <source>one who is strict but always fair</source>
+        <comment>item 46, T</comment>
+        <translation>uno estricto pero siempre justo?</translation>
+    </message>
+    <message>
+        <source>one who is kind and understanding</source>
+        <comment>item 46, F</comment>
+        <translation>uno amable y comprensivo?</translation>
+    </message>
+    <message>
+        <source>When making a hard choice do you rely on :</source>
+        <comment>item 47</comment>
+        <translation>Ante una elección difícil, ¿te basas en:</translation>
+    </message>
+    <message>
+        <source>careful, logical reasoning</source>
+        <comment>item 47, T</comment>
+        <translation>un razonamiento lógico y cuidadoso?</translation>
+    </message>
+    <message>
+        <source>what matters most to you personally</source>
+        <comment>item 47, F</comment>
+        <translation>lo que más te importa a ti personalmente?</translation>
+    </message>
+    <message>
+        <source>Are your evenings usually :</source>
+        <comment>item 48</comment>
+        <translation>¿Tus tardes suelen estar:</translation>
+    </message>
+    <message>
+        <source>planned, with a set time for things</source>
+        <comment>item 48, J</comment>
+        <translation>planificadas, con hora fija para cada cosa?</translation>
+    </message>
+    <message>
+        <source>open, taking things as they come</source>
+        <comment>item 48, P</comment>
+        <translation>abiertas, tomando las cosas como vienen?</translation>
+    </message>
+    <message>
+        <source>When ordering in a restaurant do you :</source>
+        <comment>item 49</comment>
+        <translation>Cuando pides en un restaurante, ¿sueles:</translation>
+    </message>
+    <message>
+        <source>settle on a dish quickly</source>
+        <comment>item 49, J</comment>
+        <translation>decidirte rápido por un plato?</translation>
+    </message>
+    <message>
+        <source>keep browsing until the waiter comes</source>
+        <comment>item 49, P</comment>
+        <translation>mirar la carta hasta que llega el camarero?</translation>
+    </message>
+    <message>
+        <source>When a new idea comes to you do you :</source>
+        <comment>item 50</comment>
+        <translation>Cuando se te ocurre una idea nueva, ¿sueles:</translation>
+    </message>
+    <message>
+        <source>try it out on someone straight away</source>
+        <comment>item 50, E</comment>
+        <translation>comentarla enseguida con alguien?</translation>
+    </message>
+    <message>
+        <source>turn it over in your mind first</source>
+        <comment>item 50, I</comment>
+        <translation>darle vueltas primero en tu cabeza?</translation>
+    </message>
+    <message>
+        <source>In a news story do you look first for :</source>
+        <comment>item 51</comment>
+        <translation>En una noticia, ¿buscas primero:</translation>
+    </message>
+    <message>
+        <source>the plain facts of what happened</source>
+        <comment>item 51, S</comment>
+        <translation>los hechos tal y como ocurrieron?</translation>
+    </message>
+    <message>
+        <source>what it means for the future</source>
+        <comment>item 51, N</comment>
+        <translation>lo que significa para el futuro?</translation>
+    </message>
+    <message>
+        <source>When planting a garden do you :</source>
+        <comment>item 52</comment>
+        <translation>Cuando plantas un jardín, ¿sueles:</translation>
+    </message>
+    <message>
+        <source>grow what did well last year</source>
+        <comment>item 52, S</comment>
+        <translation>repetir lo que funcionó el año pasado?</translation>
+    </message>
+    <message>
+        <source>picture how it could look in years to come</source>
+        <comment>item 52, N</comment>
+        <translation>imaginar cómo será dentro de unos años?</translation>
+    </message>
+    <message>
+        <source>When your team loses a match do you :</source>
+        <comment>item 53</comment>
+        <translation>Cuando tu equipo pierde un partido, ¿sueles:</translation>
+    </message>
+    <message>
+        <source>look at what went wrong and why</source>
+        <comment>item 53, T</comment>
+        <translation>analizar qué falló y por qué?</translation>
+    </message>
+    <message>
+        <source>think first of how everyone feels</source>
+        <comment>item 53, F</comment>
+        <translation>pensar primero en cómo se siente cada uno?</translation>
+    </message>
+    <message>
+        <source>When settling a dispute do you go by :</source>
+        <comment>item 54</comment>
+        <translation>Al resolver una disputa, ¿te guías por:</translation>
+    </message>
+    <message>
+        <source>which side has the stronger case</source>
+        <comment>item 54, T</comment>
+        <translation>qué parte tiene mejores argumentos?</translation>
+    </message>
+    <message>
+        <source>what will keep everyone on good terms</source>
+        <comment>item 54, F</comment>
+        <translation>lo que mantenga a todos en buenos términos?</translation>
+    </message>
+    <message>
+        <source>When a plan changes at the last minute do you :</source>
+        <comment>item 55</comment>
+        <translation>Cuando un plan cambia en el último momento, ¿sueles:</translation>
+    </message>
+    <message>
+        <source>quickly draw up a new plan</source>
+        <comment>item 55, J</comment>
+        <translation>trazar enseguida un plan nuevo?</translation>
+    </message>
+    <message>
+        <source>take the change as it comes</source>
+        <comment>item 55, P</comment>
+        <translation>aceptar el cambio tal como viene?</translation>
+    </message>
+    <message>
+        <source>Do you work best :</source>
+        <comment>item 56</comment>
+        <translation>¿Trabajas mejor:</translation>
+    </message>
+    <message>
+        <source>to a fixed timetable</source>
+        <comment>item 56, J</comment>
+        <translation>con un horario fijo?</translation>
+    </message>
+    <message>
+        <source>in bursts, as the energy comes</source>
+        <comment>item 56, P</comment>
+        <translation>a rachas, según te llega la energía?</translation>
+    </message>
+    <message>
+        <source>When you are upset do you :</source>
+        <comment>item 57</comment>
+        <translation>Cuando algo te disgusta, ¿sueles:</translation>
+    </message>
+    <message>
+        <source>talk it over with others</source>
+        <comment>item 57, E</comment>
+        <translation>hablarlo con otros?</translation>
+    </message>
+    <message>
+        <source>think it through on your own</source>
+        <comment>item 57, I</comment>
+        <translation>pensarlo a solas?</translation>
+    </message>
+    <message>
+        <source>When you cook for guests do you :</source>
+        <comment>item 58</comment>
+        <translation>Cuando cocinas para invitados, ¿sueles:</translation>
+    </message>
+    <message>
+        <source>make a dish you have made many times</source>
+        <comment>item 58, S</comment>
+        <translation>preparar un plato que has hecho muchas veces?</translation>
+    </message>
+    <message>
+        <source>invent something new for the evening</source>
+        <comment>item 58, N</comment>
+        <translation>inventar algo nuevo para la ocasión?</translation>
+    </message>
+    <message>
+        <source>In a new room what do you notice first :</source>
+        <comment>item 59</comment>
+        <translation>En una habitación nueva, ¿qué notas primero:</translation>
+    </message>
+    <message>
+        <source>the colours, furniture and details</source>
+        <comment>item 59, S</comment>
+        <translation>los colores, los muebles y los detalles?</translation>
+    </message>
+    <message>
+        <source>the overall mood it seems to have</source>
+        <comment>item 59, N</comment>
+        <translation>el ambiente general que transmite?</translation>
+    </message>
+    <message>
+        <source>When buying a car do you choose by :</source>
+        <comment>item 60</comment>
+        <translation>Al comprar un coche, ¿eliges según:</translation>
+    </message>
+    <message>
+        <source>how the figures compare side by side</source>
+        <comment>item 60, T</comment>
+        <translation>cómo salen las cifras al compararlas?</translation>
+    </message>
+    <message>
+        <source>which one suits your family and values</source>
+        <comment>item 60, F</comment>
+        <translation>cuál encaja con tu familia y tus valores?</translation>
+    </message>
+    <message>
+        <source>If you were a manager would you :</source>
+        <comment>item 61</comment>
+        <translation>Si dirigieras un equipo, ¿optarías por:</translation>
+    </message>
+    <message>
+        <source>treat everyone by the same rules</source>
+        <comment>item 61, T</comment>
+        <translation>aplicar a todos las mismas reglas?</translation>
+    </message>
+    <message>
+        <source>make room for each person&apos;s needs</source>
+        <comment>item 61, F</comment>
+        <translation>atender a lo que necesita cada persona?</translation>
+    </message>
+    <message>
+        <source>Do you prefer to :</source>
+        <comment>item 62</comment>
+        <translation>¿Prefieres:</translation>
+    </message>
+    <message>
+        <source>finish one job before starting another</source>
+        <comment>item 62, J</comment>
+        <translation>terminar una tarea antes de empezar otra?</translation>
+    </message>
+    <message>
+        <source>have several jobs on the go at once</source>
+        <comment>item 62, P</comment>
+        <translation>tener varias tareas en marcha a la vez?</translation>
+    </message>
+    <message>
+        <source>When visiting a new city do you :</source>
+        <comment>item 63</comment>
+        <translation>Cuando visitas una ciudad nueva, ¿sueles:</translation>
+    </message>
+    <message>
+        <source>follow a planned list of sights</source>
+        <comment>item 63, J</comment>
+        <translation>seguir una lista de lugares que ver?</translation>
+    </message>
+    <message>
+        <source>wander and see what you find</source>
+        <comment>item 63, P</comment>
+        <translation>pasear y ver qué encuentras?</translation>
+    </message>
+    <message>
+        <source>After a day spent among people do you feel :</source>
+        <comment>item 64</comment>
+        <translation>Después de pasar el día entre gente, ¿te sientes:</translation>
+    </message>
+    <message>
+        <source>livelier than when the day began</source>
+        <comment>item 64, E</comment>
+        <translation>con más energía que al empezar el día?</translation>
+    </message>
+    <message>
+        <source>in need of some time alone</source>
+        <comment>item 64, I</comment>
+        <translation>con ganas de estar un rato a solas?</translation>
+    </message>
+    <message>
+        <source>When learning about history do you like :</source>
+        <comment>item 65</comment>
+        <translation>Cuando aprendes historia, ¿te gustan:</translation>
+    </message>
+    <message>
+        <source>dates, places and what people did</source>
+        <comment>item 65, S</comment>
+        <translation>las fechas, los lugares y lo que hizo la gente?</translation>
+    </message>
+    <message>
+        <source>the big patterns across the ages</source>
+        <comment>item 65, N</comment>
+        <translation>los grandes patrones a través de los siglos?</translation>
+    </message>
+    <message>
+        <source>When a friend shares a new plan do you ask :</source>
+        <comment>item 66</comment>
+        <translation>Cuando un amigo te cuenta un plan nuevo, ¿le preguntas:</translation>
+    </message>
+    <message>
+        <source>how it will work in practice</source>
+        <comment>item 66, S</comment>
+        <translation>cómo funcionará en la práctica?</translation>
+    </message>
+    <message>
+        <source>where it might lead in the long run</source>
+        <comment>item 66, N</comment>
+        <translation>adónde podría llevar a la larga?</translation>
+    </message>
+    <message>
+        <source>In a film do you most admire a hero who :</source>
+        <comment>item 67</comment>
+        <translation>En una película, ¿admiras más al héroe que:</translation>
+    </message>
+    <message>
+        <source>makes the hard call the facts demand</source>
+        <comment>item 67, T</comment>
+        <translation>toma la decisión difícil que exigen los hechos?</translation>
+    </message>
+    <message>
+        <source>stands by friends whatever the cost</source>
+        <comment>item 67, F</comment>
+        <translation>apoya a sus amigos cueste lo que cueste?</translation>
+    </message>
+    <message>
+        <source>When you turn down a friend&apos;s request do you :</source>
+        <comment>item 68</comment>
+        <translation>Cuando le dices que no a un amigo, ¿sueles:</translation>
+    </message>
+    <message>
+        <source>explain your reasons plainly</source>
+        <comment>item 68, T</comment>
+        <translation>explicarle tus razones con franqueza?</translation>
+    </message>
+    <message>
+        <source>take care to spare their feelings</source>
+        <comment>item 68, F</comment>
+        <translation>procurar no herir sus sentimientos?</translation>
+    </message>
+    <message>
+        <source>When you stop work for the day do you :</source>
+        <comment>item 69</comment>
+        <translation>Cuando terminas la jornada, ¿sueles:</translation>
+    </message>
+    <message>
+        <source>already know what comes first tomorrow</source>
+        <comment>item 69, J</comment>
+        <translation>saber ya qué harás primero mañana?</translation>
+    </message>
+    <message>
+        <source>decide in the morning what comes first</source>
+        <comment>item 69, P</comment>
+        <translation>decidir por la mañana por dónde empezar?</translation>
+    </message>
+    <message>
+        <source>Are you happier :</source>
+        <comment>item 70</comment>
+        <translation>¿Te sientes más a gusto:</translation>
+    </message>
+    <message>
+        <source>once a decision has been made</source>
+        <comment>item 70, J</comment>
+        <translation>cuando ya se ha tomado una decisión?</translation>
+    </message>
+    <message>
+        <source>while your options are still open</source>
+        <comment>item 70, P</comment>
+        <translation>mientras tus opciones siguen abiertas?</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::About</name>
+    <message>
+        <source>About QEVA</source>
+        <translation>Acerca de QEVA</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Portrait of the author</source>
+        <translation>Retrato del autor</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::AnswerFileIO</name>
+    <message>
+        <source>QEVA: Save</source>
+        <translation>QEVA: Guardar</translation>
+    </message>
+    <message>
+        <source>The answers could not be saved to &quot;%1&quot;:
+%2
+
+No file was changed.</source>
+        <translation>No se pudieron guardar las respuestas en «%1»:
+%2
+
+No se ha modificado ningún archivo.</translation>
+    </message>
+    <message>
+        <source>QEVA: Open</source>
+        <translation>QEVA: Abrir</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be opened as an answer file:
+%2
+
+Nothing was loaded.</source>
+        <translation>«%1» no se pudo abrir como archivo de respuestas:
+%2
+
+No se ha cargado nada.</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::Bells</name>
+    <message>
+        <source>Bells</source>
+        <translation>Campanas</translation>
+    </message>
+    <message>
+        <source>Two bells tied together with a ribbon</source>
+        <translation>Dos campanas atadas con una cinta</translation>
+    </message>
+    <message>
+        <source>Yeah, Yeah...</source>
+        <translation>Sí, sí...</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::CommandLine</name>
+    <message>
+        <source>QEVA asks 70 two-choice questions and shows your leaning on four type scales.</source>
+        <translation>QEVA hace 70 preguntas de dos opciones y muestra tu inclinación en cuatro escalas de tipo.</translation>
+    </message>
+    <message>
+        <source>Passed to Qt.</source>
+        <translation>Se pasa a Qt.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>An answer file (.qev) to open in the questionnaire, or with --score, to score.</source>
+        <translation>Un archivo de respuestas (.qev) que abrir en el cuestionario o, con --score, que puntuar.</translation>
+    </message>
+    <message>
+        <source>[FILE...]</source>
+        <translation>[ARCHIVO...]</translation>
+    </message>
+    <message>
+        <source>--score needs at least one answer file.</source>
+        <translation>--score necesita al menos un archivo de respuestas.</translation>
+    </message>
+    <message>
+        <source>--json goes with --score.</source>
+        <translation>--json solo se usa junto con --score.</translation>
+    </message>
+    <message>
+        <source>The questionnaire opens one answer file at a time; --score takes several.</source>
+        <translation>El cuestionario abre un solo archivo de respuestas a la vez; --score admite varios.</translation>
+    </message>
+    <message>
+        <source>qeva: %1 Try &apos;qeva --help&apos;.</source>
+        <translation>qeva: %1 Pruebe «qeva --help».</translation>
+    </message>
+    <message>
+        <source>qeva: the scores could not be written: %1.</source>
+        <translation>qeva: no se pudieron escribir las puntuaciones: %1.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and exit.</source>
+        <translation>Muestra la versión del programa y termina.</translation>
+    </message>
+    <message>
+        <source>Score each answer FILE without opening a window: print its type and the strength of each of the eight preferences that the result bars show.</source>
+        <translation>Puntúa cada ARCHIVO de respuestas sin abrir ninguna ventana: escribe su tipo y la fuerza de cada una de las ocho preferencias que muestran las barras del resultado.</translation>
+    </message>
+    <message>
+        <source>With --score, print the scores as one JSON array.</source>
+        <translation>Con --score, escribe las puntuaciones como un único array JSON.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opciones desconocidas: %1.</translation>
+    </message>
+    <message>
+        <source>qeva: the help could not be written: %1.</source>
+        <translation>qeva: no se pudo escribir la ayuda: %1.</translation>
+    </message>
+    <message>
+        <source>qeva: the version could not be written: %1.</source>
+        <translation>qeva: no se pudo escribir la versión: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::Disclaimer</name>
+    <message>
+        <source>QEVA Calculator Disclaimer</source>
+        <translation>Calculadora QEVA: aviso legal</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Orvo, the publisher&apos;s mark</source>
+        <translation>Orvo, el sello de la editorial</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::DisplayConnection</name>
+    <message>
+        <source>qeva: no display could be opened: the Wayland display &quot;%1&quot; did not answer.</source>
+        <translation>qeva: no se pudo abrir ninguna pantalla: la pantalla Wayland «%1» no respondió.</translation>
+    </message>
+    <message>
+        <source>qeva: no display could be opened: the &quot;%1&quot; platform did not answer.</source>
+        <translation>qeva: no se pudo abrir ninguna pantalla: la plataforma «%1» no respondió.</translation>
+    </message>
+    <message>
+        <source>qeva: no display could be opened: the X display &quot;%1&quot; did not answer.</source>
+        <translation>qeva: no se pudo abrir ninguna pantalla: la pantalla X «%1» no respondió.</translation>
+    </message>
+    <message>
+        <source>qeva: no display could be opened, as neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>qeva: no se pudo abrir ninguna pantalla, porque no están definidas ni DISPLAY ni WAYLAND_DISPLAY.</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::EndScreen</name>
+    <message>
+        <source>extroversion</source>
+        <translation>extraversión</translation>
+    </message>
+    <message>
+        <source>introversion</source>
+        <translation>introversión</translation>
+    </message>
+    <message>
+        <source>sensing</source>
+        <translation>sensación</translation>
+    </message>
+    <message>
+        <source>intuition</source>
+        <translation>intuición</translation>
+    </message>
+    <message>
+        <source>thinking</source>
+        <translation>pensamiento</translation>
+    </message>
+    <message>
+        <source>feeling</source>
+        <translation>sentimiento</translation>
+    </message>
+    <message>
+        <source>judgement</source>
+        <translation>juicio</translation>
+    </message>
+    <message>
+        <source>perception</source>
+        <translation>percepción</translation>
+    </message>
+    <message>
+        <source>QEVA Results</source>
+        <translation>Resultados de QEVA</translation>
+    </message>
+    <message>
+        <source>The following graph displays your tendency toward each end of the spectrum in each of the four QEVA categories :</source>
+        <translation>El gráfico muestra tu tendencia hacia cada extremo del espectro en cada una de las cuatro categorías QEVA:</translation>
+    </message>
+    <message>
+        <source>Your QEVA type is :</source>
+        <translation>Tu tipo QEVA es:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Your QEVA type is %1</source>
+        <translation>Tu tipo QEVA es %1</translation>
+    </message>
+    <message>
+        <source>Your QEVA type is : %1</source>
+        <translation>Tu tipo QEVA es: %1</translation>
+    </message>
+    <message>
+        <source>Strength of each preference, from 0 at the centre line to 100 at the end of a bar:</source>
+        <translation>Fuerza de cada preferencia, de 0 en la línea central a 100 al final de una barra:</translation>
+    </message>
+    <message>
+        <source>%1 %2 - %3 %4</source>
+        <translation>%1 %2 - %3 %4</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::FileChooser</name>
+    <message>
+        <source>QEVA Log Files (*.qev)</source>
+        <translation>Archivos de respuestas de QEVA (*.qev)</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::Instructions</name>
+    <message>
+        <source>Menus</source>
+        <translation>Menús</translation>
+    </message>
+    <message>
+        <source>Tabulate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Jump to #1</source>
+        <translation>Ir a la 1</translation>
+    </message>
+    <message>
+        <source>Current Question</source>
+        <translation>Pregunta actual</translation>
+    </message>
+    <message>
+        <source>Jump to #70</source>
+        <translation>Ir a la 70</translation>
+    </message>
+    <message>
+        <source>Back One</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Forward One</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Choice Buttons</source>
+        <translation>Respuestas</translation>
+    </message>
+    <message>
+        <source>QEVA: Instructions</source>
+        <translation>QEVA: instrucciones</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Picture of the questionnaire window with its parts named</source>
+        <translation>Imagen de la ventana del cuestionario con el nombre de sus partes</translation>
+    </message>
+    <message>
+        <source>INSTRUCTIONS</source>
+        <translation>INSTRUCCIONES</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::Question</name>
+    <message>
+        <source>QEVA! logo</source>
+        <translation>Logotipo de QEVA!</translation>
+    </message>
+    <message>
+        <source>TABULATE RESULTS</source>
+        <translation>CALCULAR RESULTADOS</translation>
+    </message>
+    <message>
+        <source>First question</source>
+        <translation>Primera pregunta</translation>
+    </message>
+    <message>
+        <source>Back one question</source>
+        <translation>Pregunta anterior</translation>
+    </message>
+    <message>
+        <source>Forward one question</source>
+        <translation>Pregunta siguiente</translation>
+    </message>
+    <message>
+        <source>Last question</source>
+        <translation>Última pregunta</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Navigate</source>
+        <translation>&amp;Navegar</translation>
+    </message>
+    <message>
+        <source>Firs&amp;t Question</source>
+        <translation>&amp;Primera pregunta</translation>
+    </message>
+    <message>
+        <source>&amp;Back One</source>
+        <translation>&amp;Anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Jump To</source>
+        <translation>&amp;Ir a</translation>
+    </message>
+    <message>
+        <source>&amp;Forward One</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Last Question</source>
+        <translation>Ú&amp;ltima pregunta</translation>
+    </message>
+    <message>
+        <source>&amp;Stuff</source>
+        <translation>&amp;Cosas</translation>
+    </message>
+    <message>
+        <source>&amp;Bells</source>
+        <translation>&amp;Campanas</translation>
+    </message>
+    <message>
+        <source>&amp;Whistles</source>
+        <translation>&amp;Silbatos</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Instrucciones</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>QEVA : Question #%1 of 70</source>
+        <translation>QEVA: pregunta %1 de 70</translation>
+    </message>
+    <message>
+        <source>Question %1 of 70</source>
+        <translation>Pregunta %1 de 70</translation>
+    </message>
+    <message>
+        <source>Jump To</source>
+        <translation>Ir a</translation>
+    </message>
+    <message>
+        <source>Please enter desired question number :</source>
+        <translation>Número de la pregunta deseada:</translation>
+    </message>
+    <message>
+        <source>QEVA</source>
+        <translation>QEVA</translation>
+    </message>
+    <message>
+        <source>Some answers have not been saved. Save them before they are lost?</source>
+        <translation>Hay respuestas sin guardar. ¿Guardarlas antes de que se pierdan?</translation>
+    </message>
+    <message>
+        <source>Choose a save file</source>
+        <translation>Elegir archivo donde guardar</translation>
+    </message>
+    <message>
+        <source>Choose an file to open</source>
+        <translation>Elegir archivo que abrir</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::Recovery</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the old recovery file %1 could not be removed</source>
+        <translation>no se pudo eliminar el antiguo archivo de recuperación %1</translation>
+    </message>
+    <message>
+        <source>unsaved answers cannot be kept in %1</source>
+        <translation>las respuestas sin guardar no se pueden conservar en %1</translation>
+    </message>
+    <message>
+        <source>unsaved answers cannot be kept: the folder %1 cannot be made</source>
+        <translation>las respuestas sin guardar no se pueden conservar: no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>unsaved answers cannot be kept: the folder %1 cannot be written</source>
+        <translation>las respuestas sin guardar no se pueden conservar: no se puede escribir en la carpeta %1</translation>
+    </message>
+    <message>
+        <source>unsaved answers cannot be kept: every recovery slot in %1 is taken</source>
+        <translation>las respuestas sin guardar no se pueden conservar: todas las plazas de recuperación de %1 están ocupadas</translation>
+    </message>
+    <message>
+        <source>the damaged recovery file %1 could not be removed</source>
+        <translation>no se pudo eliminar el archivo de recuperación dañado %1</translation>
+    </message>
+    <message>
+        <source>QEVA</source>
+        <translation>QEVA</translation>
+    </message>
+    <message>
+        <source>QEVA ended last time before some answers were saved: %1 of 70 questions answered, at question %2.
+
+Restore these answers?</source>
+        <translation>QEVA se cerró la última vez antes de guardar algunas respuestas: %1 de 70 preguntas respondidas, en la pregunta %2.
+
+¿Restaurar estas respuestas?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>the recovery file %1 could not be removed</source>
+        <translation>no se pudo eliminar el archivo de recuperación %1</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::ResultExport</name>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Guardar c&amp;omo…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Save the results</source>
+        <translation>Guardar los resultados</translation>
+    </message>
+    <message>
+        <source>QEVA results %1</source>
+        <translation>Resultados de QEVA %1</translation>
+    </message>
+    <message>
+        <source>QEVA Results</source>
+        <translation>Resultados de QEVA</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Error desconocido.</translation>
+    </message>
+    <message>
+        <source>QEVA: Save</source>
+        <translation>QEVA: Guardar</translation>
+    </message>
+    <message>
+        <source>The results could not be saved to &quot;%1&quot;:
+%2
+
+No file was changed.</source>
+        <translation>No se pudieron guardar los resultados en «%1»:
+%2
+
+No se ha modificado ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Print the results</source>
+        <translation>Imprimir los resultados</translation>
+    </message>
+    <message>
+        <source>QEVA: Print</source>
+        <translation>QEVA: Imprimir</translation>
+    </message>
+    <message>
+        <source>The results could not be printed.</source>
+        <translation>No se pudieron imprimir los resultados.</translation>
+    </message>
+    <message>
+        <source>The results could not be printed to &quot;%1&quot;.</source>
+        <translation>No se pudieron imprimir los resultados en «%1».</translation>
+    </message>
+    <message>
+        <source>Printing is not available:
+%1</source>
+        <translation>La impresión no está disponible:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::SafeWrite</name>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Error desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::Whistles</name>
+    <message>
+        <source>Whistles</source>
+        <translation>Silbatos</translation>
+    </message>
+    <message>
+        <source>A duck in flight</source>
+        <translation>Un pato en pleno vuelo</translation>
+    </message>
+    <message>
+        <source>(don&apos;t ask)</source>
+        <translation>(no preguntes)</translation>
+    </message>
+    <message>
+        <source>Whatever</source>
+        <translation>Da igual</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::texts</name>
+    <message>
+        <source>QUICK EGO VALUE ANALYSIS (QEVA) CALCULATOR</source>
+        <translation>QUICK EGO VALUE ANALYSIS: CALCULADORA QEVA</translation>
+    </message>
+    <message>
+        <source>The Quick Ego Value Analysis (QEVA) is a popular personality profiling system.  This test is taken from the book Sixteen Ways to Be You, by Marisa Kettlewell-Doane (Orvo).  The Author of this program does not imply any knowledge of the field of personality typing of any kind, and does not guarantee the accuracy of the results of the QEVA typing system.  This program is intended for personal entertainment only, and by clicking the &quot;OK&quot; button below, you disavow the author of this program from any liability which may ensue from its use.</source>
+        <translation>El Quick Ego Value Analysis (QEVA) es un conocido sistema de perfiles de personalidad.  Este test procede del libro Sixteen Ways to Be You, de Marisa Kettlewell-Doane (Orvo).  El autor de este programa no afirma saber nada de tipología de la personalidad y no garantiza la exactitud de los resultados del sistema QEVA.  El programa es solo para entretenimiento personal y, al pulsar «Aceptar», eximes a su autor de toda responsabilidad que pueda derivarse de su uso.</translation>
+    </message>
+    <message>
+        <source>QEVA was written by Tobias Wrenfield in December 2026 and is published by Orvo.  Please send your questions, comments and suggestions by e-mail to qeva@example.org.  This is likely to be the first and only version of the program, and this address may no longer be valid after December 2027.</source>
+        <translation>QEVA lo escribió Tobias Wrenfield en diciembre de 2026 y lo publica Orvo.  Envía tus preguntas, comentarios y sugerencias por correo a qeva@example.org.  Probablemente sea la primera y única versión del programa, y puede que esta dirección ya no funcione después de diciembre de 2027.</translation>
+    </message>
+    <message>
+        <source>Simply answer the questions with the first thing that comes to mind, by selecting the appropriate button.  The program will automatically advance to the next question.  If you have made a mistake, you can move from question to question using the navigation buttons, as outlined below, or by using the Navigate menu options.  The Menus allow you to save your questionnaire, re-load saved questionairres, start over, quit, and access this help screen, among other things.  There are 70 questions.  When you&apos;ve answered all of the questions, a button will appear allowing you to tabulate your results.  Descriptions of each type are not included with this program.  Anyone interested in a thorough analysis should read The Sixteen Type Companion by A. Brody-Faircloth.  The results page also mentions a WWW address where you can find additional type information.</source>
+        <translation>Responde a cada pregunta con lo primero que se te ocurra, eligiendo la respuesta adecuada.  El programa pasará solo a la siguiente pregunta.  Si te equivocas, puedes ir de una pregunta a otra con los botones de navegación, como se ve abajo, o con el menú Navegar.  Los menús permiten, entre otras cosas, guardar tus respuestas, volver a cargarlas, empezar de nuevo, salir y abrir esta ayuda.  Son 70 preguntas.  Cuando las hayas respondido todas, aparecerá un botón para calcular tus resultados.  El programa no incluye descripciones de los tipos.  Quien desee un análisis a fondo debería leer The Sixteen Type Companion, de A. Brody-Faircloth.  La página de resultados indica además una dirección web con más información sobre los tipos.</translation>
+    </message>
+    <message>
+        <source>NOTE: Besides The Sixteen Type Companion, descriptions of the sixteen personality types can be found at www.example.org/types.  If your type includes one or more X values, read the types for each combination of the remaining letters and blend the concepts therein.</source>
+        <translation>NOTA: Además de en The Sixteen Type Companion, hay descripciones de los dieciséis tipos de personalidad en www.example.org/types.  Si tu tipo tiene una o más X, lee los tipos de cada combinación de las letras restantes y combina sus ideas.</translation>
+    </message>
+</context>
+</TS>
