@@ -6,8 +6,9 @@
 
 namespace qeva {
 
-ChoiceAnnouncement::ChoiceAnnouncement(ChoiceButton* button, const QString& note)
-    : m_button(button), m_note(note), m_name(button->accessibleName()) {}
+ChoiceAnnouncement::ChoiceAnnouncement(ChoiceButton* button, const QString& where,
+                                       const QString& news)
+    : m_button(button), m_where(where), m_news(news), m_name(button->accessibleName()) {}
 
 QAccessibleInterface* ChoiceAnnouncement::current() const {
     if (m_retired || !m_button)
@@ -43,8 +44,8 @@ QString ChoiceAnnouncement::text(QAccessible::Text t) const {
     if (!button)
         return t == QAccessible::Name ? m_name : QString();
     // The question is heard first, as the group's label: where it stands comes after.
-    if (t == QAccessible::Description && !m_note.isEmpty())
-        return m_note;
+    if (t == QAccessible::Description && !m_where.isEmpty())
+        return m_news.isEmpty() ? m_where : m_where + QStringLiteral(". ") + m_news;
     return button->text(t);
 }
 

@@ -16,9 +16,12 @@ class ChoiceButton;
 // While current it is the button: text, state, actions and relations are the button's own.
 class ChoiceAnnouncement : public QAccessibleInterface {
 public:
-    // `note`, if any, is its description instead of the question's: where the item stands,
-    // and what else changed with it.
-    ChoiceAnnouncement(ChoiceButton* button, const QString& note);
+    // `where`, if any, is its description instead of the question's: where the item stands;
+    // `news` follows it, what else changed with the item, until it has been heard.
+    ChoiceAnnouncement(ChoiceButton* button, const QString& where, const QString& news);
+
+    // The focus has left it: the news has been heard.
+    void forgetNews() { m_news.clear(); }
 
     // From now on it answers as the choice it was, no longer in the window.
     void retire();
@@ -45,7 +48,8 @@ private:
     QAccessibleInterface* current() const; // the button's own interface, while current
 
     QPointer<ChoiceButton> m_button;
-    QString m_note;
+    QString m_where;
+    QString m_news;
     bool m_retired = false;
     QString m_name; // the choice's text on its item
 };

@@ -50,17 +50,17 @@ void ChoiceButton::retireAnnouncement() {
         forget(m_earlier.takeFirst());
 }
 
-void ChoiceButton::makeAnnouncement(const QString& note) {
+void ChoiceButton::makeAnnouncement(const QString& where, const QString& news) {
     retireAnnouncement();
-    m_announcement = new ChoiceAnnouncement(this, note);
+    m_announcement = new ChoiceAnnouncement(this, where, news);
     QAccessible::registerAccessibleInterface(m_announcement);
     setAccessibleStandIn(this, m_announcement);
 }
 
-void ChoiceButton::announce(const QString& note) {
+void ChoiceButton::announce(const QString& where, const QString& news) {
     if (!QAccessible::isActive())
         return;
-    makeAnnouncement(note);
+    makeAnnouncement(where, news);
     QAccessibleEvent focus(m_announcement, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
 }
@@ -72,11 +72,17 @@ void ChoiceButton::focusInEvent(QFocusEvent* event) {
     QMetaObject::invokeMethod(this, &ChoiceButton::reportFocus, Qt::QueuedConnection);
 }
 
+void ChoiceButton::focusOutEvent(QFocusEvent* event) {
+    QRadioButton::focusOutEvent(event);
+    if (m_announcement)
+        m_announcement->forgetNews();
+}
+
 void ChoiceButton::reportFocus() {
     if (!QAccessible::isActive() || !hasFocus())
         return;
     if (!m_announcement)
-        makeAnnouncement({});
+        makeAnnouncement({}, {});
     QAccessibleEvent focus(m_announcement, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
 }

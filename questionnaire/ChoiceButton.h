@@ -32,8 +32,9 @@ public:
 
     // Tells a screen reader, as a move of the focus to a fresh object, that the choice that
     // has (or is about to get) the focus now stands on a new item, or that the item has changed
-    // around it: it hears the question, the choice with its state, and then `note`.
-    void announce(const QString& note = {});
+    // around it: it hears the question, the choice with its state, `where` the item stands
+    // and `news`, what else has changed (said only until the focus leaves).
+    void announce(const QString& where, const QString& news = {});
     // The item has changed: what a reader was told of this choice is of the item before.
     void retireAnnouncement();
 
@@ -49,9 +50,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void makeAnnouncement(const QString& note);
+    void makeAnnouncement(const QString& where, const QString& news);
     void reportFocus();
 
     ChoiceButton* m_partner = nullptr;

@@ -264,9 +264,9 @@ void Question::showFocusedChoice(bool tabulateAppears) {
         m_announced = shown;
         m_optChoiceA->retireAnnouncement();
         m_optChoiceB->retireAnnouncement();
-        const QString where = m_lblCurrent->accessibleName();
-        chosen->announce(
-            tabulateAppears ? tr("%1. %2 has appeared.").arg(where, m_cmdTabulate->text()) : where);
+        chosen->announce(m_lblCurrent->accessibleName(),
+                         tabulateAppears ? tr("%1 has appeared.").arg(m_cmdTabulate->text())
+                                         : QString());
     }
     if (focused != chosen)
         chosen->setFocus(Qt::OtherFocusReason);

@@ -7,9 +7,7 @@ import os
 import pty
 import re
 import shutil
-import subprocess
 import threading
-import time
 import tty
 
 from desktop import Failure, wait_for
@@ -91,7 +89,8 @@ def start_orca(desktop, outdir):
                    "profiles": {"default": dict(SETTINGS, profile=["Default", "default"])}},
                   f, indent=4)
     speech = Speech(os.path.join(outdir, "orca-debug.txt"))
-    env = desktop.env
+    desktop.at_stop.append(speech.close)
+    env = {}
     if not os.environ.get("QEVA_ORCA_SPEAKS"):
         # No synthesizer: Orca finds no speech server and only writes what it would say. Nor
         # may it start speech-dispatcher, or reach the one of a person's own desktop.
@@ -102,9 +101,7 @@ def start_orca(desktop, outdir):
     # every one of them): in a process namespace of its own it sees only itself.
     if os.geteuid() == 0 and shutil.which("unshare"):
         argv = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child", *argv]
-    out = open(os.path.join(outdir, "orca-output.txt"), "wb")
-    desktop.processes.append(subprocess.Popen(argv, env=env, stdout=out, stderr=subprocess.STDOUT,
-                                              start_new_session=True))
+    desktop.launch(argv, output=os.path.join(outdir, "orca-output.txt"), env=env)
     wait_for("Orca to start (it says \"Screen reader on.\")",
              lambda: any("Screen reader on" in s for s in speech.since_mark()), timeout=30)
     return speech
