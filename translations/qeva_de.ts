@@ -1298,6 +1298,10 @@ Es wurde nichts geladen.</translation>
         <source>%1 %2 - %3 %4</source>
         <translation>%1 %2 – %3 %4</translation>
     </message>
+    <message>
+        <source>%1 %2 percent</source>
+        <translation>%1 %2 Prozent</translation>
+    </message>
 </context>
 <context>
     <name>qeva::FileChooser</name>
@@ -1355,6 +1359,10 @@ Es wurde nichts geladen.</translation>
     <message>
         <source>INSTRUCTIONS</source>
         <translation>ANLEITUNG</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1482,6 +1490,10 @@ Es wurde nichts geladen.</translation>
     <message>
         <source>Choose an file to open</source>
         <translation>Datei zum Öffnen wählen</translation>
+    </message>
+    <message>
+        <source>%1 has appeared.</source>
+        <translation>%1 ist erschienen.</translation>
     </message>
 </context>
 <context>
@@ -1638,6 +1650,10 @@ Keine Datei wurde geändert.</translation>
     <message>
         <source>Whatever</source>
         <translation>Egal</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>

@@ -1298,6 +1298,10 @@ No se ha cargado nada.</translation>
         <source>%1 %2 - %3 %4</source>
         <translation>%1 %2 - %3 %4</translation>
     </message>
+    <message>
+        <source>%1 %2 percent</source>
+        <translation>%1 %2 por ciento</translation>
+    </message>
 </context>
 <context>
     <name>qeva::FileChooser</name>
@@ -1355,6 +1359,10 @@ No se ha cargado nada.</translation>
     <message>
         <source>INSTRUCTIONS</source>
         <translation>INSTRUCCIONES</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1482,6 +1490,10 @@ No se ha cargado nada.</translation>
     <message>
         <source>Choose an file to open</source>
         <translation>Elegir archivo que abrir</translation>
+    </message>
+    <message>
+        <source>%1 has appeared.</source>
+        <translation>Ha aparecido %1.</translation>
     </message>
 </context>
 <context>
@@ -1638,6 +1650,10 @@ No se ha modificado ningún archivo.</translation>
     <message>
         <source>Whatever</source>
         <translation>Da igual</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
