@@ -1,9 +1,12 @@
 #include "questionnaire/ChoiceButton.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+
+#include <utility>
 
 #include "questionnaire/ChoiceAnnouncement.h"
 #include "questionnaire/ChoiceButtonAccessible.h"
@@ -99,13 +102,24 @@ void ChoiceButton::showChoice(const QString& completion) {
     setAccessibleName(completion);
 }
 
+void ChoiceButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The window system's double click: its second press follows a release on this very choice
+    // within the double-click time.
+    m_doubleClicked =
+        m_sinceRelease.isValid() && m_sinceRelease.elapsed() <= QApplication::doubleClickInterval();
+    QRadioButton::mouseDoubleClickEvent(event); // down, as for any press
+}
+
 void ChoiceButton::mouseReleaseEvent(QMouseEvent* event) {
     // Only the left button presses a Qt button down; any button's release records the choice.
     if (event->button() == Qt::LeftButton)
         QRadioButton::mouseReleaseEvent(event);
     setDown(false);
     event->accept();
-    emit chosen();
+    const bool echo = std::exchange(m_doubleClicked, false);
+    m_sinceRelease.start();
+    if (!echo)
+        emit chosen();
 }
 
 void ChoiceButton::keyPressEvent(QKeyEvent* event) {

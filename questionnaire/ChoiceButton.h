@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QRadioButton>
 
@@ -12,7 +13,8 @@ class ChoiceAnnouncement;
 
 // One of the questionnaire's two choices. It never selects itself: what it shows as selected
 // is set by the window from the recorded answer. It reports every mouse-button release and
-// every press of the space bar as a request to record this choice.
+// every press of the space bar as a request to record this choice, but the release that ends a
+// double click on it: that second click is the first one's echo, not an answer to the next item.
 class ChoiceButton : public QRadioButton {
     Q_OBJECT
 public:
@@ -47,6 +49,7 @@ signals:
 protected:
     void nextCheckState() override {}
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -61,6 +64,8 @@ private:
     // The object a reader is told has the focus while this choice has it, and a few earlier
     // ones, the latest last: a reader asks the object it leaves about itself.
     ChoiceAnnouncement* m_announcement = nullptr;
+    QElapsedTimer m_sinceRelease; // the last release on this choice
+    bool m_doubleClicked = false; // the press now down is a double click's second
     QList<ChoiceAnnouncement*> m_earlier;
 };
 
