@@ -88,6 +88,11 @@ def start_orca(desktop, outdir):
         json.dump({"general": dict(SETTINGS), "pronunciations": {}, "keybindings": {},
                    "profiles": {"default": dict(SETTINGS, profile=["Default", "default"])}},
                   f, indent=4)
+    # --debug-file logs everything, tree dumps and all; what it speaks is logged at its INFO
+    # level. Logging less keeps Orca quick to answer each key, which Qt waits a mere 100 ms for
+    # before it hands the key on by itself.
+    with open(os.path.join(prefs, "orca-customizations.py"), "w") as f:
+        f.write("import orca.debug\norca.debug.debugLevel = orca.debug.LEVEL_INFO\n")
     speech = Speech(os.path.join(outdir, "orca-debug.txt"))
     desktop.at_stop.append(speech.close)
     env = {}

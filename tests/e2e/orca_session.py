@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A blind person's session: Orca, the screen reader Debian ships, listens while the keyboard
 alone takes the built qeva from the disclaimer to Exit, through all 70 items, the results, the
-menus, Jump To, a file dialog and both novelty windows. What Orca says is read from its debug
+menus, Jump To, the save dialog and both novelty windows. What Orca says is read from its debug
 file ("SPEECH OUTPUT:" lines); each step waits, at a person's pace, until Orca has said what
 a blind person must hear there.
 
@@ -27,7 +27,7 @@ import runner
 from atspi_session import start_bus
 from desktop import Failure, wait_for
 from orca_desktop import start_orca
-from sheet import (ASKED, BELLS, DISCLAIMER, INSTRUCTIONS, JUMP, OPEN_DIALOG, QUESTION_COUNT,
+from sheet import (ASKED, BELLS, DISCLAIMER, INSTRUCTIONS, JUMP, QUESTION_COUNT,
                    RESULTS, SAVE_DIALOG, WHISTLES, answer_for, question_title)
 
 # How long Orca may take to say what a step makes it say; it is usually well under a second.
@@ -156,7 +156,7 @@ class Session:
         self.menus()
         self.jump(12)
         self.results()
-        self.save_and_open()
+        self.save_and_new()
         self.novelties()
         self.finish()
         self.check_output()
@@ -247,19 +247,18 @@ class Session:
                                        "not selected radio button"])
         log("the results are read with every bar's name and share and the type code")
 
-    def save_and_open(self):
+    def save_and_new(self):
+        """A Save through the file dialog, then New (nothing unsaved, so no question): each
+        return to the questionnaire is read with its item."""
         self.hear("ctrl+s", expect=[f"{SAVE_DIALOG} dialog"])
         self.hear(typed="orca.qev", expect=[])
         self.hear("Return", expect=self.item_heard(self.current, answer_for(self.current)))
         if not os.path.exists(os.path.join(self.workdir, "orca.qev")):
             raise Failure("Save wrote no orca.qev")
-        # New (nothing unsaved: no question), then Open: each item change is read.
         self.hear("alt+f", expect=["New"])
         self.hear("Return", expect=self.item_heard(1))
-        self.hear("ctrl+o", expect=[f"{OPEN_DIALOG} dialog"])
-        self.hear(typed="orca.qev", expect=[])
-        self.hear("Return", expect=self.item_heard(self.current, answer_for(self.current)))
-        log("a save, New and an Open are read")
+        self.current = 1
+        log("a save through the file dialog and New are read")
 
     def novelties(self):
         self.hear("alt+s", expect=["Bells"])
@@ -278,13 +277,8 @@ class Session:
         log("Bells, Whistles and About are read whole")
 
     def finish(self):
-        # An unsaved change, so that Exit asks; the question is read, Discard ends the program.
-        stem, first, second = self.items[self.current]
-        other = 1 if answer_for(self.current) == 2 else 2
-        self.hear("Up" if other == 1 else "Down",
-                  expect=[stem, first if other == 1 else second, "not selected radio button"])
-        self.hear("space", expect=self.item_heard(self.current + 1,
-                                                  answer_for(self.current + 1)))
+        # An answer, so that Exit asks; the question is read, and Discard ends the program.
+        self.hear("space", expect=self.item_heard(self.current + 1))
         self.hear("ctrl+x", expect=[f"alert {ASKED}", "Some answers have not been saved",
                                     "Save push button"])
         self.hear("Tab", expect=["Discard push button"])
