@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "core/ScoreReport.h"
+#include "ui/RefusalText.h"
 
 namespace qeva {
 
@@ -235,7 +236,11 @@ int CommandLine::score() const {
                 printTo(stdout, ScoreLine(score) + '\n');
         } else {
             refused = true;
-            printTo(stderr, "qeva: " + ScoreLine(score) + '\n');
+            // The name as the score line shows it, then why, in the person's language.
+            const std::string line = ScoreLine(score);
+            const std::string named = line.substr(0, line.size() - score.refusal.size());
+            printTo(stderr,
+                    "qeva: " + named + refusalText(score).toLocal8Bit().toStdString() + '\n');
         }
         scores.push_back(std::move(score));
     }

@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QApplication>
 
-#include "assets/Pictures.h"
 #include "dialogs/Disclaimer.h"
 #include "dialogs/Instructions.h"
 #include "questionnaire/ChoiceButton.h"
@@ -13,6 +12,7 @@
 #include "ui/Accessibility.h"
 #include "ui/KeyboardReturn.h"
 #include "ui/Language.h"
+#include "ui/ModalReturn.h"
 #include "ui/WindowStyle.h"
 
 namespace qeva {
@@ -22,7 +22,6 @@ void prepareApplication() {
     QApplication::setStyle(QStringLiteral("Fusion"));
     style::installFontSubstitutions();
     QApplication::setFont(style::msSansSerif(8.25));
-    QApplication::setWindowIcon(appIcon());
     // Wayland shells find the desktop entry, and with it the name and icon, by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.qeva"));
     // What a screen reader meets: the program's own accessible interfaces before Qt's.
@@ -32,6 +31,7 @@ void prepareApplication() {
     // Main runs one modal window after another; the gap between two is not the end.
     QApplication::setQuitOnLastWindowClosed(false);
     KeyboardReturn::install();
+    ModalReturn::install();
 }
 
 void Main(SharedRecord& record, const QString& startFile) {
@@ -51,8 +51,8 @@ void Main(SharedRecord& record, const QString& startFile) {
     }
     {
         Question question(record);
-        // A file named at start opens; answers a crashed program left wait for a later start.
-        question.keepForRecovery(Recovery::standardFolder(), /*offerLeft=*/startFile.isEmpty());
+        // Answers a crashed program left are offered first; a file named at start opens after.
+        question.keepForRecovery(Recovery::standardFolder(), /*offerLeft=*/true);
         if (!startFile.isEmpty())
             question.openOnShow(startFile);
         question.exec();

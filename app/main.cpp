@@ -17,7 +17,8 @@ int main(int argc, char* argv[]) {
         return qeva::CommandLine(argc, argv).runWithoutDisplay();
     }
     const auto app = qeva::connectToDisplay(argc, argv);
-    qeva::useLanguage(qeva::desktopLanguage());
+    // Qt's own texts come with the disclaimer's first paint, which shows none of them.
+    qeva::useLanguageLeavingQtForLater(qeva::desktopLanguage());
     qeva::prepareApplication();
     qeva::SharedRecord record;
     qeva::Main(record, commandLine.startFile());

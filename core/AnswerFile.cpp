@@ -12,20 +12,27 @@ namespace {
 
 constexpr int LineCount = QuestionCount + 1;
 
-std::string describe(double value) {
+// The number a line reads as; empty for one far too large to write out.
+std::string numberRead(double value) {
     if (value == 0)
         return "0"; // also -0, from a line such as "-0.2"
     if (!(std::fabs(value) < 1e15))
-        return "a number far too large";
+        return {};
     char text[32];
     std::snprintf(text, sizeof text, "%.0f", value);
     return text;
 }
 
-AnswerFileReading refuse(int line, std::string why) {
+std::string describe(const std::string& number) {
+    return number.empty() ? "a number far too large" : number;
+}
+
+AnswerFileReading refuse(int line, AnswerFileFault kind, std::string why, std::string value = {}) {
     AnswerFileReading result;
     result.faultLine = line;
     result.fault = "Line " + std::to_string(line) + " " + std::move(why) + ".";
+    result.kind = kind;
+    result.faultValue = std::move(value);
     return result;
 }
 
@@ -71,14 +78,16 @@ AnswerFileReading ReadAnswerFile(std::string_view bytes) {
         if (end == window) {
             next = end;
             if (cutShort)
-                return refuse(line, "does not end within the first " +
-                                        std::to_string(AnswerFileReadLimit) +
-                                        " bytes, so this is not an answer file");
+                return refuse(line, AnswerFileFault::LineTooLong,
+                              "does not end within the first " +
+                                  std::to_string(AnswerFileReadLimit) +
+                                  " bytes, so this is not an answer file");
             if (pos == end) {
                 if (line == 1)
-                    return refuse(1, "is missing: the file is empty");
-                return refuse(line, "is missing: the file ends after line " +
-                                        std::to_string(line - 1) + " of 71");
+                    return refuse(1, AnswerFileFault::Empty, "is missing: the file is empty");
+                return refuse(line, AnswerFileFault::EndsEarly,
+                              "is missing: the file ends after line " + std::to_string(line - 1) +
+                                  " of 71");
             }
         } else if (bytes[end] == '\r' && next < bytes.size() && bytes[next] == '\n') {
             ++next;
@@ -89,26 +98,40 @@ AnswerFileReading ReadAnswerFile(std::string_view bytes) {
         if (const int control = firstControlCharacter(text); control >= 0) {
             char hex[16];
             std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(control));
-            return refuse(line, std::string("holds the control character ") + hex +
-                                    ", so this is not a text file");
+            return refuse(line, AnswerFileFault::ControlCharacter,
+                          std::string("holds the control character ") + hex +
+                              ", so this is not a text file",
+                          hex);
         }
         const double value = RoundHalfEven(ReadNumber(text));
         if (line == 1) {
             if (!(value >= 1 && value <= QuestionCount))
-                return refuse(1,
-                              "reads as " + describe(value) +
-                                  ", but it must hold the number of the question shown, 1 to 70");
+                return refuse(1, AnswerFileFault::NotAnItem,
+                              "reads as " + describe(numberRead(value)) +
+                                  ", but it must hold the number of the question shown, 1 to 70",
+                              numberRead(value));
             sheet.current = static_cast<Int16>(value);
         } else {
             if (value != Unanswered && value != AnswerA && value != AnswerB)
-                return refuse(line, "reads as " + describe(value) +
-                                        ", but an answer line holds only 0 (no answer), 1 or 2");
+                return refuse(line, AnswerFileFault::NotAnAnswer,
+                              "reads as " + describe(numberRead(value)) +
+                                  ", but an answer line holds only 0 (no answer), 1 or 2",
+                              numberRead(value));
             sheet.answers[line - 1] = static_cast<Int16>(value);
         }
     }
     AnswerFileReading result;
     result.sheet = sheet;
     return result;
+}
+
+AnswerFileOnDisk ReadAnswerFileAt(const std::string& path) {
+    AnswerFileOnDisk file;
+    // One byte over the limit tells the reader that the file goes on beyond it.
+    file.read = ReadRegularFile(path, AnswerFileReadLimit + 1);
+    if (file.read.ok)
+        file.reading = ReadAnswerFile(file.read.bytes);
+    return file;
 }
 
 } // namespace qeva

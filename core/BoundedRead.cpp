@@ -5,6 +5,7 @@
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
+#include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #define QEVA_POSIX_READ 1
@@ -17,12 +18,26 @@ namespace qeva {
 
 namespace {
 
-BoundedRead failure(std::string reason) {
-    return {false, {}, std::move(reason)};
+BoundedRead failure(ReadFault fault) {
+    const char* reason = fault == ReadFault::Folder       ? "It is a folder, not a file."
+                         : fault == ReadFault::NotRegular ? "It is not a regular file."
+                                                          : "The file could not be read.";
+    return {false, {}, reason, fault, 0};
 }
 
-std::string systemError(int error) {
-    return std::string(std::strerror(error)) + ".";
+// The system's words for an error in English, whatever locale the program runs in: the
+// reason is machine output too (--score).
+std::string englishError(int error) {
+#ifdef QEVA_POSIX_READ
+    static const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t(0));
+    if (c)
+        return ::strerror_l(error, c);
+#endif
+    return std::strerror(error);
+}
+
+BoundedRead systemError(int error) {
+    return {false, {}, englishError(error) + ".", ReadFault::System, error};
 }
 
 } // namespace
@@ -34,17 +49,16 @@ std::string systemError(int error) {
 BoundedRead ReadRegularFile(const std::string& path, std::size_t limit) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return failure(systemError(errno));
+        return systemError(errno);
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         const int error = errno;
         ::close(fd);
-        return failure(systemError(error));
+        return systemError(error);
     }
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
-        return failure(S_ISDIR(info.st_mode) ? "It is a folder, not a file."
-                                             : "It is not a regular file.");
+        return failure(S_ISDIR(info.st_mode) ? ReadFault::Folder : ReadFault::NotRegular);
     }
     BoundedRead result{true, std::string(limit, '\0'), {}};
     std::size_t got = 0;
@@ -55,7 +69,7 @@ BoundedRead ReadRegularFile(const std::string& path, std::size_t limit) {
         if (n < 0) {
             const int error = errno;
             ::close(fd);
-            return failure(systemError(error));
+            return systemError(error);
         }
         if (n == 0)
             break;
@@ -73,18 +87,18 @@ BoundedRead ReadRegularFile(const std::string& path, std::size_t limit) {
     std::error_code error;
     const auto status = std::filesystem::status(std::filesystem::u8path(path), error);
     if (error)
-        return failure(error.message() + ".");
+        return {false, {}, error.message() + ".", ReadFault::System, error.value()};
     if (std::filesystem::is_directory(status))
-        return failure("It is a folder, not a file.");
+        return failure(ReadFault::Folder);
     if (!std::filesystem::is_regular_file(status))
-        return failure("It is not a regular file.");
+        return failure(ReadFault::NotRegular);
     std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
     if (!in)
-        return failure(systemError(errno));
+        return systemError(errno);
     BoundedRead result{true, std::string(limit, '\0'), {}};
     in.read(result.bytes.data(), static_cast<std::streamsize>(limit));
     if (in.bad())
-        return failure("The file could not be read.");
+        return failure(ReadFault::Unreadable);
     result.bytes.resize(static_cast<std::size_t>(in.gcount()));
     return result;
 }

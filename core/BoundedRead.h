@@ -5,10 +5,15 @@
 
 namespace qeva {
 
+// Why a file could not be read, for a message in the person's language.
+enum class ReadFault { None, Folder, NotRegular, Unreadable, System };
+
 struct BoundedRead {
     bool ok = false;
     std::string bytes;  // the first bytes of the file, at most the limit asked for
-    std::string reason; // why it could not be read, as a sentence, when not ok
+    std::string reason; // why it could not be read, as an English sentence, when not ok
+    ReadFault fault = ReadFault::None;
+    int error = 0; // System: the errno value, whose text `reason` is
 };
 
 // Reads at most `limit` bytes of the regular file at `path` (in the file system's encoding).

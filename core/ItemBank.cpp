@@ -27,7 +27,7 @@ constexpr ItemText Items[QuestionCount] = {
 
 #undef QT_TRANSLATE_NOOP3
 
-std::string inLanguage(const MarkedText& text, ItemTextLookup lookup) {
+std::string inLanguage(MarkedText text, ItemTextLookup lookup) {
     return lookup ? lookup(text.english, text.key) : std::string(text.english);
 }
 

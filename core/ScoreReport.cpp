@@ -92,21 +92,25 @@ std::string printable(std::string_view s) {
 
 } // namespace
 
-SheetScore ScoreAnswerBytes(std::string file, std::string_view bytes) {
-    const AnswerFileReading reading = ReadAnswerFile(bytes);
-    if (!reading.sheet)
-        return refused(std::move(file), openRefusal(reading.fault));
+namespace {
 
-    std::vector<int> unanswered;
-    for (int item = 1; item <= QuestionCount; ++item)
-        if (reading.sheet->answers[item] == Unanswered)
-            unanswered.push_back(item);
+SheetScore scoreReading(std::string file, const AnswerFileReading& reading) {
+    if (!reading.sheet) {
+        SheetScore score = refused(std::move(file), openRefusal(reading.fault));
+        score.reading = reading;
+        return score;
+    }
+
+    const std::vector<int> unanswered = UnansweredItems(reading.sheet->answers);
     if (!unanswered.empty()) {
         const std::size_t count = unanswered.size();
-        return refused(std::move(file),
-                       "cannot be scored: " + std::to_string(count) + " of the 70 questions " +
-                           (count == 1 ? "has" : "have") + " no answer (" +
-                           (count == 1 ? "question " : "questions ") + ItemList(unanswered) + ").");
+        SheetScore score =
+            refused(std::move(file),
+                    "cannot be scored: " + std::to_string(count) + " of the 70 questions " +
+                        (count == 1 ? "has" : "have") + " no answer (" +
+                        (count == 1 ? "question " : "questions ") + ItemList(unanswered) + ").");
+        score.unanswered = std::move(unanswered);
+        return score;
     }
 
     SharedRecord record;
@@ -116,22 +120,28 @@ SheetScore ScoreAnswerBytes(std::string file, std::string_view bytes) {
     score.file = std::move(file);
     std::size_t bar = 0;
     DeriveTypeCode(record, [&](const ScaleKey& key, const ScaleReading& reading) {
-        // The green of a left bar is the part its value leaves over; on a second-letter
-        // result the window empties it, on any other the right bar.
-        const bool second = reading.letter == std::string(1, key.secondLetter);
-        score.shares[bar++] = {key.firstPole, second ? 0 : 100 - reading.left};
-        score.shares[bar++] = {key.secondPole, second ? reading.right : 0};
+        const BarShares shares = ScaleShares(key, reading);
+        score.shares[bar++] = {key.firstPole, shares.left};
+        score.shares[bar++] = {key.secondPole, shares.right};
     });
     score.typeCode = record.TypeCode;
     return score;
 }
 
+} // namespace
+
+SheetScore ScoreAnswerBytes(std::string file, std::string_view bytes) {
+    return scoreReading(std::move(file), ReadAnswerFile(bytes));
+}
+
 SheetScore ScoreAnswerFile(const std::string& path) {
-    // One byte over the limit tells the reader that the file goes on beyond it.
-    const BoundedRead read = ReadRegularFile(path, AnswerFileReadLimit + 1);
-    if (!read.ok)
-        return refused(path, openRefusal(read.reason));
-    return ScoreAnswerBytes(path, read.bytes);
+    const AnswerFileOnDisk file = ReadAnswerFileAt(path);
+    if (!file.read.ok) {
+        SheetScore score = refused(path, openRefusal(file.read.reason));
+        score.read = file.read;
+        return score;
+    }
+    return scoreReading(path, file.reading);
 }
 
 std::string ScoreLine(const SheetScore& score) {

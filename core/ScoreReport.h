@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/AnswerFile.h"
+#include "core/BoundedRead.h"
+
 namespace qeva {
 
 // The green part of one results bar: the pole it leans to and its share of the bar, 0..100.
@@ -17,7 +20,12 @@ struct BarShare {
 // One answer file scored as the results window would show it, or the reason it cannot be.
 struct SheetScore {
     std::string file;    // the name the file was given by, as bytes
-    std::string refusal; // empty when scored
+    std::string refusal; // empty when scored; else why not, in English
+    // What refused it, for a message in the person's language: the file could not be read,
+    // or is no answer file, or some questions have no answer.
+    BoundedRead read;
+    AnswerFileReading reading;
+    std::vector<int> unanswered;
     std::string typeCode;
     // Row by row, left bar then right bar, as the results window lays them out.
     std::array<BarShare, 8> shares;

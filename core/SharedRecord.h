@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qeva {
 
@@ -45,6 +46,19 @@ public:
 private:
     std::array<T, QuestionCount> m_entries{};
 };
+
+// The items that have no answer yet, in order: none once all 70 are answered.
+inline std::vector<int> UnansweredItems(const ItemTable<Int16>& answers) {
+    std::vector<int> items;
+    for (int i = 1; i <= QuestionCount; ++i)
+        if (answers[i] == Unanswered)
+            items.push_back(i);
+    return items;
+}
+
+inline int AnsweredCount(const ItemTable<Int16>& answers) {
+    return QuestionCount - static_cast<int>(UnansweredItems(answers).size());
+}
 
 // The one record that holds the whole state of the program. The windows are handed a reference
 // to it when they are created and read and write its fields directly.

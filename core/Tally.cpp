@@ -50,4 +50,11 @@ void DeriveTypeCode(SharedRecord& record,
     }
 }
 
+BarShares ScaleShares(const ScaleKey& key, const ScaleReading& reading) {
+    // The left value reads inverted: the green of a left bar is the part its value leaves over.
+    if (reading.letter == std::string(1, key.secondLetter))
+        return {0, reading.right, true};
+    return {100 - reading.left, 0, false};
+}
+
 } // namespace qeva

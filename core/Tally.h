@@ -39,6 +39,17 @@ struct ScaleReading {
     bool operator==(const ScaleReading&) const = default;
 };
 
+// The green shares of a scale's two bars, each from 0 at the centre line to 100 at the bar's
+// end: what the results window shows and --score prints. Only one side of a scale is ever
+// green: the right bar on a second-letter result, else the left one (at the midpoint neither).
+struct BarShares {
+    int left = 0;
+    int right = 0;
+    bool onRight = false; // a second-letter result
+    bool operator==(const BarShares&) const = default;
+};
+BarShares ScaleShares(const ScaleKey& key, const ScaleReading& reading);
+
 // Counts the second-choice answers of each scale into the four scores; every other code,
 // whatever it is, counts for nothing.
 void Sweep(SharedRecord& record);

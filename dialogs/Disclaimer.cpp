@@ -1,10 +1,13 @@
 #include "dialogs/Disclaimer.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include "assets/Pictures.h"
 #include "dialogs/About.h"
 #include "ui/CommandButton.h"
+#include "ui/Language.h"
 #include "ui/Placement.h"
 #include "ui/ProgramTexts.h"
 #include "ui/WindowStyle.h"
@@ -22,7 +25,6 @@ Disclaimer::Disclaimer(SharedRecord& record, QWidget* parent)
       m_record(record) {
     setObjectName(QStringLiteral("Disclaimer"));
     setWindowTitle(tr("QEVA Calculator Disclaimer"));
-    setWindowIcon(appIcon());
     style::setupWindow(this, 7095, 3735, 1530, 1515);
 
     const QColor grey = bgr(0x00808080);
@@ -49,6 +51,23 @@ Disclaimer::Disclaimer(SharedRecord& record, QWidget* parent)
     connect(cmdOK, &QPushButton::clicked, this, &Disclaimer::acceptTerms);
     connect(cmdCancel, &QPushButton::clicked, this, &Disclaimer::refuseTerms);
     connect(cmdAbout, &QPushButton::clicked, this, &Disclaimer::showAbout);
+}
+
+bool Disclaimer::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    // The program's icon and Qt's own translation come once the window has been painted: the
+    // first window of the program shows a moment sooner for it. Every later window finds both.
+    if (event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        QTimer::singleShot(0, this, &Disclaimer::finishStart);
+    }
+    return handled;
+}
+
+void Disclaimer::finishStart() {
+    QApplication::setWindowIcon(appIcon());
+    setWindowIcon(appIcon());
+    installQtTranslation();
 }
 
 void Disclaimer::keyPressEvent(QKeyEvent* event) {

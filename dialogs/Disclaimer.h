@@ -13,14 +13,17 @@ public:
     explicit Disclaimer(SharedRecord& record, QWidget* parent = nullptr);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void acceptTerms();
     void refuseTerms();
     void showAbout();
+    void finishStart();
 
     SharedRecord& m_record;
+    bool m_painted = false;
 };
 
 } // namespace qeva

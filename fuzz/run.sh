@@ -12,8 +12,8 @@ if ! command -v clang++ >/dev/null; then
     exit 77
 fi
 
-cmake -S "$source_dir" -B "$build_dir" -G Ninja -DQEVA_FUZZ=ON -DQEVA_WERROR=ON \
-    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The fuzz preset (CMakePresets.json), in the folder asked for.
+(cd "$source_dir" && cmake --preset fuzz -B "$build_dir" >/dev/null)
 cmake --build "$build_dir"
 
 for target in answer_file jump_entry; do

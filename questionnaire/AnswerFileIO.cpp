@@ -10,6 +10,7 @@
 
 #include "core/AnswerFile.h"
 #include "core/BoundedRead.h"
+#include "ui/RefusalText.h"
 #include "ui/SafeWrite.h"
 #include "ui/Warning.h"
 
@@ -50,17 +51,12 @@ namespace {
 
 // The sheet that the file at `path` holds now, or nothing (after a warning) when it holds none.
 std::optional<AnswerSheet> readAnswerSheet(const QString& path, QWidget* parent) {
-    // One byte over the limit tells the reader that the file goes on beyond it.
-    const BoundedRead read =
-        ReadRegularFile(QFile::encodeName(path).toStdString(), AnswerFileReadLimit + 1);
-    if (!read.ok) {
-        openRefused(parent, path, QString::fromLocal8Bit(read.reason));
-        return std::nullopt;
-    }
-    AnswerFileReading reading = ReadAnswerFile(read.bytes);
-    if (!reading.sheet)
-        openRefused(parent, path, QString::fromStdString(reading.fault));
-    return std::move(reading.sheet);
+    AnswerFileOnDisk file = ReadAnswerFileAt(QFile::encodeName(path).toStdString());
+    if (!file.read.ok)
+        openRefused(parent, path, refusalText(file.read));
+    else if (!file.sheet())
+        openRefused(parent, path, refusalText(file.reading));
+    return std::move(file.reading.sheet);
 }
 
 } // namespace

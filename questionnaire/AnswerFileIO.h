@@ -9,6 +9,7 @@ class QWidget;
 
 namespace qeva {
 
+
 // Stores CurrentQuestion and the 70 answers at `path`, replacing any file there. The old file
 // is replaced only once the new one is complete; on any failure a warning over `parent` names
 // the file and the reason, and false is returned.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAccessible>
+#include <QDebug>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -212,10 +213,14 @@ void Question::buildMenus() {
 
 void Question::DrawQuestion() {
     // No command leaves the current item outside 1..70; should one ever do so, the window
-    // shows the nearest item rather than read past the tables.
-    if (!isItemNumber(m_record.CurrentQuestion))
+    // shows the nearest item rather than read past the tables, and says so, so that the fault
+    // cannot hide behind the nearest item (the tests fail on the warning).
+    if (!isItemNumber(m_record.CurrentQuestion)) {
+        qWarning().noquote()
+            << tr("qeva: item %1 is outside 1..70").arg(int(m_record.CurrentQuestion));
         m_record.CurrentQuestion =
             Int16(std::clamp<int>(m_record.CurrentQuestion, 1, QuestionCount));
+    }
     const int current = m_record.CurrentQuestion;
     const QString number = QString::number(current);
     const QString title = tr("QEVA : Question #%1 of 70").arg(number);
@@ -231,13 +236,7 @@ void Question::DrawQuestion() {
     m_lblCurrent->setText(number);
     m_lblCurrent->setAccessibleName(tr("Question %1 of 70").arg(number));
 
-    m_record.AllAnswered = FlagTrue;
-    for (int i = 1; i <= QuestionCount; ++i) {
-        if (m_record.Answers[i] == Unanswered) {
-            m_record.AllAnswered = FlagFalse;
-            break;
-        }
-    }
+    m_record.AllAnswered = AnsweredCount(m_record.Answers) == QuestionCount ? FlagTrue : FlagFalse;
     const bool tabulateAppears = isTrue(m_record.AllAnswered) && m_cmdTabulate->isHidden();
     m_cmdTabulate->setVisible(isTrue(m_record.AllAnswered));
 

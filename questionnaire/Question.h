@@ -34,7 +34,8 @@ public:
     void openOnShow(const QString& path);
 
     // From now on unsaved answers are kept in a recovery file in `folder`. With `offerLeft`,
-    // the window offers the answers an ended program left there once it first shows.
+    // the window offers the answers an ended program left there once it first shows, before
+    // it opens the file openOnShow() names, which then opens only if they are not restored.
     void keepForRecovery(const QString& folder, bool offerLeft);
     Recovery* recovery() const { return m_recovery; }
 
@@ -60,13 +61,14 @@ private:
     void exitProgram();
     void saveSheet();
     void openSheet();
-    void openStartFile();
+    void takeUpStart();
     void openChosenFile(const QString& path);
     bool saveChosenFile();
     bool mayDiscardAnswers();
     void tabulate();
-    void offerLeftAnswers();
+    bool offerLeftAnswers(const QString& startFile);
     void noteForRecovery(bool leftToLose);
+    void tellAnswersNotKept(const QString& reason);
     template <typename Window> void showWindow();
 
     SharedRecord& m_record;
@@ -86,6 +88,7 @@ private:
     Recovery* m_recovery = nullptr;
     bool m_offerLeft = false;
     QString m_announced; // the item and answer a screen reader was last told of
+    bool m_toldNotKept = false; // said once, not at every answer
 };
 
 } // namespace qeva

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QShowEvent>
@@ -9,7 +10,9 @@
 
 #include "questionnaire/AnswerFileIO.h"
 #include "questionnaire/FileChooser.h"
+#include "questionnaire/LeftAnswersOffer.h"
 #include "questionnaire/Recovery.h"
+#include "ui/Warning.h"
 
 // The questionnaire's answer-file commands, and the keeping of answers no file holds yet.
 namespace qeva {
@@ -39,7 +42,17 @@ bool Question::saveChosenFile() {
     // The file the sheet came from or went to last, never one that an Open is about to read.
     const QString path =
         m_getFile->choose(tr("Choose a save file"), QFileDialog::AcceptSave, m_sheetFile);
-    if (path.isEmpty() || !saveAnswerFile(m_record, path, this))
+    if (path.isEmpty())
+        return false;
+    if (m_recovery && m_recovery->ownsPath(path)) {
+        showWarning(this, "msgSaveRefused", tr("QEVA: Save"),
+                    tr("\"%1\" lies in the folder where QEVA keeps unsaved answers for itself, "
+                       "under a name QEVA would take for its own and remove.\n\nChoose another "
+                       "name or folder. No file was changed.")
+                        .arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    if (!saveAnswerFile(m_record, path, this))
         return false;
     m_keptAnswers = m_record.Answers;
     m_sheetFile = path;
@@ -68,20 +81,22 @@ void Question::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    // Queued, so that a refusal, or the offer of answers a crashed program left, comes up over
-    // the window rather than before it. Main asks for one or the other, never both.
-    if (!m_startFile.isEmpty())
-        QTimer::singleShot(0, this, &Question::openStartFile);
-    if (std::exchange(m_offerLeft, false))
-        QTimer::singleShot(0, this, &Question::offerLeftAnswers);
+    // Queued, so that the offer of answers a crashed program left, or a refusal of the start
+    // file, comes up over the window rather than before it.
+    if (!m_startFile.isEmpty() || m_offerLeft)
+        QTimer::singleShot(0, this, &Question::takeUpStart);
 }
 
-void Question::openStartFile() {
+void Question::takeUpStart() {
     const QString path = std::exchange(m_startFile, QString());
-    if (path.isEmpty())
+    const bool offer = std::exchange(m_offerLeft, false);
+    if (path.isEmpty() && !offer)
         return;
     m_record.InputReady = FlagFalse;
-    openChosenFile(path);
+    // Left answers first: a file opened over them would hide them until the next start.
+    const bool restored = offer && offerLeftAnswers(path);
+    if (!restored && !path.isEmpty())
+        openChosenFile(path);
     DrawQuestion();
 }
 
@@ -91,12 +106,21 @@ void Question::openChosenFile(const QString& path) {
     if (openAnswerFile(m_record, path, this, [this] { return mayDiscardAnswers(); })) {
         m_keptAnswers = m_record.Answers;
         m_sheetFile = QFileInfo(path).absoluteFilePath(); // a start file may be relative
+        if (m_recovery && m_recovery->ownsPath(path)) {
+            // A recovery file is removed as soon as nothing is left to lose, so it keeps
+            // nothing safe: what it held is unsaved, as restored answers are.
+            m_keptAnswers = {};
+            m_sheetFile.clear();
+        }
     }
 }
 
 void Question::keepForRecovery(const QString& folder, bool offerLeft) {
     delete m_recovery;
     m_recovery = new Recovery(folder, this);
+    // Queued: the warning comes once the command that kept the answers is done.
+    connect(m_recovery, &Recovery::keepingFailed, this, &Question::tellAnswersNotKept,
+            Qt::QueuedConnection);
     m_offerLeft = offerLeft;
     noteForRecovery(m_record.Answers != m_keptAnswers);
 }
@@ -106,15 +130,39 @@ void Question::noteForRecovery(bool leftToLose) {
         m_recovery->keep({m_record.CurrentQuestion, m_record.Answers}, leftToLose);
 }
 
-void Question::offerLeftAnswers() {
-    m_record.InputReady = FlagFalse;
-    AnswerSheet left;
-    // Restored answers stay unsaved: they differ from the kept ones, so Exit asks.
-    if (m_recovery && m_recovery->offerLeftAnswers(left, this)) {
-        m_record.CurrentQuestion = left.current;
-        m_record.Answers = left.answers;
+bool Question::offerLeftAnswers(const QString& startFile) {
+    const std::optional<AnswerSheet> left =
+        m_recovery ? m_recovery->takeLeftAnswers() : std::nullopt;
+    if (!left)
+        return false;
+    LeftAnswersOffer offer(*left, startFile, this);
+    switch (offer.ask()) {
+    case LeftAnswersOffer::Choice::Restore: {
+        // Restored answers stay unsaved: they differ from the kept ones, so Exit asks.
+        const AnswerSheet sheet = m_recovery->restoreLeft();
+        m_record.CurrentQuestion = sheet.current;
+        m_record.Answers = sheet.answers;
+        return true;
     }
-    DrawQuestion();
+    case LeftAnswersOffer::Choice::Discard:
+        m_recovery->discardLeft();
+        return false;
+    case LeftAnswersOffer::Choice::Later:
+        break;
+    }
+    m_recovery->leaveLeftForLater();
+    return false;
+}
+
+void Question::tellAnswersNotKept(const QString& reason) {
+    // Once: a person who has been told goes on answering, and saves.
+    if (std::exchange(m_toldNotKept, true))
+        return;
+    showWarning(this, "msgAnswersNotKept", tr("QEVA"),
+                tr("QEVA cannot keep a copy of your unsaved answers in case it ends "
+                   "unexpectedly: %1.\n\nAnswering goes on as before; save your answers to "
+                   "keep them.")
+                    .arg(reason));
 }
 
 } // namespace qeva

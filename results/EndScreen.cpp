@@ -201,12 +201,13 @@ void EndScreen::DispResults() {
         Gauge* right = m_rightBars[row];
         ++row;
         // Empty the other side first, so that only one side of a scale is ever green.
-        if (reading.letter == std::string(1, key.secondLetter)) {
-            left->setValue(100);
-            right->setValue(reading.right);
+        const BarShares shares = ScaleShares(key, reading);
+        if (shares.onRight) {
+            left->setMarkedShare(shares.left);
+            right->setMarkedShare(shares.right);
         } else {
-            right->setValue(0);
-            left->setValue(reading.left);
+            right->setMarkedShare(shares.right);
+            left->setMarkedShare(shares.left);
         }
     });
     // A screen reader reads the words beside the bars with the shares the bars show, as the

@@ -58,6 +58,10 @@ int Gauge::markedShare() const {
     return m_marked == Marked::Fill ? m_value : 100 - m_value;
 }
 
+void Gauge::setMarkedShare(int share) {
+    setValue(m_marked == Marked::Fill ? share : 100 - share);
+}
+
 void Gauge::updateAccessibleName() {
     if (!m_pole.isEmpty())
         setAccessibleName(m_pole + QLatin1Char(' ') + QString::number(markedShare()));

@@ -36,6 +36,7 @@ public:
     // The accessible name becomes "<pole> <n>", n being the marked part's share in percent.
     void setPole(const QString& pole, Marked marked);
     int markedShare() const;
+    void setMarkedShare(int share); // sets the value so that the marked part has this share
 
 protected:
     void paintEvent(QPaintEvent* event) override;

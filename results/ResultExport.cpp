@@ -15,12 +15,12 @@
 #include <QPdfWriter>
 #include <QPicture>
 #include <QPixmap>
-#include <QSaveFile>
 
 #include "results/EndScreen.h"
 #include "results/print/ResultPrint.h"
 #include "ui/SafeWrite.h"
 #include "ui/Warning.h"
+#include "ui/WindowStyle.h"
 
 namespace qeva {
 
@@ -174,19 +174,15 @@ bool ResultExport::saveTo(const QString& path, Format format) {
         else
             ok = writeFileSafely(path, bytes.constData(), bytes.size(), reason);
     } else {
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly)) {
-            QPdfWriter pdf(&file);
-            pdf.setCreator(QStringLiteral("QEVA"));
-            pdf.setTitle(tr("QEVA Results"));
-            ok = drawPages(pdf) && file.error() == QFileDevice::NoError;
-        }
-        // The data must be out before commit() renames the file into place.
-        ok = ok && file.flush() && file.commit();
-        if (!ok) {
-            reason = file.errorString().isEmpty() ? tr("Unknown error.") : file.errorString();
-            file.cancelWriting();
-        }
+        ok = writeFileSafely(
+            path,
+            [this](QIODevice& file) {
+                QPdfWriter pdf(&file);
+                pdf.setCreator(QStringLiteral("QEVA"));
+                pdf.setTitle(tr("QEVA Results"));
+                return drawPages(pdf);
+            },
+            reason);
     }
     if (ok)
         return true;
@@ -197,17 +193,17 @@ bool ResultExport::saveTo(const QString& path, Format format) {
 }
 
 // One page the size of the window as designed: its twips are exactly twentieths of a point.
-bool ResultExport::drawPages(QPagedPaintDevice& device) const {
-    const QSizeF points(m_window->width() * 15 / TwipsPerPoint,
-                        m_window->height() * 15 / TwipsPerPoint);
-    device.setPageSize(QPageSize(points, QPageSize::Point, {}, QPageSize::ExactMatch));
-    device.setPageMargins(QMarginsF(0, 0, 0, 0));
-    if (auto* pdf = dynamic_cast<QPdfWriter*>(&device))
-        pdf->setResolution(drawingResolution());
+// The PDF counts in the drawing's resolution, so that its text and lines agree.
+bool ResultExport::drawPages(QPdfWriter& pdf) const {
+    const QSizeF points(m_window->width() * double(style::TwipsPerPixel) / TwipsPerPoint,
+                        m_window->height() * double(style::TwipsPerPixel) / TwipsPerPoint);
+    pdf.setPageSize(QPageSize(points, QPageSize::Point, {}, QPageSize::ExactMatch));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setResolution(drawingResolution());
     QPainter painter;
-    if (!painter.begin(&device))
+    if (!painter.begin(&pdf))
         return false;
-    draw(painter, QRect(QPoint(0, 0), QSize(device.width(), device.height())));
+    draw(painter, QRect(QPoint(0, 0), QSize(pdf.width(), pdf.height())));
     return painter.end();
 }
 

@@ -5,7 +5,7 @@
 
 class QAction;
 class QImage;
-class QPagedPaintDevice;
+class QPdfWriter;
 class QPainter;
 class QPoint;
 class QPrinter;
@@ -44,7 +44,7 @@ public:
 private:
     static int drawingResolution();
     void showMenu(const QPoint& position);
-    bool drawPages(QPagedPaintDevice& device) const;
+    bool drawPages(QPdfWriter& pdf) const;
 
     EndScreen* m_window;
     QAction* m_copy = nullptr;

@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """qeva's start-up against a bare Qt window of the disclaimer's size, side by side.
 
-    tools/compare_startup.py BUILD-DIR [--runs N] [--lang LANG] [--no-callgrind]
+    tools/compare_startup.py [BUILD-DIR] [--runs N] [--lang LANG] [--no-callgrind] [--keep DIR]
 
 Both programs run on one virtual X screen (Xvfb) with openbox and a session bus, in turn, N
-times each (21 at least): the wall time from start to the end of the first paint, and the peak
-resident memory, as medians and as ratios. Then each runs once under callgrind for the
+times each (21 at least): the wall time from the start to the end of the first paint and the
+peak resident memory up to then, as each program reads them at that moment, as medians and as
+ratios. Then each runs once under callgrind for the
 instructions to the first paint. --lang sets LANGUAGE/LANG for both, so the translated
-program can be measured too. Needs Xvfb, openbox, dbus-daemon and valgrind.
+program can be measured too (the locale must be installed: `locale -a`). BUILD-DIR (default
+build/release-bench) is configured as a Release build with the benchmarks and built first. Needs
+Xvfb, openbox, dbus-daemon and valgrind.
 """
 
 import argparse
@@ -52,13 +55,16 @@ def start_desktop(runtime):
 
 
 def one_start(program, env):
-    begin = time.perf_counter()
-    process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    _, status, usage = os.wait4(process.pid, 0)
-    elapsed = time.perf_counter() - begin
-    process.returncode = os.waitstatus_to_exitcode(status)
-    return elapsed, usage.ru_maxrss
+    begin = time.monotonic_ns()
+    process = subprocess.Popen([program], env=env, stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL, text=True)
+    said = process.stdout.read()
+    os.wait4(process.pid, 0)
+    # The time and the peak up to the first paint, as the program itself read them there.
+    m = re.search(r"first paint at (\d+) ns, peak memory (\d+) KiB", said)
+    if not m:
+        raise SystemExit(f"{program} did not reach its first paint")
+    return (int(m.group(1)) - begin) / 1e9, int(m.group(2))
 
 
 def instructions(program, env, folder):
@@ -78,15 +84,21 @@ def instructions(program, env, folder):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("build")
+    parser.add_argument("build", nargs="?", default="build/release-bench")
     parser.add_argument("--runs", type=int, default=41)
     parser.add_argument("--only-callgrind", action="store_true")
     parser.add_argument("--lang")
     parser.add_argument("--no-callgrind", action="store_true")
     parser.add_argument("--keep", metavar="DIR", help="keep the callgrind files in DIR")
     args = parser.parse_args()
-    probe = os.path.join(args.build, "bench", "qeva_startup_probe")
-    bare = os.path.join(args.build, "bench", "qeva_bare_label")
+    source = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    subprocess.run(["cmake", "-S", source, "-B", args.build, "-G", "Ninja",
+                    "-DCMAKE_BUILD_TYPE=Release", "-DQEVA_BUILD_TESTS=OFF", "-DQEVA_BUILD_BENCH=ON"],
+                   check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", args.build, "--target", "qeva_startup_probe",
+                    "qeva_bare_label"], check=True, stdout=subprocess.DEVNULL)
+    probe = os.path.join(args.build, "bin", "qeva_startup_probe")
+    bare = os.path.join(args.build, "bin", "qeva_bare_label")
     runtime = tempfile.mkdtemp(prefix="qeva-startup-")
     os.chmod(runtime, 0o700)
     env, processes, bus = start_desktop(runtime)

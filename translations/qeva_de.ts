@@ -1066,7 +1066,7 @@
     </message>
     <message>
         <source>Portrait of the author</source>
-        <translation>Bildnis des Autors</translation>
+        <translation>Porträt des Autors</translation>
     </message>
 </context>
 <context>
@@ -1210,7 +1210,7 @@ Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>Orvo, the publisher&apos;s mark</source>
-        <translation>Orvo, das Zeichen des Verlags</translation>
+        <translation>Orvo, das Signet des Verlags</translation>
     </message>
 </context>
 <context>
@@ -1366,6 +1366,37 @@ Es wurde nichts geladen.</translation>
     </message>
 </context>
 <context>
+    <name>qeva::LeftAnswersOffer</name>
+    <message>
+        <source>QEVA</source>
+        <translation>QEVA</translation>
+    </message>
+    <message>
+        <source>QEVA ended last time before some answers were saved: %1 of 70 questions answered, at question %2.</source>
+        <translation>QEVA wurde beim letzten Mal beendet, bevor alle Antworten gespeichert waren: %1 von 70 Fragen beantwortet, zuletzt bei Frage %2.</translation>
+    </message>
+    <message>
+        <source>Restore these answers? Later keeps them for the next start; Discard removes them for good.</source>
+        <translation>Diese Antworten wiederherstellen? „Später“ bewahrt sie für den nächsten Start auf; „Verwerfen“ entfernt sie endgültig.</translation>
+    </message>
+    <message>
+        <source>Restore these answers instead of opening &quot;%1&quot;? Later keeps them for the next start and Discard removes them for good; either way that file then opens.</source>
+        <translation>Diese Antworten wiederherstellen, statt „%1“ zu öffnen? „Später“ bewahrt sie für den nächsten Start auf und „Verwerfen“ entfernt sie endgültig; in beiden Fällen öffnet sich danach diese Datei.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Später</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+</context>
+<context>
     <name>qeva::Question</name>
     <message>
         <source>QEVA! logo</source>
@@ -1413,7 +1444,7 @@ Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>&amp;Navigate</source>
-        <translation>&amp;Navigation</translation>
+        <translation>&amp;Gehe zu</translation>
     </message>
     <message>
         <source>Firs&amp;t Question</source>
@@ -1495,56 +1526,127 @@ Es wurde nichts geladen.</translation>
         <source>%1 has appeared.</source>
         <translation>%1 ist erschienen.</translation>
     </message>
+    <message>
+        <source>QEVA: Save</source>
+        <translation>QEVA: Speichern</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lies in the folder where QEVA keeps unsaved answers for itself, under a name QEVA would take for its own and remove.
+
+Choose another name or folder. No file was changed.</source>
+        <translation>„%1“ liegt in dem Ordner, in dem QEVA ungespeicherte Antworten für sich selbst aufbewahrt, unter einem Namen, den QEVA für seinen eigenen halten und entfernen würde.
+
+Bitte wählen Sie einen anderen Namen oder Ordner. Keine Datei wurde geändert.</translation>
+    </message>
+    <message>
+        <source>QEVA cannot keep a copy of your unsaved answers in case it ends unexpectedly: %1.
+
+Answering goes on as before; save your answers to keep them.</source>
+        <translation>QEVA kann keine Kopie Ihrer ungespeicherten Antworten für den Fall aufbewahren, dass es unerwartet endet: %1.
+
+Sie können wie bisher weiter antworten; speichern Sie Ihre Antworten, um sie zu behalten.</translation>
+    </message>
+    <message>
+        <source>qeva: item %1 is outside 1..70</source>
+        <translation>qeva: Frage %1 liegt außerhalb von 1 bis 70</translation>
+    </message>
 </context>
 <context>
     <name>qeva::Recovery</name>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>unsaved answers cannot be kept: %1</source>
+        <translation>Ungespeicherte Antworten können nicht aufbewahrt werden: %1</translation>
     </message>
     <message>
-        <source>the old recovery file %1 could not be removed</source>
-        <translation>Die alte Wiederherstellungsdatei %1 konnte nicht entfernt werden</translation>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 lässt sich nicht anlegen</translation>
     </message>
     <message>
-        <source>unsaved answers cannot be kept in %1</source>
-        <translation>Ungespeicherte Antworten können nicht in %1 aufbewahrt werden</translation>
+        <source>the folder %1 cannot be opened (%2)</source>
+        <translation>der Ordner %1 lässt sich nicht öffnen (%2)</translation>
     </message>
     <message>
-        <source>unsaved answers cannot be kept: the folder %1 cannot be made</source>
-        <translation>Ungespeicherte Antworten können nicht aufbewahrt werden: Der Ordner %1 lässt sich nicht anlegen</translation>
+        <source>the folder %1 cannot be written (%2)</source>
+        <translation>in den Ordner %1 lässt sich nicht schreiben (%2)</translation>
     </message>
     <message>
-        <source>unsaved answers cannot be kept: the folder %1 cannot be written</source>
-        <translation>Ungespeicherte Antworten können nicht aufbewahrt werden: In den Ordner %1 lässt sich nicht schreiben</translation>
+        <source>every recovery slot in %1 is taken</source>
+        <translation>alle Wiederherstellungsplätze in %1 sind belegt</translation>
     </message>
     <message>
-        <source>unsaved answers cannot be kept: every recovery slot in %1 is taken</source>
-        <translation>Ungespeicherte Antworten können nicht aufbewahrt werden: Alle Wiederherstellungsplätze in %1 sind belegt</translation>
+        <source>the old recovery file %1 could not be removed (%2)</source>
+        <translation>die alte Wiederherstellungsdatei %1 konnte nicht entfernt werden (%2)</translation>
     </message>
     <message>
-        <source>the damaged recovery file %1 could not be removed</source>
-        <translation>Die beschädigte Wiederherstellungsdatei %1 konnte nicht entfernt werden</translation>
+        <source>the file %1 cannot be written (%2)</source>
+        <translation>in die Datei %1 lässt sich nicht schreiben (%2)</translation>
     </message>
     <message>
-        <source>QEVA</source>
-        <translation>QEVA</translation>
+        <source>the disk did not take the file %1 (%2)</source>
+        <translation>der Datenträger hat die Datei %1 nicht angenommen (%2)</translation>
     </message>
     <message>
-        <source>QEVA ended last time before some answers were saved: %1 of 70 questions answered, at question %2.
-
-Restore these answers?</source>
-        <translation>QEVA wurde beim letzten Mal beendet, bevor alle Antworten gespeichert waren: %1 von 70 Fragen beantwortet, zuletzt bei Frage %2.
-
-Diese Antworten wiederherstellen?</translation>
+        <source>the damaged recovery file %1 could not be removed (%2)</source>
+        <translation>die beschädigte Wiederherstellungsdatei %1 konnte nicht entfernt werden (%2)</translation>
     </message>
     <message>
-        <source>&amp;Restore</source>
-        <translation>&amp;Wiederherstellen</translation>
+        <source>the recovery file %1 could not be removed (%2)</source>
+        <translation>die Wiederherstellungsdatei %1 konnte nicht entfernt werden (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::RefusalText</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
-        <source>the recovery file %1 could not be removed</source>
-        <translation>Die Wiederherstellungsdatei %1 konnte nicht entfernt werden</translation>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>a number far too large</source>
+        <translation>eine viel zu große Zahl</translation>
+    </message>
+    <message>
+        <source>Line %1 does not end within the first %2 bytes, so this is not an answer file.</source>
+        <translation>Zeile %1 endet nicht innerhalb der ersten %2 Bytes, also ist dies keine Antwortdatei.</translation>
+    </message>
+    <message>
+        <source>Line 1 is missing: the file is empty.</source>
+        <translation>Zeile 1 fehlt: Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>Line %1 is missing: the file ends after line %2 of 71.</source>
+        <translation>Zeile %1 fehlt: Die Datei endet nach Zeile %2 von 71.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the control character %2, so this is not a text file.</source>
+        <translation>Zeile %1 enthält das Steuerzeichen %2, also ist dies keine Textdatei.</translation>
+    </message>
+    <message>
+        <source>Line 1 reads as %1, but it must hold the number of the question shown, 1 to 70.</source>
+        <translation>Zeile 1 enthält %1, muss aber die Nummer der angezeigten Frage enthalten, 1 bis 70.</translation>
+    </message>
+    <message>
+        <source>Line %1 reads as %2, but an answer line holds only 0 (no answer), 1 or 2.</source>
+        <translation>Zeile %1 enthält %2, eine Antwortzeile enthält aber nur 0 (keine Antwort), 1 oder 2.</translation>
+    </message>
+    <message>
+        <source>could not be opened as an answer file: %1</source>
+        <translation>konnte nicht als Antwortdatei geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be scored: 1 of the 70 questions has no answer (question %1).</source>
+        <translation>lässt sich nicht auswerten: 1 der 70 Fragen hat keine Antwort (Frage %1).</translation>
+    </message>
+    <message>
+        <source>cannot be scored: %1 of the 70 questions have no answer (questions %2).</source>
+        <translation>lässt sich nicht auswerten: %1 der 70 Fragen haben keine Antwort (Fragen %2).</translation>
     </message>
 </context>
 <context>
@@ -1584,10 +1686,6 @@ Diese Antworten wiederherstellen?</translation>
     <message>
         <source>QEVA Results</source>
         <translation>QEVA-Ergebnis</translation>
-    </message>
-    <message>
-        <source>Unknown error.</source>
-        <translation>Unbekannter Fehler.</translation>
     </message>
     <message>
         <source>QEVA: Save</source>
@@ -1672,7 +1770,7 @@ Keine Datei wurde geändert.</translation>
     </message>
     <message>
         <source>Simply answer the questions with the first thing that comes to mind, by selecting the appropriate button.  The program will automatically advance to the next question.  If you have made a mistake, you can move from question to question using the navigation buttons, as outlined below, or by using the Navigate menu options.  The Menus allow you to save your questionnaire, re-load saved questionairres, start over, quit, and access this help screen, among other things.  There are 70 questions.  When you&apos;ve answered all of the questions, a button will appear allowing you to tabulate your results.  Descriptions of each type are not included with this program.  Anyone interested in a thorough analysis should read The Sixteen Type Companion by A. Brody-Faircloth.  The results page also mentions a WWW address where you can find additional type information.</source>
-        <translation>Beantworte jede Frage einfach mit dem, was dir zuerst in den Sinn kommt, indem du die passende Antwort wählst.  Das Programm geht dann von selbst zur nächsten Frage.  Hast du dich vertan, kommst du mit den unten gezeigten Schaltflächen oder dem Menü Navigation von Frage zu Frage.  Über die Menüs kannst du unter anderem deine Antworten speichern, gespeicherte wieder laden, neu beginnen, aufhören und diese Hilfe aufrufen.  Es gibt 70 Fragen.  Sind alle beantwortet, erscheint eine Schaltfläche, mit der du dein Ergebnis auswertest.  Beschreibungen der Typen liegen dem Programm nicht bei.  Wer eine gründliche Analyse sucht, lese The Sixteen Type Companion von A. Brody-Faircloth.  Die Ergebnisseite nennt außerdem eine Webadresse mit weiteren Angaben zu den Typen.</translation>
+        <translation>Beantworte jede Frage einfach mit dem, was dir zuerst in den Sinn kommt, indem du die passende Antwort wählst.  Das Programm geht dann von selbst zur nächsten Frage.  Hast du dich vertan, kommst du mit den unten gezeigten Schaltflächen oder dem Menü „Gehe zu“ von Frage zu Frage.  Über die Menüs kannst du unter anderem deine Antworten speichern, gespeicherte wieder laden, neu beginnen, aufhören und diese Hilfe aufrufen.  Es gibt 70 Fragen.  Sind alle beantwortet, erscheint eine Schaltfläche, mit der du dein Ergebnis auswertest.  Beschreibungen der Typen liegen dem Programm nicht bei.  Wer eine gründliche Analyse sucht, lese The Sixteen Type Companion von A. Brody-Faircloth.  Die Ergebnisseite nennt außerdem eine Webadresse mit weiteren Angaben zu den Typen.</translation>
     </message>
     <message>
         <source>NOTE: Besides The Sixteen Type Companion, descriptions of the sixteen personality types can be found at www.example.org/types.  If your type includes one or more X values, read the types for each combination of the remaining letters and blend the concepts therein.</source>

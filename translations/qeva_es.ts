@@ -1198,7 +1198,7 @@ No se ha cargado nada.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Acerca de</translation>
+        <translation>Créditos</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1366,6 +1366,37 @@ No se ha cargado nada.</translation>
     </message>
 </context>
 <context>
+    <name>qeva::LeftAnswersOffer</name>
+    <message>
+        <source>QEVA</source>
+        <translation>QEVA</translation>
+    </message>
+    <message>
+        <source>QEVA ended last time before some answers were saved: %1 of 70 questions answered, at question %2.</source>
+        <translation>QEVA se cerró la última vez antes de guardar algunas respuestas: %1 de 70 preguntas respondidas, en la pregunta %2.</translation>
+    </message>
+    <message>
+        <source>Restore these answers? Later keeps them for the next start; Discard removes them for good.</source>
+        <translation>¿Restaurar estas respuestas? «Más tarde» las guarda para el próximo inicio; «Descartar» las elimina para siempre.</translation>
+    </message>
+    <message>
+        <source>Restore these answers instead of opening &quot;%1&quot;? Later keeps them for the next start and Discard removes them for good; either way that file then opens.</source>
+        <translation>¿Restaurar estas respuestas en lugar de abrir «%1»? «Más tarde» las guarda para el próximo inicio y «Descartar» las elimina para siempre; en ambos casos, después se abre ese archivo.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Más tarde</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+</context>
+<context>
     <name>qeva::Question</name>
     <message>
         <source>QEVA! logo</source>
@@ -1413,7 +1444,7 @@ No se ha cargado nada.</translation>
     </message>
     <message>
         <source>&amp;Navigate</source>
-        <translation>&amp;Navegar</translation>
+        <translation>&amp;Ir</translation>
     </message>
     <message>
         <source>Firs&amp;t Question</source>
@@ -1425,11 +1456,11 @@ No se ha cargado nada.</translation>
     </message>
     <message>
         <source>&amp;Jump To</source>
-        <translation>&amp;Ir a</translation>
+        <translation>&amp;Saltar a</translation>
     </message>
     <message>
         <source>&amp;Forward One</source>
-        <translation>&amp;Siguiente</translation>
+        <translation>Si&amp;guiente</translation>
     </message>
     <message>
         <source>&amp;Last Question</source>
@@ -1469,7 +1500,7 @@ No se ha cargado nada.</translation>
     </message>
     <message>
         <source>Jump To</source>
-        <translation>Ir a</translation>
+        <translation>Saltar a</translation>
     </message>
     <message>
         <source>Please enter desired question number :</source>
@@ -1492,6 +1523,30 @@ No se ha cargado nada.</translation>
         <translation>Elegir archivo que abrir</translation>
     </message>
     <message>
+        <source>QEVA: Save</source>
+        <translation>QEVA: Guardar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lies in the folder where QEVA keeps unsaved answers for itself, under a name QEVA would take for its own and remove.
+
+Choose another name or folder. No file was changed.</source>
+        <translation>«%1» está en la carpeta donde QEVA guarda para sí las respuestas sin guardar, con un nombre que QEVA tomaría por suyo y eliminaría.
+
+Elija otro nombre u otra carpeta. No se ha modificado ningún archivo.</translation>
+    </message>
+    <message>
+        <source>QEVA cannot keep a copy of your unsaved answers in case it ends unexpectedly: %1.
+
+Answering goes on as before; save your answers to keep them.</source>
+        <translation>QEVA no puede conservar una copia de sus respuestas sin guardar por si se cierra inesperadamente: %1.
+
+Puede seguir respondiendo como hasta ahora; guarde sus respuestas para conservarlas.</translation>
+    </message>
+    <message>
+        <source>qeva: item %1 is outside 1..70</source>
+        <translation>qeva: la pregunta %1 está fuera de 1 a 70</translation>
+    </message>
+    <message>
         <source>%1 has appeared.</source>
         <translation>Ha aparecido %1.</translation>
     </message>
@@ -1499,52 +1554,99 @@ No se ha cargado nada.</translation>
 <context>
     <name>qeva::Recovery</name>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>unsaved answers cannot be kept: %1</source>
+        <translation>las respuestas sin guardar no se pueden conservar: %1</translation>
     </message>
     <message>
-        <source>the old recovery file %1 could not be removed</source>
-        <translation>no se pudo eliminar el antiguo archivo de recuperación %1</translation>
+        <source>the folder %1 cannot be made</source>
+        <translation>no se puede crear la carpeta %1</translation>
     </message>
     <message>
-        <source>unsaved answers cannot be kept in %1</source>
-        <translation>las respuestas sin guardar no se pueden conservar en %1</translation>
+        <source>the folder %1 cannot be opened (%2)</source>
+        <translation>no se puede abrir la carpeta %1 (%2)</translation>
     </message>
     <message>
-        <source>unsaved answers cannot be kept: the folder %1 cannot be made</source>
-        <translation>las respuestas sin guardar no se pueden conservar: no se puede crear la carpeta %1</translation>
+        <source>the folder %1 cannot be written (%2)</source>
+        <translation>no se puede escribir en la carpeta %1 (%2)</translation>
     </message>
     <message>
-        <source>unsaved answers cannot be kept: the folder %1 cannot be written</source>
-        <translation>las respuestas sin guardar no se pueden conservar: no se puede escribir en la carpeta %1</translation>
+        <source>every recovery slot in %1 is taken</source>
+        <translation>todas las plazas de recuperación de %1 están ocupadas</translation>
     </message>
     <message>
-        <source>unsaved answers cannot be kept: every recovery slot in %1 is taken</source>
-        <translation>las respuestas sin guardar no se pueden conservar: todas las plazas de recuperación de %1 están ocupadas</translation>
+        <source>the old recovery file %1 could not be removed (%2)</source>
+        <translation>no se pudo eliminar el antiguo archivo de recuperación %1 (%2)</translation>
     </message>
     <message>
-        <source>the damaged recovery file %1 could not be removed</source>
-        <translation>no se pudo eliminar el archivo de recuperación dañado %1</translation>
+        <source>the file %1 cannot be written (%2)</source>
+        <translation>no se puede escribir el archivo %1 (%2)</translation>
     </message>
     <message>
-        <source>QEVA</source>
-        <translation>QEVA</translation>
+        <source>the disk did not take the file %1 (%2)</source>
+        <translation>el disco no aceptó el archivo %1 (%2)</translation>
     </message>
     <message>
-        <source>QEVA ended last time before some answers were saved: %1 of 70 questions answered, at question %2.
-
-Restore these answers?</source>
-        <translation>QEVA se cerró la última vez antes de guardar algunas respuestas: %1 de 70 preguntas respondidas, en la pregunta %2.
-
-¿Restaurar estas respuestas?</translation>
+        <source>the damaged recovery file %1 could not be removed (%2)</source>
+        <translation>no se pudo eliminar el archivo de recuperación dañado %1 (%2)</translation>
     </message>
     <message>
-        <source>&amp;Restore</source>
-        <translation>&amp;Restaurar</translation>
+        <source>the recovery file %1 could not be removed (%2)</source>
+        <translation>no se pudo eliminar el archivo de recuperación %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::RefusalText</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es una carpeta, no un archivo.</translation>
     </message>
     <message>
-        <source>the recovery file %1 could not be removed</source>
-        <translation>no se pudo eliminar el archivo de recuperación %1</translation>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>No se pudo leer el archivo.</translation>
+    </message>
+    <message>
+        <source>a number far too large</source>
+        <translation>un número demasiado grande</translation>
+    </message>
+    <message>
+        <source>Line %1 does not end within the first %2 bytes, so this is not an answer file.</source>
+        <translation>La línea %1 no termina dentro de los primeros %2 bytes, así que esto no es un archivo de respuestas.</translation>
+    </message>
+    <message>
+        <source>Line 1 is missing: the file is empty.</source>
+        <translation>Falta la línea 1: el archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>Line %1 is missing: the file ends after line %2 of 71.</source>
+        <translation>Falta la línea %1: el archivo termina tras la línea %2 de 71.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the control character %2, so this is not a text file.</source>
+        <translation>La línea %1 contiene el carácter de control %2, así que esto no es un archivo de texto.</translation>
+    </message>
+    <message>
+        <source>Line 1 reads as %1, but it must hold the number of the question shown, 1 to 70.</source>
+        <translation>La línea 1 contiene %1, pero debe contener el número de la pregunta mostrada, de 1 a 70.</translation>
+    </message>
+    <message>
+        <source>Line %1 reads as %2, but an answer line holds only 0 (no answer), 1 or 2.</source>
+        <translation>La línea %1 contiene %2, pero una línea de respuesta solo contiene 0 (sin respuesta), 1 o 2.</translation>
+    </message>
+    <message>
+        <source>could not be opened as an answer file: %1</source>
+        <translation>no se pudo abrir como archivo de respuestas: %1</translation>
+    </message>
+    <message>
+        <source>cannot be scored: 1 of the 70 questions has no answer (question %1).</source>
+        <translation>no se puede puntuar: 1 de las 70 preguntas no tiene respuesta (pregunta %1).</translation>
+    </message>
+    <message>
+        <source>cannot be scored: %1 of the 70 questions have no answer (questions %2).</source>
+        <translation>no se puede puntuar: %1 de las 70 preguntas no tienen respuesta (preguntas %2).</translation>
     </message>
 </context>
 <context>
@@ -1584,10 +1686,6 @@ Restore these answers?</source>
     <message>
         <source>QEVA Results</source>
         <translation>Resultados de QEVA</translation>
-    </message>
-    <message>
-        <source>Unknown error.</source>
-        <translation>Error desconocido.</translation>
     </message>
     <message>
         <source>QEVA: Save</source>
@@ -1672,7 +1770,7 @@ No se ha modificado ningún archivo.</translation>
     </message>
     <message>
         <source>Simply answer the questions with the first thing that comes to mind, by selecting the appropriate button.  The program will automatically advance to the next question.  If you have made a mistake, you can move from question to question using the navigation buttons, as outlined below, or by using the Navigate menu options.  The Menus allow you to save your questionnaire, re-load saved questionairres, start over, quit, and access this help screen, among other things.  There are 70 questions.  When you&apos;ve answered all of the questions, a button will appear allowing you to tabulate your results.  Descriptions of each type are not included with this program.  Anyone interested in a thorough analysis should read The Sixteen Type Companion by A. Brody-Faircloth.  The results page also mentions a WWW address where you can find additional type information.</source>
-        <translation>Responde a cada pregunta con lo primero que se te ocurra, eligiendo la respuesta adecuada.  El programa pasará solo a la siguiente pregunta.  Si te equivocas, puedes ir de una pregunta a otra con los botones de navegación, como se ve abajo, o con el menú Navegar.  Los menús permiten, entre otras cosas, guardar tus respuestas, volver a cargarlas, empezar de nuevo, salir y abrir esta ayuda.  Son 70 preguntas.  Cuando las hayas respondido todas, aparecerá un botón para calcular tus resultados.  El programa no incluye descripciones de los tipos.  Quien desee un análisis a fondo debería leer The Sixteen Type Companion, de A. Brody-Faircloth.  La página de resultados indica además una dirección web con más información sobre los tipos.</translation>
+        <translation>Responde a cada pregunta con lo primero que se te ocurra, eligiendo la respuesta adecuada.  El programa pasará solo a la siguiente pregunta.  Si te equivocas, puedes ir de una pregunta a otra con los botones de navegación, como se ve abajo, o con el menú Ir.  Los menús permiten, entre otras cosas, guardar tus respuestas, volver a cargarlas, empezar de nuevo, salir y abrir esta ayuda.  Son 70 preguntas.  Cuando las hayas respondido todas, aparecerá un botón para calcular tus resultados.  El programa no incluye descripciones de los tipos.  Quien desee un análisis a fondo debería leer The Sixteen Type Companion, de A. Brody-Faircloth.  La página de resultados indica además una dirección web con más información sobre los tipos.</translation>
     </message>
     <message>
         <source>NOTE: Besides The Sixteen Type Companion, descriptions of the sixteen personality types can be found at www.example.org/types.  If your type includes one or more X values, read the types for each combination of the remaining letters and blend the concepts therein.</source>

@@ -11,9 +11,17 @@ namespace qeva {
 
 namespace {
 
-std::unique_ptr<QTranslator> g_own;
-std::unique_ptr<QTranslator> g_qt;
-QString g_language;
+// The translators installed now, the program's own and Qt's, and their language.
+struct Installed {
+    std::unique_ptr<QTranslator> own;
+    std::unique_ptr<QTranslator> qt;
+    QString language;
+};
+
+Installed& installed() {
+    static Installed now;
+    return now;
+}
 
 // "de_AT.UTF-8@euro", "de-AT" and "DE" all name German.
 QString languageOf(const QString& locale) {
@@ -27,13 +35,14 @@ QString ownFile(const QString& language) {
 }
 
 void removeTranslators() {
-    for (auto* translator : {&g_own, &g_qt}) {
+    Installed& now = installed();
+    for (auto* translator : {&now.own, &now.qt}) {
         if (*translator) {
             QCoreApplication::removeTranslator(translator->get());
             translator->reset();
         }
     }
-    g_language.clear();
+    now.language.clear();
 }
 
 } // namespace
@@ -63,13 +72,12 @@ QString desktopLanguage() {
         if (!messages.isEmpty())
             break;
     }
-    // Qt's list is LANGUAGE's, or the messages locale when LANGUAGE is empty.
-    QStringList preferred = QLocale::system().uiLanguages();
-    preferred << messages;
-    return chooseLanguage(messages, preferred);
+    // Qt's list is LANGUAGE's, or the messages locale when LANGUAGE is empty; as with gettext,
+    // a LANGUAGE list of languages QEVA does not speak means English, not the locale's.
+    return chooseLanguage(messages, QLocale::system().uiLanguages());
 }
 
-bool useLanguage(const QString& language) {
+bool useLanguageLeavingQtForLater(const QString& language) {
     removeTranslators();
     if (language.isEmpty())
         return true;
@@ -77,25 +85,45 @@ bool useLanguage(const QString& language) {
     if (!translatedLanguages().contains(language) || !own->load(ownFile(language)))
         return false;
     QCoreApplication::installTranslator(own.get());
-    g_own = std::move(own);
+    installed().own = std::move(own);
+    installed().language = language;
+    return true;
+}
+
+void installQtTranslation() {
+    Installed& now = installed();
+    if (now.language.isEmpty() || now.qt)
+        return;
     // Qt's own texts: the file dialogs, the standard buttons, the parser's errors. Without
     // Debian's qt6-translations-l10n they stay English.
     auto qt = std::make_unique<QTranslator>();
-    if (qt->load(QStringLiteral("qtbase_") + language,
+    if (qt->load(QStringLiteral("qtbase_") + now.language,
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt.get());
-        g_qt = std::move(qt);
+        now.qt = std::move(qt);
     }
-    g_language = language;
+}
+
+bool useLanguage(const QString& language) {
+    if (!useLanguageLeavingQtForLater(language))
+        return false;
+    installQtTranslation();
     return true;
 }
 
 QString languageInUse() {
-    return g_language;
+    return installed().language;
 }
 
 std::string itemInLanguage(const char* english, const char* key) {
-    return QCoreApplication::translate("Items", english, key).toStdString();
+    // Straight from the program's own translation, which holds every item: the 210 texts are
+    // looked up before the first window shows, and in English nothing needs looking up.
+    if (const QTranslator* own = installed().own.get()) {
+        const QString text = own->translate("Items", english, key);
+        if (!text.isEmpty())
+            return text.toStdString();
+    }
+    return english;
 }
 
 QString translateEarly(const char* context, const char* english) {

@@ -26,6 +26,12 @@ QString desktopLanguage();
 // English, for a language without a translation.
 bool useLanguage(const QString& language);
 
+// As useLanguage(), but Qt's own translation waits for installQtTranslation(): the first window
+// of the program shows none of Qt's texts, and reading Qt's file would delay it.
+bool useLanguageLeavingQtForLater(const QString& language);
+// Qt's own translation for the language in use, if it is not installed yet.
+void installQtTranslation();
+
 // The language set by useLanguage(), empty for English.
 QString languageInUse();
 

@@ -6,11 +6,18 @@
 namespace qeva {
 
 bool writeFileSafely(const QString& path, const char* data, qint64 size, QString& reason) {
+    return writeFileSafely(
+        path, [data, size](QIODevice& file) { return file.write(data, size) == size; }, reason);
+}
+
+bool writeFileSafely(const QString& path, const std::function<bool(QIODevice&)>& write,
+                     QString& reason) {
     QSaveFile file(path);
     // commit() can rename over the old file although its own final flush failed (a full
-    // disk), so the data must be out before it is called.
-    if (file.open(QIODevice::WriteOnly) && file.write(data, size) == size && file.flush() &&
-        file.commit())
+    // disk), so the data must be out before it is called. A writer may not check every
+    // write, so the file's own error counts too.
+    if (file.open(QIODevice::WriteOnly) && write(file) && file.error() == QFileDevice::NoError &&
+        file.flush() && file.commit())
         return true;
     reason = file.errorString();
     if (reason.isEmpty())

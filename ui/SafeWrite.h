@@ -2,6 +2,9 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
+class QIODevice;
 class QString;
 
 namespace qeva {
@@ -10,5 +13,10 @@ namespace qeva {
 // that a failure leaves the old file as it was and no partial file behind. On failure,
 // `reason` says why. Safe to call from any thread.
 bool writeFileSafely(const QString& path, const char* data, qint64 size, QString& reason);
+
+// The same for what `write` puts on the device it is handed (the file still to be put in
+// place); it returns false when it could not write it all.
+bool writeFileSafely(const QString& path, const std::function<bool(QIODevice&)>& write,
+                     QString& reason);
 
 } // namespace qeva

@@ -50,6 +50,7 @@ static QFont makeFont(const char* family, qreal points, bool bold, bool italic) 
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setItalic(italic);
+    f.setHintingPreference(QFont::PreferFullHinting);
     return f;
 }
 

@@ -22,8 +22,10 @@
 #include "dialogs/Whistles.h"
 #include "questionnaire/Question.h"
 #include "results/EndScreen.h"
+#include "tests/support/Languages.h"
 #include "tests/support/ModalHelper.h"
 #include "tests/support/QuestionnaireFixture.h"
+#include "ui/Language.h"
 
 using namespace qeva;
 
@@ -277,20 +279,34 @@ private slots:
     void everyWindowNamesItsControls_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("pictures");
-        QTest::newRow("disclaimer") << "Disclaimer" << QStringList{"imgOrvoLogo"};
-        QTest::newRow("about") << "About" << QStringList{"imgQEVALogo"};
-        QTest::newRow("instructions") << "Instructions" << QStringList{"Image1"};
-        QTest::newRow("bells") << "Bells" << QStringList{"Image1"};
-        QTest::newRow("whistles") << "Whistles" << QStringList{"imgWhistles"};
-        QTest::newRow("results") << "EndScreen" << QStringList{};
-        QTest::newRow("questionnaire") << "Question" << QStringList{};
+        QTest::addColumn<QString>("language");
+        const struct {
+            const char* row;
+            const char* window;
+            QStringList pictures;
+        } windows[] = {
+            {"disclaimer", "Disclaimer", {"imgOrvoLogo"}},
+            {"about", "About", {"imgQEVALogo"}},
+            {"instructions", "Instructions", {"Image1"}},
+            {"bells", "Bells", {"Image1"}},
+            {"whistles", "Whistles", {"imgWhistles"}},
+            {"results", "EndScreen", {}},
+            {"questionnaire", "Question", {}},
+        };
+        for (const QString& language : test::everyLanguage())
+            for (const auto& w : windows)
+                QTest::newRow(
+                    qPrintable(QString::fromLatin1(w.row) + ' ' + test::rowName(language)))
+                    << w.window << w.pictures << language;
     }
     void everyWindowNamesItsControls() {
         QFETCH(QString, window);
         QFETCH(QStringList, pictures);
+        QFETCH(QString, language);
+        const test::InLanguage inLanguage(language);
         SharedRecord record;
         record.CurrentQuestion = 1;
-        LoadQuestions(record);
+        LoadQuestions(record, itemInLanguage);
         std::unique_ptr<QWidget> w;
         if (window == "Disclaimer")
             w = std::make_unique<Disclaimer>(record);

@@ -181,6 +181,55 @@ private slots:
                 QApplication::activeModalWidget() == q.window.get());
     }
 
+    // A press is carried out from the event loop; one whose window a modal window has come to
+    // block by then does nothing either, as a click at that moment would.
+    void pressBlockedBeforeItsTurnDoesNothing_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("forward one") << "imgNext" << QString();
+        QTest::newRow("first choice") << "optChoiceA" << QString();
+        QTest::newRow("tabulate") << "cmdTabulate" << QString();
+        QTest::newRow("menu: last question") << "lblLast" << QString();
+        QTest::newRow("menu: whistles") << "mnuStuffWhistles" << QString();
+        QTest::newRow("menu: navigate opened")
+            << "mnuNavigate" << QAccessibleActionInterface::showMenuAction();
+    }
+    void pressBlockedBeforeItsTurnDoesNothing() {
+        QFETCH(QString, control);
+        QFETCH(QString, action);
+        Questionnaire q(7);
+        q.answerAll(AnswerA);
+        q.window->DrawQuestion();
+        const auto answers = q.record.Answers;
+        QAccessibleInterface* target = q.window->findChild<QAction*>(control)
+                                           ? menuEntry(q.window.get(), control)
+                                           : accessible(q.window->findChild<QWidget*>(control));
+        bool checked = false;
+        test::whenModal(
+            [&](QWidget* bells) {
+                settle(); // the press's turn, with Bells up
+                checked = true;
+                QCOMPARE(QApplication::activeModalWidget(), bells);
+                QVERIFY(!QApplication::activePopupWidget());
+                bells->close();
+            },
+            q.window.get());
+        // Any other window the press opened is noted and closed, so that the test goes on.
+        test::ModalWatcher others([](QWidget* w) { w->close(); },
+                                  [](const QWidget* w) { return !w->inherits("qeva::Bells"); });
+        press(target, action);
+        // Bells opens before the event loop comes to the press.
+        q.window->findChild<QAction*>("mnuStuffBells")->trigger();
+        QVERIFY(checked);
+        settle();
+        QCOMPARE(others.names(), QStringList());
+        QCOMPARE(q.record.CurrentQuestion, 7);
+        QVERIFY(q.record.Answers == answers);
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!QApplication::activeModalWidget() ||
+                QApplication::activeModalWidget() == q.window.get());
+    }
+
     // The disclaimer's Cancel does not end the run under the about box, which stays open.
     void disclaimerButtonsWaitForTheAboutBox() {
         SharedRecord record;

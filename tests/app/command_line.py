@@ -413,6 +413,7 @@ def case_languages(qeva, manpage, version):
         (dict(LANG="es_ES.UTF-8", LC_ALL="de_CH.UTF-8"), "de"),
         (dict(LANG="fr_FR.UTF-8", LANGUAGE="fr:de"), "de"),
         (dict(LANG="fr_FR.UTF-8"), "en"), (dict(LC_ALL="C", LANGUAGE="de"), "en"),
+        (dict(LANG="de_DE.UTF-8", LANGUAGE="fr"), "en"),
         (dict(LANG="de_DE.UTF-8", LANGUAGE="en_GB:de"), "en"), ({}, "en"),
     ]
     for env, language in settings:
@@ -435,19 +436,26 @@ def case_languages(qeva, manpage, version):
         expect(code == 1 and err.startswith("qeva: ") and "DISPLAY" in err and "display" not in err,
                f"{env}: no display reads {err!r}")
 
-    # What scripts read is the same in every language: the version, the scores, the JSON,
-    # and the refusals of files that cannot be scored.
+    # What scripts read is the same in every language: the version, the scores and the JSON
+    # (refusals included); the refusals on stderr are for a person, each on its one line after
+    # the file's name, in the person's language.
     folder = tempfile.mkdtemp(prefix="qeva-cli-")
     try:
         write_good(folder)
         patterns = write_refused(folder)
-        names = [g[0] for g in GOOD] + [n for n in patterns if n != "pipe.qev"]
+        names = [g[0] for g in GOOD] + list(patterns)
         for args in (["--version"], ["--score", *names], ["--score", "--json", *names]):
-            english = run(qeva, *args, cwd=folder)
+            code, out, err = run(qeva, *args, cwd=folder)
             for env in (GERMAN, SPANISH):
-                translated = run(qeva, *args, env=language_environment(**env), cwd=folder)
-                expect(translated == english,
-                       f"{env}: qeva {args[0]} differs from English:\n{translated}\n{english}")
+                got = run(qeva, *args, env=language_environment(**env), cwd=folder)
+                expect(got[:2] == (code, out),
+                       f"{env}: qeva {' '.join(args[:2])} differs from English:\n{got[1]}\n{out}")
+                english, translated = err.splitlines(), got[2].splitlines()
+                expect(len(translated) == len(english), f"{env}: the refusals read:\n{got[2]}")
+                for e, t in zip(english, translated):
+                    name = e.split(": ", 2)[:2]
+                    expect(t.split(": ", 2)[:2] == name and t != e,
+                           f"{env}: the refusal {t!r} is not a translation of {e!r}")
     finally:
         shutil.rmtree(folder)
 

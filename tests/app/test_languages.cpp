@@ -12,6 +12,8 @@
 #include <QRadioButton>
 
 #include "app/Startup.h"
+#include "core/Tally.h"
+#include "results/EndScreen.h"
 #include "tests/support/Languages.h"
 #include "tests/support/ModalHelper.h"
 #include "tests/support/QuestionnaireFixture.h"
@@ -45,6 +47,8 @@ private slots:
     void qtDialogs_data();
     void qtDialogs();
     void itemsFollowTheLanguage();
+    void resultsSummary_data();
+    void resultsSummary();
 };
 
 void LanguagesTest::chooseLanguage_data() {
@@ -82,7 +86,8 @@ void LanguagesTest::startUp_data() {
     QTest::newRow("en") << ""
                         << QStringList{"QEVA Calculator Disclaimer", "QEVA: Instructions",
                                        "QEVA : Question #1 of 70"}
-                        << "At a party do you :" << "interact with many, including strangers";
+                        << "At a party do you :"
+                        << "interact with many, including strangers";
     QTest::newRow("de") << "de"
                         << QStringList{"QEVA-Rechner: Haftungsausschluss", "QEVA: Anleitung",
                                        "QEVA: Frage 1 von 70"}
@@ -134,21 +139,21 @@ void LanguagesTest::qtDialogs_data() {
     QTest::newRow("en") << ""
                         << "Some answers have not been saved. Save them before they are lost?"
                         << QStringList{"Cancel", "Discard", "Save"}
-                        << QStringList{"Jump To", "Please enter desired question number :",
-                                       "Cancel", "OK"}
-                        << QStringList{"Choose an file to open", "QEVA Log Files (*.qev)",
-                                       "&Open"};
+                        << QStringList{"Jump To",
+                                       "Please enter desired question number :", "Cancel", "OK"}
+                        << QStringList{"Choose an file to open", "QEVA Log Files (*.qev)", "&Open"};
     QTest::newRow("de") << "de"
                         << "Einige Antworten sind noch nicht gespeichert. Jetzt speichern, "
                            "bevor sie verloren gehen?"
                         << QStringList{"Abbrechen", "Speichern", "Verwerfen"}
-                        << QStringList{"Springen zu", "Nummer der gewünschten Frage:",
-                                       "Abbrechen", "OK"}
+                        << QStringList{"Springen zu", "Nummer der gewünschten Frage:", "Abbrechen",
+                                       "OK"}
                         << QStringList{"Datei zum Öffnen wählen", "QEVA-Antwortdateien (*.qev)",
                                        "&Öffnen"};
-    QTest::newRow("es") << "es" << "Hay respuestas sin guardar. ¿Guardarlas antes de que se pierdan?"
+    QTest::newRow("es") << "es"
+                        << "Hay respuestas sin guardar. ¿Guardarlas antes de que se pierdan?"
                         << QStringList{"Cancelar", "Descartar", "Guardar"}
-                        << QStringList{"Ir a", "Número de la pregunta deseada:", "Aceptar",
+                        << QStringList{"Saltar a", "Número de la pregunta deseada:", "Aceptar",
                                        "Cancelar"}
                         << QStringList{"Elegir archivo que abrir",
                                        "Archivos de respuestas de QEVA (*.qev)", "&Abrir"};
@@ -230,6 +235,43 @@ void LanguagesTest::itemsFollowTheLanguage() {
         }
         QCOMPARE(translated.Answers, english.Answers);
     }
+}
+
+void LanguagesTest::resultsSummary_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("lines"); // the first three of the copied summary
+    QTest::newRow("en") << ""
+                        << QStringList{"Your QEVA type is : ESTJ",
+                                       "Strength of each preference, from 0 at the centre line "
+                                       "to 100 at the end of a bar:",
+                                       "extroversion 100 - introversion 0"};
+    QTest::newRow("de") << "de"
+                        << QStringList{"Dein QEVA-Typ: ESTJ",
+                                       "Stärke jeder Präferenz, von 0 an der Mittellinie bis 100 "
+                                       "am Ende eines Balkens:",
+                                       "Extraversion 100 – Introversion 0"};
+    QTest::newRow("es") << "es"
+                        << QStringList{"Tu tipo QEVA es: ESTJ",
+                                       "Fuerza de cada preferencia, de 0 en la línea central a "
+                                       "100 al final de una barra:",
+                                       "extraversión 100 - introversión 0"};
+}
+
+void LanguagesTest::resultsSummary() {
+    // The summary the results window puts on the clipboard speaks the window's language.
+    QFETCH(QString, language);
+    QFETCH(QStringList, lines);
+    const test::InLanguage inLanguage(language);
+    SharedRecord record;
+    LoadQuestions(record, itemInLanguage);
+    for (int i = 1; i <= QuestionCount; ++i)
+        record.Answers[i] = AnswerA;
+    Sweep(record);
+    EndScreen window(record);
+    window.DispResults();
+    const QStringList summary = window.summary().split('\n');
+    QVERIFY(summary.size() > 3);
+    QCOMPARE(summary.mid(0, 3), lines);
 }
 
 QTEST_MAIN(LanguagesTest)

@@ -100,6 +100,8 @@ void TestPictures::bitmaps_data() {
     QTest::newRow("mark") << "orvo.bmp" << QSize(131, 182) << 1 << "green and white";
     QTest::newRow("portrait") << "portrait.bmp" << QSize(93, 93) << 8 << "grey";
     QTest::newRow("screenshot") << "instructions.bmp" << QSize(452, 155) << 8 << "any";
+    QTest::newRow("screenshot de") << "instructions_de.bmp" << QSize(452, 155) << 8 << "any";
+    QTest::newRow("screenshot es") << "instructions_es.bmp" << QSize(452, 155) << 8 << "any";
     QTest::newRow("bells") << "bells.bmp" << QSize(100, 94) << 8 << "any";
     QTest::newRow("bird") << "whistles.bmp" << QSize(100, 99) << 8 << "any";
 }
@@ -283,9 +285,9 @@ void TestPictures::screenshotAnchors() {
 
 void TestPictures::renditionsForDenseScreens_data() {
     QTest::addColumn<QString>("file");
-    for (const char* name :
-         {"logo.bmp", "orvo.bmp", "portrait.bmp", "bells.bmp", "whistles.bmp", "instructions.bmp",
-          "start.ico", "prev.ico", "next.ico", "end.ico", "icon.ico"})
+    for (const char* name : {"logo.bmp", "orvo.bmp", "portrait.bmp", "bells.bmp", "whistles.bmp",
+                             "instructions.bmp", "instructions_de.bmp", "instructions_es.bmp",
+                             "start.ico", "prev.ico", "next.ico", "end.ico", "icon.ico"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -310,9 +312,11 @@ void TestPictures::regeneratingReproducesTheShippedFiles() {
     QVERIFY(tool.waitForFinished(60000));
     QCOMPARE(tool.exitCode(), 0);
 
-    const QStringList shipped = {"icon.ico",         "logo.bmp",  "start.ico",   "prev.ico",
-                                 "next.ico",         "end.ico",   "orvo.bmp",    "portrait.bmp",
-                                 "instructions.bmp", "bells.bmp", "whistles.bmp"};
+    const QStringList shipped = {"icon.ico",           "logo.bmp",     "start.ico",
+                                 "prev.ico",           "next.ico",     "end.ico",
+                                 "orvo.bmp",           "portrait.bmp", "instructions.bmp",
+                                 "bells.bmp",          "whistles.bmp", "instructions_de.bmp",
+                                 "instructions_es.bmp"};
     for (const QString& name : shipped)
         QVERIFY2(bytesOf(scratch.path() + "/" + name) == bytesOf(assetsDir() + name),
                  qPrintable(name + " differs from what its source makes"));

@@ -15,6 +15,8 @@ private slots:
         QTest::newRow("mark") << "orvo.bmp" << QSize(131, 182);
         QTest::newRow("bird") << "whistles.bmp" << QSize(100, 99);
         QTest::newRow("screenshot") << "instructions.bmp" << QSize(452, 155);
+        QTest::newRow("screenshot de") << "instructions_de.bmp" << QSize(452, 155);
+        QTest::newRow("screenshot es") << "instructions_es.bmp" << QSize(452, 155);
     }
     void sharpAtTheirSize() {
         QFETCH(QString, file);

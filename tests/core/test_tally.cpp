@@ -47,6 +47,8 @@ class TallyTest : public QObject {
 private slots:
     void readScale_data();
     void readScale();
+    void sharesAreGreenOnOneSide_data();
+    void sharesAreGreenOnOneSide();
     void sweepAndTypeCode_data();
     void sweepAndTypeCode();
     void tallyTwiceGivesTheSameScores();
@@ -110,6 +112,36 @@ void TallyTest::readScale() {
     // The plain form reads the same.
     QCOMPARE(ReadScale(Int16(score), key.midpoint, key.step, key.firstLetter, key.secondLetter),
              reading);
+}
+
+// The one rule for what a bar shows green, from 0 at the centre line to 100 at its end, which
+// the results window and --score both take.
+void TallyTest::sharesAreGreenOnOneSide_data() {
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<bool>("onRight");
+    QTest::newRow("E, full") << 0 << 0 << 100 << 0 << false;
+    QTest::newRow("E, by one") << 0 << 4 << 20 << 0 << false;
+    QTest::newRow("E/I balanced") << 0 << 5 << 0 << 0 << false;
+    QTest::newRow("I, by one") << 0 << 6 << 0 << 20 << true;
+    QTest::newRow("I, full") << 0 << 10 << 0 << 100 << true;
+    QTest::newRow("S, by nine") << 1 << 1 << 90 << 0 << false;
+    QTest::newRow("N, by nine") << 1 << 19 << 0 << 90 << true;
+    QTest::newRow("T/F balanced") << 2 << 10 << 0 << 0 << false;
+}
+
+void TallyTest::sharesAreGreenOnOneSide() {
+    QFETCH(int, scale);
+    QFETCH(int, score);
+    QFETCH(int, left);
+    QFETCH(int, right);
+    QFETCH(bool, onRight);
+    const ScaleKey& key = ScaleKeys[static_cast<std::size_t>(scale)];
+    SharedRecord record;
+    record.*key.score = Int16(score);
+    QCOMPARE(ScaleShares(key, ReadScale(key, record)), (BarShares{left, right, onRight}));
 }
 
 void TallyTest::sweepAndTypeCode_data() {

@@ -99,7 +99,9 @@ void WindowFramesTest::frame() {
     if (programIcon) {
         const QImage program = appIcon().pixmap(32, 32).toImage();
         QVERIFY(!program.isNull());
-        QCOMPARE(d->windowIcon().pixmap(32, 32).toImage(), program);
+        // The disclaimer, the program's first window, takes its icon once it has been painted.
+        d->show();
+        QTRY_COMPARE(d->windowIcon().pixmap(32, 32).toImage(), program);
     } else {
         QVERIFY(d->windowIcon().isNull());
     }

@@ -35,7 +35,8 @@ class Session(KeyboardAndFiles):
         Session.started += 1
         self.output_path = os.path.join(outdir, f"qeva-output-{Session.started}.txt")
         # From a terminal in the output folder, so that a file named there is a relative path.
-        self.process = desktop.launch([qeva, *args], cwd=outdir, output=self.output_path, env=env)
+        self.process = desktop.launch([qeva, *args], cwd=outdir, output=self.output_path,
+                                      env=dict(PROGRAM_LOCALE, **(env or {})))
         self.seen = set()
 
     # What is on the screen -------------------------------------------------------------
@@ -201,9 +202,10 @@ class Session(KeyboardAndFiles):
         self.check_recorded_choice(question, dy, answer_for(12))
 
         # The novelty windows leave the item alone.
-        for title, menu_key in ((BELLS, "b"), (WHISTLES, "w")):
-            novelty = self.from_menu("alt+s", menu_key, title)
-            self.shoot(novelty, title.lower())
+        stuff, bells, whistles = STUFF_KEYS
+        for title, menu_key, name in ((BELLS, bells, "bells"), (WHISTLES, whistles, "whistles")):
+            novelty = self.from_menu(stuff, menu_key, title)
+            self.shoot(novelty, name)
             novelty.click_twips(*NOVELTY_OK[title])
             self.gone(novelty)
             self.retitled(question, question_title(12))

@@ -2,6 +2,8 @@
 of the controls they use, the colours they look for, the answers they give, and answer files as
 the program writes them. Every session takes these from here."""
 
+import os
+
 TWIPS_PER_PIXEL = 15
 
 
@@ -12,24 +14,40 @@ def px(twips):
 
 QUESTION_COUNT = 70
 
+# The language of the session's desktop, and with it of the program: "" for English, "de" or
+# "es" (QEVA_SESSION_LANGUAGE, which ctest sets for the sessions in other languages).
+LANGUAGE = os.environ.get("QEVA_SESSION_LANGUAGE", "")
+
+# The locale the program is started in: the desktop's own (C.UTF-8) for English.
+PROGRAM_LOCALE = {
+    "": {},
+    "de": {"LANG": "de_DE.UTF-8", "LC_ALL": "de_DE.UTF-8", "LANGUAGE": "de"},
+    "es": {"LANG": "es_ES.UTF-8", "LC_ALL": "es_ES.UTF-8", "LANGUAGE": "es"},
+}[LANGUAGE]
+
 # Window titles.
-DISCLAIMER = "QEVA Calculator Disclaimer"
-ABOUT = "About QEVA"
-INSTRUCTIONS = "QEVA: Instructions"
-JUMP = "Jump To"
-ASKED = "QEVA"  # the unsaved-answers question and the recovery offer
-SAVE_DIALOG = "Choose a save file"
-OPEN_DIALOG = "Choose an file to open"
-OPEN_REFUSED = "QEVA: Open"
-RESULTS = "QEVA Results"
-SAVE_RESULTS = "Save the results"
-PRINT_RESULTS = "Print the results"
-BELLS = "Bells"
-WHISTLES = "Whistles"
+DISCLAIMER, ABOUT, INSTRUCTIONS, JUMP, ASKED, SAVE_DIALOG, OPEN_DIALOG, OPEN_REFUSED, RESULTS, \
+    SAVE_RESULTS, PRINT_RESULTS, BELLS, WHISTLES = {
+        "": ("QEVA Calculator Disclaimer", "About QEVA", "QEVA: Instructions", "Jump To",
+             "QEVA",  # the unsaved-answers question and the recovery offer
+             "Choose a save file", "Choose an file to open", "QEVA: Open", "QEVA Results",
+             "Save the results", "Print the results", "Bells", "Whistles"),
+        "de": ("QEVA-Rechner: Haftungsausschluss", "Über QEVA", "QEVA: Anleitung", "Springen zu",
+               "QEVA", "Datei zum Speichern wählen", "Datei zum Öffnen wählen", "QEVA: Öffnen",
+               "QEVA-Ergebnis", "Ergebnis speichern", "Ergebnis drucken", "Glocken", "Pfeifen"),
+        "es": ("Calculadora QEVA: aviso legal", "Acerca de QEVA", "QEVA: instrucciones", "Saltar a",
+               "QEVA", "Elegir archivo donde guardar", "Elegir archivo que abrir", "QEVA: Abrir",
+               "Resultados de QEVA", "Guardar los resultados", "Imprimir los resultados",
+               "Campanas", "Silbatos"),
+    }[LANGUAGE]
+
+# The access keys of the Stuff menu and of its two items, the bells and the whistles.
+STUFF_KEYS = {"": ("alt+s", "b", "w"), "de": ("alt+k", "g", "p"), "es": ("alt+c", "c", "s")}[LANGUAGE]
 
 
 def question_title(n):
-    return f"QEVA : Question #{n} of 70"
+    return {"": f"QEVA : Question #{n} of 70", "de": f"QEVA: Frage {n} von 70",
+            "es": f"QEVA: pregunta {n} de 70"}[LANGUAGE]
 
 
 def is_question_title(title):

@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
-"""Uses the built qeva on Qt's Wayland platform, under weston, the way a person does: clicks at
-the places of its controls and keystrokes, reading what weston shows.
+"""Uses the built qeva on Qt's Wayland platform, under weston, mutter (GNOME) or kwin (KDE
+Plasma), the way a person does: clicks at the places of its controls and keystrokes, reading
+what the compositor shows.
 
     wayland_session.py QEVA DESKTOP-ENTRY OUTDIR [--scenario full|hints]
+                       [--compositor weston|mutter|kwin]
 
 full: the X11 session's full flow (session.py), every window from the disclaimer to the results
 and Exit, with each window checked to be shown at its size; the saved files hold exactly the
-answers given, and the program writes nothing to stderr (no warning of Qt's either).
+answers given, and the program writes nothing to stderr (no warning of Qt's either). Before it,
+the about box is minimised through its title bar, over the disclaimer it blocks, and must come
+back with the keyboard; and the disclaimer, of fixed size, is maximised where its title bar
+offers that, and must stay as it was.
 hints: what the program asks of the compositor, read from the Wayland protocol log: every
 window carries the desktop entry's id as its app id, and the fixed windows a minimum size equal
 to their maximum, so that no compositor offers to resize them.
@@ -15,21 +20,25 @@ OUTDIR receives a screenshot of every window met on the way and the files the se
 
 import os
 import re
+import shutil
 import sys
+import time
 
 sys.dont_write_bytecode = True  # nothing is written into the source tree
 import runner
-from desktop import Failure
+from desktop import Failure, wait_for
+from kwin import KWin
+from mutter import Mutter
 from session import Session
 from sheet import *  # noqa: F403 (the program's titles, places and colours)
 from weston import Weston
 
-BACKGROUND = (0x40, 0x40, 0x40)
+COMPOSITORS = {"weston": Weston, "mutter": Mutter, "kwin": KWin}
 
 
 class WaylandSession(Session):
-    """The X11 session's flows on weston, where every window the flow shoots is also checked
-    to be shown at its stated size, painted, with a title bar above it."""
+    """The X11 session's flows on a Wayland desktop, where every window the flow shoots is also
+    checked to be shown at its stated size, painted, with a title bar above it."""
 
     def __init__(self, desktop, qeva, outdir, app_id, env=None):
         super().__init__(desktop, qeva, outdir, None, env=env)
@@ -47,17 +56,18 @@ class WaylandSession(Session):
             self.check_shown(window, width, height + self.menu_offset(window) * TWIPS_PER_PIXEL)
 
     def check_shown(self, window, width_twips, height_twips, white=True):
-        """The window is on the screen at its stated client size, and weston really shows
-        it: its client area is painted (white where the window is white), with a title bar
-        above it."""
+        """The window is on the screen at its stated client size, and the compositor really
+        shows it: its client area is painted (white where the window is white), with a title
+        bar above it."""
         _, _, width, height = window.client()
         want = (px(width_twips), px(height_twips))
         if (width, height) != want:
             raise Failure(f"{window.title()!r} shows a {width}x{height} client area, not {want}")
         img = window.grab()
         pixels = list(img.pixels(0, 0, img.width, img.height))
-        if sum(1 for p in pixels if p == BACKGROUND) > len(pixels) // 20:
-            raise Failure(f"{window.title()!r} is not painted: weston's background shows through")
+        background = self.desktop.background
+        if background and sum(1 for p in pixels if p == background) > len(pixels) // 20:
+            raise Failure(f"{window.title()!r} is not painted: the desktop's background shows through")
         if white and sum(1 for p in pixels if p == WHITE) < len(pixels) // 3:
             raise Failure(f"{window.title()!r} is not drawn on white")
         frame = window.grab(frame=True)
@@ -68,12 +78,81 @@ class WaylandSession(Session):
     def run_full(self):
         """The X11 session's full flow; on Wayland the program writes nothing at all to
         stderr (no warning of Qt's either), and every window carries the app id."""
+        self.title_bar_buttons()
         super().run_full()
         text = self.output()
+        if self.desktop.protocol_log:
+            text = "\n".join(line for line in text.splitlines() if not PROTOCOL_LINE.match(line))
         if text.strip():
             raise Failure(f"qeva wrote to stderr on Wayland:\n{text}")
         if self.desktop.app_ids != {self.app_id}:
             raise Failure(f"the windows' app ids are {sorted(self.desktop.app_ids)}, not {self.app_id!r}")
+
+    def title_bar_buttons(self):
+        """Minimise and maximise, on the disclaimer and its about box, before the flow meets
+        them: what a person may press on any desktop must lose no window and leave none
+        looking hung."""
+        disclaimer = self.window(DISCLAIMER)
+        disclaimer.click_twips(*DISCLAIMER_ABOUT)
+        about = self.minimise(self.window(ABOUT), DISCLAIMER)
+        self.shoot(about, "about-back")
+        self.desktop.key("Return")  # its OK holds the focus
+        self.gone(about)
+        disclaimer = self.window(DISCLAIMER)
+        self.back_to(disclaimer)
+        self.maximise(disclaimer)
+
+    def press(self, x, y):
+        """A person's click on a title-bar button: the pointer rests on it first."""
+        self.desktop.point(x, y)
+        time.sleep(0.3)
+        self.desktop.run("xdotool", "mousedown", "1")
+        time.sleep(0.1)
+        self.desktop.run("xdotool", "mouseup", "1")
+
+    def shown_anew(self, title, before):
+        """Waits for the window `title`, shown as the surface `before` until now, to be shown
+        anew, and gives it. (A client may give its new surface the number of the one it has
+        just destroyed; weston then places the window anew, so its place tells the two apart.)"""
+
+        def anew():
+            for s in self.desktop.surfaces(self.process.pid):
+                if s.title == title and (s.id != before.id or s.rect != before.rect):
+                    return s.id
+            return None
+        sid = wait_for(lambda: f"{title!r} to be shown anew, not as {before!r} (open: {self.windows()})", anew)
+        w = self.desktop.window(sid)
+        w.found_as = title
+        w.expect_keyboard()
+        return w
+
+    def minimise(self, dialog, beneath):
+        """Minimises a modal window through its title bar. The window it blocks stays on the
+        screen, so the dialog must come back on top, with the keyboard, at its size."""
+        title, size, before = dialog.title(), dialog.client()[2:], dialog.now()
+        self.press(*dialog.minimise_button())
+        back = self.shown_anew(title, before)
+        if beneath not in self.windows().values():
+            raise Failure(f"{beneath!r} went too when {title!r} was minimised")
+        if back.client()[2:] != size:
+            raise Failure(f"{title!r} came back at {back.client()[2:]}, not at {size}")
+        return back
+
+    def maximise(self, window):
+        """Maximises a window of fixed size through its title bar, where the title bar offers
+        that: it is shown anew at once at its own size, before the compositor can stretch it."""
+        title = window.title()
+        button = window.maximise_button()
+        if button is None:
+            if window.maximisable():
+                raise Failure(f"the compositor offers to maximise {title!r}")
+            return window
+        before = window.now()
+        self.press(*button)
+        window = self.shown_anew(title, before)
+        time.sleep(0.5)  # long enough for a granted maximise to show
+        self.check_shown(window, *SIZES[title])
+        return window
 
     def run_hints(self):
         disclaimer = self.window(DISCLAIMER)
@@ -155,9 +234,18 @@ def desktop_id(entry):
 def steps(desktop, args):
     extra = {"WAYLAND_DEBUG": "client"} if args.scenario == "hints" else None
     session = WaylandSession(desktop, args.qeva, args.outdir, desktop_id(args.entry), extra)
-    getattr(session, "run_" + args.scenario)()
+    try:
+        getattr(session, "run_" + args.scenario)()
+    except Failure:
+        shutil.copy(desktop.log, args.outdir)  # the compositor's own log
+        raise
+
+
+def options(parser):
+    parser.add_argument("--compositor", choices=sorted(COMPOSITORS), default="weston")
 
 
 if __name__ == "__main__":
     sys.exit(runner.main(steps, "wayland", arguments=("qeva", "entry", "outdir"),
-                         scenarios=("full", "hints"), desktop=lambda args: Weston()))
+                         scenarios=("full", "hints"), options=options,
+                         desktop=lambda args: COMPOSITORS[args.compositor]()))

@@ -33,6 +33,9 @@ background-color=0xff404040
 repeat-delay=1000
 """
 
+# Qt's title bar and border around the client area, in pixels: left, top, right, bottom.
+QT_FRAME = (3, 30, 3, 3)
+
 VIEW = re.compile(r"View \d+ \(role (?P<role>[^,]*), PID (?P<pid>\d+), surface ID (?P<id>\d+), "
                   r"(?P<label>.*), 0x[0-9a-f]+\):")
 TOPLEVEL = re.compile(r"top-level window '(?P<title>.*)' of (?P<app_id>\S+)$")
@@ -56,9 +59,14 @@ class Surface:
         return f"{self.role} {self.title!r} at {self.rect}"
 
     def client(self):
-        if not self.opaque:
-            raise Failure(f"{self!r} has no opaque client area")
-        x0, y0, x1, y1 = self.opaque
+        if self.opaque:
+            x0, y0, x1, y1 = self.opaque
+        else:
+            # A window shown anew gets no opaque region from Qt when it is the same as before:
+            # its client area lies within Qt's frame.
+            left, top, right, bottom = QT_FRAME
+            x0, y0, x1, y1 = self.rect
+            x0, y0, x1, y1 = x0 + left, y0 + top, x1 - right, y1 - bottom
         return x0, y0, x1 - x0, y1 - y0
 
 
@@ -104,21 +112,81 @@ class SurfaceWindow(Window):
         wait_for(f"{self.title()!r} to take the keyboard", self.active, timeout)
         settle(self)
 
+    def minimise_button(self):
+        """Where the minimise button of the window's title bar (here Qt's) is on the screen."""
+        _, y0, x1, _ = self.now().rect
+        return x1 - 63, y0 + 15
+
+    def maximise_button(self):
+        """Where the maximise button is; None where the title bar offers none."""
+        _, y0, x1, _ = self.now().rect
+        return x1 - 40, y0 + 15
+
     def screenshot(self, path, frame=False):
         x0, y0, x1, y1 = self.now().rect
         self.desktop.run("import", "-window", "root", "-crop", f"{x1 - x0}x{y1 - y0}+{x0}+{y0}",
                          "+repage", f"png:{path}")
 
 
-class Weston(Desktop):
-    """The X desktop with weston's window covering it; clients are started with only the
-    Wayland display, so they cannot fall back to X."""
+class WaylandDesktop(Desktop):
+    """What the sessions ask of a desktop, as a Wayland compositor on the X desktop answers
+    it, from its `surfaces(pid)`. Clients are started with only the Wayland display, so they
+    cannot fall back to X."""
 
-    window_manager = False  # weston's window is placed at the screen's corner as it asks
+    window_manager = False  # the compositor's window is placed at the screen's corner as it asks
+    protocol_log = False  # whether the client's output carries its protocol log for the desktop
+    background = (0x40, 0x40, 0x40)  # a colour no window shows; None for a picture
+    window_class = SurfaceWindow
 
     def __init__(self, *args, **kwargs):
         super().__init__(*args, **kwargs)
         self.app_ids = set()  # of every window the sessions have found
+
+    def key(self, *keys):
+        """Presses each key or chord as a person does, holding it a moment. A pop-up menu
+        that a key opens holds the keyboard only if the compositor has not yet seen the key
+        go up (weston takes the latest key event as the one the grab must follow)."""
+        for k in keys:
+            self.run("xdotool", "keydown", k)
+            time.sleep(0.15)
+            self.run("xdotool", "keyup", k)
+
+    def windows(self, pid):
+        """The shown titled windows of a process, as {surface id: title}."""
+        shown = [s for s in self.surfaces(pid) if s.title is not None]
+        self.app_ids.update(s.app_id for s in shown if s.app_id)
+        return {s.id: s.title for s in shown}
+
+    def window(self, sid):
+        return self.window_class(self, sid)
+
+    def popups(self, pid):
+        return [s.id for s in self.surfaces(pid) if s.role == "xdg_popup"]
+
+    def describe(self, sid):
+        return repr(next((s for s in self.surfaces() if s.id == sid), sid))
+
+    def wait_for_menu(self, pid):
+        """Waits for a menu of the process to drop down and be drawn: only then does the key
+        for one of its items reach it."""
+        sid = wait_for("the menu to drop down", lambda: next(iter(self.popups(pid)), None))
+        settle(self.window(sid))
+
+
+def sanitizer_env(env):
+    """Under the sanitizers: Qt's Wayland plug-in and the EGL driver keep objects for the
+    process's life, and only whole call stacks show where a leak was made (the fast unwinder
+    stops in those libraries), so the suppressions can tell them from ours."""
+    if "ASAN_OPTIONS" in env:
+        env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
+        env["LSAN_OPTIONS"] = ":".join(filter(None, (env.get("LSAN_OPTIONS"), "print_suppressions=0")))
+    return env
+
+
+class Weston(WaylandDesktop):
+    """The X desktop with weston's window covering it."""
+
+    name = "weston"
 
     def start(self):
         super().start()
@@ -161,15 +229,6 @@ class Weston(Desktop):
         self.point(0, 0)
         self.point(width - 1, height - 1)
 
-    def key(self, *keys):
-        """Presses each key or chord as a person does, holding it a moment. A pop-up menu
-        that a key opens holds the keyboard only if the compositor has not yet seen the key
-        go up (weston takes the latest key event as the one the grab must follow)."""
-        for k in keys:
-            self.run("xdotool", "keydown", k)
-            time.sleep(0.15)
-            self.run("xdotool", "keyup", k)
-
     def weston_log(self, tail=3000):
         try:
             with open(self.log, errors="replace") as f:
@@ -179,13 +238,7 @@ class Weston(Desktop):
 
     def launch(self, argv, cwd=None, output=None, env=None):
         """Starts a Wayland client, with only the Wayland display."""
-        env = dict(self.wayland_env, **(env or {}))
-        # Under the sanitizers: Qt's Wayland plug-in and the EGL driver keep objects for the
-        # process's life, and only whole call stacks show where a leak was made (the fast
-        # unwinder stops in those libraries), so the suppressions can tell them from ours.
-        if "ASAN_OPTIONS" in env:
-            env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
-            env["LSAN_OPTIONS"] = ":".join(filter(None, (env.get("LSAN_OPTIONS"), "print_suppressions=0")))
+        env = sanitizer_env(dict(self.wayland_env, **(env or {})))
         return self.start_process(argv, env, cwd, output)
 
     def scene(self, check=True):
@@ -217,29 +270,6 @@ class Weston(Desktop):
             if rect:
                 found.append(Surface(m.group("role"), int(m.group("id")), m.group("label"), rect, opaque))
         return found
-
-    # What the sessions ask of a desktop, as the X desktop answers it.
-
-    def windows(self, pid):
-        """The shown titled windows of a process, as {surface id: title}."""
-        shown = [s for s in self.surfaces(pid) if s.title is not None]
-        self.app_ids.update(s.app_id for s in shown if s.app_id)
-        return {s.id: s.title for s in shown}
-
-    def window(self, sid):
-        return SurfaceWindow(self, sid)
-
-    def popups(self, pid):
-        return [s.id for s in self.surfaces(pid) if s.role == "xdg_popup"]
-
-    def describe(self, sid):
-        return repr(next((s for s in self.surfaces() if s.id == sid), sid))
-
-    def wait_for_menu(self, pid):
-        """Waits for a menu of the process to drop down and be drawn: only then does the key
-        for one of its items reach it."""
-        sid = wait_for("the menu to drop down", lambda: next(iter(self.popups(pid)), None))
-        settle(self.window(sid))
 
 
 def settle(window, timeout=10.0):

@@ -19,9 +19,12 @@
 
 #include "app/Startup.h"
 #include "core/AnswerFile.h"
+#include "core/BoundedRead.h"
 #include "questionnaire/AnswerFileIO.h"
+#include "ui/RefusalText.h"
 #include "questionnaire/Question.h"
 #include "tests/support/Files.h"
+#include "tests/support/Languages.h"
 #include "tests/support/ModalHelper.h"
 #include "tests/support/QuestionnaireFixture.h"
 #include "tests/support/TmpfsMount.h"
@@ -102,6 +105,8 @@ private slots:
     void openHandEditedFile();
     void refusedFileLeavesEverything_data();
     void refusedFileLeavesEverything();
+    void refusalsInEveryLanguage_data();
+    void refusalsInEveryLanguage();
     void notRegularFilesRefused_data();
     void notRegularFilesRefused();
     void saveFaultsOnFileSystem_data();
@@ -348,6 +353,68 @@ void AnswerFileIOTest::refusedFileLeavesEverything() {
     QVERIFY(f.record.Answers == answers);
     QCOMPARE(f.shown(), shown);
     QCOMPARE(f.record.InputReady, FlagTrue);
+}
+
+void AnswerFileIOTest::refusalsInEveryLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("bytes"); // "folder": a folder
+    QTest::addColumn<QStringList>("kept"); // what the sentence names in every language
+    const auto lines = [](int line, const QByteArray& text) {
+        QByteArray bytes;
+        for (int i = 1; i <= 71; ++i)
+            bytes += (i == line ? text : i == 1 ? "1" : "0") + "\r\n";
+        return bytes;
+    };
+    QByteArray shortFile = lines(0, "");
+    shortFile.chop(3 * 4);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList kept;
+    } files[] = {
+        {"empty", QByteArray(), {"1"}},
+        {"short", shortFile, {"68", "67", "71"}},
+        {"line too long", QByteArray(5000, '1'), {"1", "4096"}},
+        {"control character", lines(9, "2\a"), {"9", "0x07"}},
+        {"line 1 = 71", lines(1, "71"), {"1", "71", "70"}},
+        {"line 1 = 1e300", lines(1, "1e300"), {"1", "70"}},
+        {"code 3", lines(20, "3"), {"20", "3", "0", "2"}},
+        {"code far too large", lines(30, "1e300"), {"30"}},
+        {"folder", "folder", {}},
+    };
+    for (const QString& language : test::everyLanguage())
+        for (const auto& file : files)
+            QTest::newRow(qPrintable(test::rowName(language) + ' ' + file.name))
+                << language << file.bytes << file.kept;
+}
+
+void AnswerFileIOTest::refusalsInEveryLanguage() {
+    // English is the core's own sentence, the one --score prints; every other language has a
+    // sentence of its own that names the same line and values.
+    QFETCH(QString, language);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, kept);
+    QString english, shown;
+    if (bytes == "folder") {
+        QTemporaryDir dir;
+        const BoundedRead read = ReadRegularFile(QFile::encodeName(dir.path()).toStdString(), 10);
+        QVERIFY(!read.ok);
+        english = QString::fromStdString(read.reason);
+        const test::InLanguage inLanguage(language);
+        shown = refusalText(read);
+    } else {
+        const AnswerFileReading reading = ReadAnswerFile(bytes.toStdString());
+        QVERIFY(!reading.sheet);
+        english = QString::fromStdString(reading.fault);
+        const test::InLanguage inLanguage(language);
+        shown = refusalText(reading);
+    }
+    if (language.isEmpty())
+        QCOMPARE(shown, english);
+    else
+        QVERIFY2(shown != english && !shown.isEmpty(), qPrintable(shown));
+    for (const QString& word : kept)
+        QVERIFY2(shown.contains(word), qPrintable(shown + " lacks " + word));
 }
 
 void AnswerFileIOTest::notRegularFilesRefused_data() {

@@ -139,6 +139,9 @@ void QuestionDisplayTest::outOfRangeItemShowsNearest() {
     QFETCH(int, shown);
     Fixture f;
     f.record.CurrentQuestion = Int16(current);
+    // ... and says so: the nearest item must not hide the fault that got there.
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QString("qeva: item %1 is outside 1..70").arg(current)));
     f.window->DrawQuestion();
     QCOMPARE(f.record.CurrentQuestion, shown);
     QCOMPARE(f.window->windowTitle(), QString("QEVA : Question #%1 of 70").arg(shown));

@@ -1,20 +1,29 @@
+// The keeping of unsaved answers on its own, without a window: what the folder holds after
+// each call, with leftovers of killed programs planted in it, a disk whose syncs wait for the
+// test, and file systems that are full or read-only.
 #include <QtTest>
 
-#include <QAction>
-#include <QApplication>
 #include <QDir>
-#include <QFileDialog>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QRadioButton>
+#include <QFile>
+#include <QMutex>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWaitCondition>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 #include "core/AnswerFile.h"
 #include "questionnaire/Recovery.h"
 #include "tests/support/Files.h"
-#include "tests/support/ModalHelper.h"
-#include "tests/support/QuestionnaireFixture.h"
 #include "tests/support/TmpfsMount.h"
 
 using namespace qeva;
@@ -33,315 +42,564 @@ AnswerSheet someSheet(int answered, int current) {
     return sheet;
 }
 
-// Every recovery file in the folder, by name.
-QStringList recoveryFiles(const QString& folder) {
-    return QDir(folder).entryList({"recovery-*.qev"}, QDir::Files);
+QByteArray fileOf(const AnswerSheet& sheet) {
+    return bytesOf(WriteAnswerFile(sheet));
 }
 
-// Answers each modal window that opens while it lives by `answer`, remembering its name.
-class ModalWatcher {
+// Every entry of the folder, of any kind, by name.
+QStringList entries(const QString& folder) {
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                               QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+using FileId = QPair<quint64, quint64>;
+
+FileId idOf(const QString& path) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {quint64(info.st_dev), quint64(info.st_ino)};
+}
+
+bool isLink(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+int recoveryCount(const QString& folder) {
+    return int(QDir(folder).entryList({"recovery-*.qev"}, QDir::AllEntries | QDir::System).size());
+}
+
+// Dates a planted file back, as files left by an earlier run are.
+bool age(const QString& path, int seconds) {
+    const timeval then[2] = {{::time(nullptr) - seconds, 0}, {::time(nullptr) - seconds, 0}};
+    return ::lutimes(QFile::encodeName(path).constData(), then) == 0;
+}
+
+// A disk whose syncs wait at a gate until the test opens it, or fail, and which remembers
+// which files and folders they synced.
+class SlowDisk {
 public:
-    explicit ModalWatcher(std::function<void(QWidget*)> answer) : m_answer(std::move(answer)) {
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible() || modal == m_last)
-                return;
-            m_last = modal;
-            names << modal->objectName();
-            if (auto* box = qobject_cast<QMessageBox*>(modal))
-                texts << box->text();
-            m_answer(modal);
-        });
-        m_timer.start(5);
+    Recovery::Sync sync() {
+        return [this](int fd) {
+            struct stat info {};
+            ::fstat(fd, &info);
+            QMutexLocker lock(&m_mutex);
+            m_synced.append({quint64(info.st_dev), quint64(info.st_ino)});
+            ++m_waiting;
+            while (!m_open)
+                m_gate.wait(&m_mutex);
+            --m_waiting;
+            if (m_error) {
+                errno = m_error;
+                return -1;
+            }
+            return 0;
+        };
     }
-    QStringList names;
-    QStringList texts;
+    void open(int error = 0) {
+        QMutexLocker lock(&m_mutex);
+        m_open = true;
+        m_error = error;
+        m_gate.wakeAll();
+    }
+    int waiting() {
+        QMutexLocker lock(&m_mutex);
+        return m_waiting;
+    }
+    QList<FileId> synced() {
+        QMutexLocker lock(&m_mutex);
+        return m_synced;
+    }
 
 private:
-    std::function<void(QWidget*)> m_answer;
-    QPointer<QWidget> m_last;
-    QTimer m_timer;
+    QMutex m_mutex;
+    QWaitCondition m_gate;
+    bool m_open = false;
+    int m_error = 0;
+    int m_waiting = 0;
+    QList<FileId> m_synced;
 };
 
-void press(QWidget* modal, QMessageBox::StandardButton which) {
-    if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->button(which))
-        box->button(which)->click();
-    else
-        modal->close();
-}
+// Holds the lock of a slot as a running program does.
+class RunningProgram {
+public:
+    explicit RunningProgram(const QString& lockPath)
+        : m_fd(::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT, 0644)) {
+        if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~RunningProgram() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+    bool holds() const { return m_fd >= 0; }
 
-// A questionnaire that keeps its answers in a folder of its own.
-struct Fixture : test::QuestionnaireFixture {
-    explicit Fixture(const QString& folder, bool offerLeft = true) {
-        window->keepForRecovery(folder, offerLeft);
-    }
-    void answer(int count) {
-        auto* a = child<QRadioButton>("optChoiceA");
-        auto* b = child<QRadioButton>("optChoiceB");
-        for (int i = 1; i <= count; ++i)
-            QTest::mouseClick(i % 2 ? a : b, Qt::LeftButton);
-    }
-    QByteArray expected() const {
-        return bytesOf(WriteAnswerFile(record.CurrentQuestion, record.Answers));
-    }
-    QString own() const { return window->recovery()->filePath(); }
-    // Shows the window and lets the offer, if any, run its course.
-    void showAndSettle() {
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-    }
+private:
+    int m_fd;
 };
 
 } // namespace
 
-class RecoveryTest : public QObject {
+class RecoveryKeeping : public QObject {
     Q_OBJECT
 private slots:
-    void keepsUnsavedAnswersWithTheItem();
-    void removedWhenNothingIsLeftToLose_data();
-    void removedWhenNothingIsLeftToLose();
-    void offersWhatAnEndedProgramLeft_data();
-    void offersWhatAnEndedProgramLeft();
+    void eachStateIsOnDiskAtOnce();
     void runningProgramsKeepTheirOwn();
-    void unusableLeftFileGoesUnasked_data();
-    void unusableLeftFileGoesUnasked();
-    void noOfferWhenAFileIsToOpen();
-    void unwritableFolderCostsNothing_data();
-    void unwritableFolderCostsNothing();
-    void cleanup() { test::closeModal(); }
+    void leftoversOfAKill_data();
+    void leftoversOfAKill();
+    void strayThingsInAFilesPlace_data();
+    void strayThingsInAFilesPlace();
+    void neverWritesThroughALink_data();
+    void neverWritesThroughALink();
+    void leftFilesNeverUseUpTheSlots();
+    void restoredFileGoesOnceKeptSafe_data();
+    void restoredFileGoesOnceKeptSafe();
+    void laterKeepsAndDiscardRemoves();
+    void noSlotSaysWhyOnce_data();
+    void noSlotSaysWhyOnce();
+    void fullDiskSaysSoOnceEachTime();
+    void folderFollowsTheXdgRules_data();
+    void folderFollowsTheXdgRules();
+    void ownsItsFolderNames_data();
+    void ownsItsFolderNames();
 };
 
-void RecoveryTest::keepsUnsavedAnswersWithTheItem() {
+void RecoveryKeeping::eachStateIsOnDiskAtOnce() {
     QTemporaryDir dir;
-    Fixture f(dir.path());
-    f.showAndSettle();
-    QVERIFY(f.window->recovery()->active());
-    f.window->recovery()->flush();
-    QVERIFY(recoveryFiles(dir.path()).isEmpty()); // a fresh sheet has nothing to lose
+    SlowDisk disk;
+    Recovery recovery(dir.path(), nullptr, disk.sync());
+    QVERIFY(recovery.active());
+    QVERIFY(recovery.trouble().isEmpty());
+    QVERIFY(!QFile::exists(recovery.filePath())); // a fresh sheet has nothing to lose
 
-    f.answer(5);
-    f.window->recovery()->flush();
-    QCOMPARE(f.record.CurrentQuestion, 6);
-    QCOMPARE(readAll(f.own()), f.expected());
+    for (int answered = 1; answered <= 5; ++answered) {
+        const AnswerSheet sheet = someSheet(answered, answered + 1);
+        recovery.keep(sheet, true);
+        // Whole and in place at once, though the first sync still waits for the disk: a kill
+        // now loses nothing.
+        QTRY_COMPARE(readAll(recovery.filePath()), fileOf(sheet));
+        QCOMPARE(entries(dir.path()), QStringList({"recovery-1.lock", "recovery-1.qev"}));
+    }
+    QCOMPARE(disk.waiting(), 1);
+    disk.open();
+    recovery.flush();
+    // The first state's sync, then the newest one's, file and folder: the states between
+    // were replaced before their turn came and needed no sync of their own.
+    const QList<FileId> synced = disk.synced();
+    QCOMPARE(synced.size(), 4);
+    QCOMPARE(synced[2], idOf(recovery.filePath()));
+    QCOMPARE(synced[3], idOf(dir.path()));
 
-    // Moving on changes the item kept with the answers.
-    f.child<QAction>("lblLast")->trigger();
-    f.window->recovery()->flush();
-    QCOMPARE(readAll(f.own()).left(4), QByteArray("70\r\n"));
-    QCOMPARE(readAll(f.own()), f.expected());
-    QCOMPARE(recoveryFiles(dir.path()), QStringList{QFileInfo(f.own()).fileName()});
+    // Nothing left to lose: gone, and the folder synced after that.
+    recovery.keep(someSheet(5, 6), false);
+    recovery.flush();
+    QCOMPARE(entries(dir.path()), QStringList{"recovery-1.lock"});
+    QCOMPARE(disk.synced().size(), 5);
+    QCOMPARE(disk.synced().last(), idOf(dir.path()));
 }
 
-void RecoveryTest::removedWhenNothingIsLeftToLose_data() {
-    QTest::addColumn<QString>("command");
-    QTest::newRow("saved") << "mniFileSave";
-    QTest::newRow("opened") << "mniFileOpen";
-    QTest::newRow("new, discarding") << "mnuFileNew";
-    QTest::newRow("exit, discarding") << "mniFileExit";
+void RecoveryKeeping::runningProgramsKeepTheirOwn() {
+    QTemporaryDir dir;
+    auto first = std::make_unique<Recovery>(dir.path());
+    Recovery second(dir.path());
+    QVERIFY(first->active() && second.active());
+    QVERIFY(first->filePath() != second.filePath());
+    first->keep(someSheet(4, 5), true);
+    second.keep(someSheet(7, 8), true);
+    first->flush();
+    second.flush();
+
+    Recovery third(dir.path());
+    QCOMPARE(third.takeLeftAnswers(), std::nullopt); // both are running
+    QCOMPARE(readAll(first->filePath()), fileOf(someSheet(4, 5)));
+
+    // The first one ends with answers unsaved: they are left, the second's are not.
+    first.reset();
+    QCOMPARE(third.takeLeftAnswers(), std::optional(someSheet(4, 5)));
+    QCOMPARE(readAll(second.filePath()), fileOf(someSheet(7, 8)));
 }
 
-void RecoveryTest::removedWhenNothingIsLeftToLose() {
-    QFETCH(QString, command);
-    QTemporaryDir dir;
-    QTemporaryDir files;
-    const QString sheetPath = files.filePath("sheet.qev");
-    QVERIFY(writeFile(sheetPath, bytesOf(WriteAnswerFile(someSheet(10, 11)))));
-    Fixture f(dir.path());
-    f.showAndSettle();
-    f.answer(3);
-    f.window->recovery()->flush();
-    QVERIFY(QFile::exists(f.own()));
+void RecoveryKeeping::leftoversOfAKill_data() {
+    QTest::addColumn<QString>("lock"); // what stands at recovery-3.lock
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("no lock file") << "none" << true;
+    QTest::newRow("empty lock, killed while making it") << "empty" << true;
+    QTest::newRow("garbage in the lock") << "garbage" << true;
+    QTest::newRow("an ended program's lock") << "ended" << true;
+    QTest::newRow("a running pid in a lock nobody holds") << "pid" << true;
+    QTest::newRow("a dangling link") << "link" << true;
+    QTest::newRow("a pipe") << "pipe" << true;
+    QTest::newRow("held by a running program") << "held" << false;
+}
 
-    ModalWatcher watcher([&](QWidget* modal) {
-        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            const QFileInfo chosen(sheetPath);
-            dialog->setDirectory(chosen.absolutePath());
-            if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
-                name->setText(chosen.fileName());
-            static_cast<QDialog*>(dialog)->accept();
-        } else {
-            press(modal, QMessageBox::Discard);
+void RecoveryKeeping::leftoversOfAKill() {
+    QFETCH(QString, lock);
+    QFETCH(bool, offered);
+    QTemporaryDir dir;
+    const QString lockPath = dir.filePath("recovery-3.lock");
+    const QByteArray lockFile = QFile::encodeName(lockPath);
+    QVERIFY(writeFile(dir.filePath("recovery-3.qev"), fileOf(someSheet(12, 13))));
+    std::unique_ptr<RunningProgram> running;
+    if (lock == "empty")
+        QVERIFY(writeFile(lockPath, {}));
+    else if (lock == "garbage")
+        QVERIFY(writeFile(lockPath, QByteArray("\x7f\x01\xff nonsense", 12)));
+    else if (lock == "ended")
+        QVERIFY(writeFile(lockPath, "2147480000\nqeva\nsomewhere\n"));
+    else if (lock == "pid")
+        QVERIFY(writeFile(lockPath, QByteArray::number(qint64(::getpid())) + "\nqeva\n"));
+    else if (lock == "link")
+        QVERIFY(QFile::link(dir.filePath("nowhere"), lockPath));
+    else if (lock == "pipe")
+        QVERIFY(::mkfifo(lockFile.constData(), 0644) == 0);
+    else if (lock == "held")
+        running = std::make_unique<RunningProgram>(lockPath);
+    if (running)
+        QVERIFY(running->holds());
+    if (QFileInfo::exists(lockPath) || isLink(lockPath))
+        QVERIFY(age(lockPath, 3600));
+
+    for (int start = 0; start < 2; ++start) {
+        // The own slot is a clean one, whatever the left lock holds; and the left answers are
+        // offered again at the next start when they are left for later.
+        Recovery recovery(dir.path());
+        QVERIFY(recovery.active());
+        QCOMPARE(recovery.filePath(), dir.filePath("recovery-1.qev"));
+        const std::optional<AnswerSheet> left = recovery.takeLeftAnswers();
+        QCOMPARE(left.has_value(), offered);
+        if (left) {
+            QCOMPARE(*left, someSheet(12, 13));
+            // While it is offered, no other program offers it.
+            Recovery other(dir.path());
+            QCOMPARE(other.takeLeftAnswers(), std::nullopt);
         }
-    });
-    f.child<QAction>(command.toLatin1().constData())->trigger();
-    f.window->recovery()->flush();
-    QVERIFY2(!QFile::exists(f.own()), qPrintable(watcher.names.join(", ")));
-    QVERIFY(recoveryFiles(dir.path()).isEmpty());
-    if (command == "mniFileSave")
-        QCOMPARE(readAll(sheetPath), f.expected());
-}
-
-void RecoveryTest::offersWhatAnEndedProgramLeft_data() {
-    QTest::addColumn<QString>("answer");
-    QTest::newRow("restore") << "restore";
-    QTest::newRow("restore by Enter") << "enter";
-    QTest::newRow("discard") << "discard";
-    QTest::newRow("discard by Escape") << "escape";
-}
-
-void RecoveryTest::offersWhatAnEndedProgramLeft() {
-    QFETCH(QString, answer);
-    QTemporaryDir dir;
-    const AnswerSheet left = someSheet(23, 24);
-    const QString leftPath = dir.filePath("recovery-5.qev");
-    QVERIFY(writeFile(leftPath, bytesOf(WriteAnswerFile(left))));
-
-    Fixture f(dir.path());
-    QString defaultButton;
-    QStringList texts;
-    {
-        ModalWatcher watcher([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            if (!box) {
-                modal->close();
-                return;
-            }
-            defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
-            if (answer == "restore")
-                box->findChild<QPushButton*>("cmdRestore")->click();
-            else if (answer == "discard")
-                box->findChild<QPushButton*>("cmdDiscard")->click();
-            else
-                QTest::keyClick(box, answer == "enter" ? Qt::Key_Return : Qt::Key_Escape);
-        });
-        f.window->show();
-        QTRY_COMPARE(watcher.names, QStringList{"msgRecoverAnswers"});
-        QTRY_VERIFY(!QApplication::activeModalWidget());
-        texts = watcher.texts;
+        recovery.leaveLeftForLater();
     }
-    QVERIFY2(texts[0].contains("23 of 70"), qPrintable(texts[0]));
-    QVERIFY2(texts[0].contains("question 24"), qPrintable(texts[0]));
-    QCOMPARE(defaultButton, QString("&Restore"));
-    QCOMPARE(f.record.InputReady, FlagTrue);
+    QCOMPARE(readAll(dir.filePath("recovery-3.qev")), fileOf(someSheet(12, 13)));
+}
 
-    const bool restored = answer == "restore" || answer == "enter";
-    f.window->recovery()->flush();
-    QVERIFY(!QFile::exists(leftPath)); // offered once, never again
-    if (restored) {
-        QCOMPARE(f.record.CurrentQuestion, left.current);
-        QVERIFY(f.record.Answers == left.answers);
-        QCOMPARE(f.window->windowTitle(), QString("QEVA : Question #24 of 70"));
-        QCOMPARE(readAll(f.own()), bytesOf(WriteAnswerFile(left)));
+void RecoveryKeeping::strayThingsInAFilesPlace_data() {
+    QTest::addColumn<QString>("thing"); // what stands at recovery-2.qev
+    QTest::newRow("not text") << "png";
+    QTest::newRow("cut short") << "short";
+    QTest::newRow("item out of range") << "range";
+    QTest::newRow("no answer in it") << "unanswered";
+    QTest::newRow("empty") << "empty";
+    QTest::newRow("a pipe") << "pipe";
+    QTest::newRow("a dangling link") << "dangling";
+    QTest::newRow("a link to an answer file elsewhere") << "link";
+    QTest::newRow("an empty folder") << "folder";
+}
+
+void RecoveryKeeping::strayThingsInAFilesPlace() {
+    QFETCH(QString, thing);
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath("mine.qev");
+    QVERIFY(writeFile(outside, fileOf(someSheet(20, 21))));
+    const QString path = dir.filePath("recovery-2.qev");
+    const QByteArray whole = fileOf(someSheet(9, 10));
+    if (thing == "png")
+        QVERIFY(writeFile(path, QByteArray("\x89PNG\r\n\x1a\n", 8)));
+    else if (thing == "short")
+        QVERIFY(writeFile(path, whole.left(100)));
+    else if (thing == "range")
+        QVERIFY(writeFile(path, "99\r\n" + whole.mid(4)));
+    else if (thing == "unanswered")
+        QVERIFY(writeFile(path, fileOf(someSheet(0, 12))));
+    else if (thing == "empty")
+        QVERIFY(writeFile(path, {}));
+    else if (thing == "pipe")
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+    else if (thing == "dangling")
+        QVERIFY(QFile::link(elsewhere.filePath("none.qev"), path));
+    else if (thing == "link")
+        QVERIFY(QFile::link(outside, path));
+    else if (thing == "folder")
+        QVERIFY(QDir().mkdir(path));
+
+    Recovery recovery(dir.path());
+    QCOMPARE(recovery.filePath(), dir.filePath("recovery-1.qev"));
+    QCOMPARE(recovery.takeLeftAnswers(), std::nullopt);
+    // Gone, and its slot free again; a link goes, never what it points to.
+    QCOMPARE(entries(dir.path()), QStringList{"recovery-1.lock"});
+    QCOMPARE(readAll(outside), fileOf(someSheet(20, 21)));
+    QCOMPARE(entries(elsewhere.path()), QStringList{"mine.qev"});
+}
+
+void RecoveryKeeping::neverWritesThroughALink_data() {
+    QTest::addColumn<QString>("name"); // where the link is planted once the slot is taken
+    QTest::newRow("the file") << "recovery-1.qev";
+    QTest::newRow("the file being written") << "recovery-1.new";
+}
+
+void RecoveryKeeping::neverWritesThroughALink() {
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath("mine.qev");
+    const QString dangling = elsewhere.filePath("none.qev");
+    QVERIFY(writeFile(outside, "precious"));
+
+    Recovery recovery(dir.path());
+    const QString planted = dir.filePath(name);
+    for (int answered = 3; answered <= 5; ++answered) {
+        recovery.keep(someSheet(answered, answered + 1), true);
+        recovery.flush();
+        QFile::remove(planted);
+        QVERIFY(QFile::link(answered == 4 ? dangling : outside, planted));
+    }
+    recovery.keep(someSheet(6, 7), true);
+    recovery.flush();
+
+    QCOMPARE(readAll(outside), QByteArray("precious"));
+    QVERIFY(!QFile::exists(dangling));
+    QVERIFY(!isLink(recovery.filePath()));
+    QCOMPARE(readAll(recovery.filePath()), fileOf(someSheet(6, 7)));
+    QCOMPARE(entries(dir.path()), QStringList({"recovery-1.lock", "recovery-1.qev"}));
+
+    // A dangling link that stands at a clean slot's file before start: the slot is passed
+    // over, and nothing is made where the link points.
+    QTemporaryDir fresh;
+    QVERIFY(QFile::link(dangling, fresh.filePath("recovery-1.qev")));
+    Recovery later(fresh.path());
+    later.keep(someSheet(2, 3), true);
+    later.flush();
+    QCOMPARE(later.filePath(), fresh.filePath("recovery-2.qev"));
+    QVERIFY(!QFile::exists(dangling));
+}
+
+void RecoveryKeeping::leftFilesNeverUseUpTheSlots() {
+    QTemporaryDir dir;
+    // Seventy programs killed with answers unsaved, one after another.
+    for (int slot = 1; slot <= 70; ++slot) {
+        const QString path = dir.filePath(QString("recovery-%1.qev").arg(slot));
+        QVERIFY(writeFile(path, fileOf(someSheet(slot, slot == 70 ? 70 : slot + 1))));
+        QVERIFY(writeFile(dir.filePath(QString("recovery-%1.lock").arg(slot)), "1\n"));
+        QVERIFY(age(path, slot == 17 ? 10 : 1000 + slot));
+    }
+    for (int start = 0; start < 2; ++start) {
+        Recovery recovery(dir.path());
+        QVERIFY(recovery.active());
+        // The first clean slot: past all seventy, then the one the first start cleared.
+        QCOMPARE(recovery.filePath(), dir.filePath(start ? "recovery-17.qev" : "recovery-71.qev"));
+        // The newest first, then the next newest.
+        QCOMPARE(recovery.takeLeftAnswers(),
+                 std::optional(start ? someSheet(1, 2) : someSheet(17, 18)));
+        recovery.discardLeft();
+    }
+    QCOMPARE(recoveryCount(dir.path()), 68);
+}
+
+void RecoveryKeeping::restoredFileGoesOnceKeptSafe_data() {
+    QTest::addColumn<QString>("then");
+    QTest::newRow("synced") << "synced";
+    QTest::newRow("sync fails") << "fails";
+    QTest::newRow("saved before the sync") << "saved";
+}
+
+void RecoveryKeeping::restoredFileGoesOnceKeptSafe() {
+    QFETCH(QString, then);
+    QTemporaryDir dir;
+    const QString leftPath = dir.filePath("recovery-4.qev");
+    QVERIFY(writeFile(leftPath, fileOf(someSheet(30, 31))));
+    {
+        SlowDisk disk;
+        Recovery recovery(dir.path(), nullptr, disk.sync());
+        QSignalSpy failed(&recovery, &Recovery::keepingFailed);
+        QVERIFY(recovery.takeLeftAnswers());
+        QCOMPARE(recovery.restoreLeft(), someSheet(30, 31));
+        // This program's own copy is there at once; the left one waits for its sync.
+        QTRY_COMPARE(readAll(recovery.filePath()), fileOf(someSheet(30, 31)));
+        QVERIFY(QFile::exists(leftPath));
+        {
+            Recovery other(dir.path());
+            QCOMPARE(other.takeLeftAnswers(), std::nullopt);
+        }
+        if (then == "saved")
+            recovery.keep(someSheet(30, 31), false);
+        disk.open(then == "fails" ? EIO : 0);
+        recovery.flush();
+        QCOMPARE(QFile::exists(leftPath), then == "fails");
+        QCOMPARE(failed.size(), then == "fails" ? 1 : 0);
+        if (then == "fails") {
+            QVERIFY2(recovery.trouble().contains(QString::fromLocal8Bit(std::strerror(EIO))),
+                     qPrintable(recovery.trouble()));
+            recovery.keep(someSheet(31, 32), true);
+            recovery.flush();
+            QCOMPARE(failed.size(), 1); // said once, not at every answer
+        }
+    }
+    // After a failed sync both files are left: the next start finds answers either way.
+    QCOMPARE(entries(dir.path()), then == "fails"
+                                      ? QStringList({"recovery-1.qev", "recovery-4.qev"})
+                                  : then == "saved" ? QStringList{}
+                                                    : QStringList{"recovery-1.qev"});
+}
+
+void RecoveryKeeping::laterKeepsAndDiscardRemoves() {
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath("recovery-2.qev"), fileOf(someSheet(6, 7))));
+    {
+        Recovery recovery(dir.path());
+        QCOMPARE(recovery.takeLeftAnswers(), std::optional(someSheet(6, 7)));
+        recovery.leaveLeftForLater();
+        // Taken once per start.
+        QCOMPARE(recovery.takeLeftAnswers(), std::optional(someSheet(6, 7)));
+        recovery.discardLeft();
+        QCOMPARE(recovery.takeLeftAnswers(), std::nullopt);
+    }
+    QCOMPARE(entries(dir.path()), QStringList{});
+}
+
+void RecoveryKeeping::noSlotSaysWhyOnce_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a file in the folder's place") << "file"
+                                                  << "cannot be made";
+    QTest::newRow("read-only") << "read-only"
+                               << "Read-only file system";
+    QTest::newRow("no room for a lock file") << "no inodes"
+                                             << "No space left on device";
+}
+
+void RecoveryKeeping::noSlotSaysWhyOnce() {
+    QFETCH(QString, folder);
+    QFETCH(QString, reason);
+    TmpfsMount mount(QStringLiteral("size=64k,nr_inodes=64"));
+    if (!mount.mounted())
+        QSKIP("needs root and a tmpfs mount");
+    const QString path = mount.path("qeva");
+    const QString leftPath = path + "/recovery-1.qev";
+    if (folder == "file") {
+        QVERIFY(writeFile(path, "in the way"));
     } else {
-        QCOMPARE(f.record.CurrentQuestion, 1);
-        QVERIFY(f.record.Answers == ItemTable<Int16>{});
-        QVERIFY(recoveryFiles(dir.path()).isEmpty());
+        QVERIFY(QDir().mkpath(path));
+        QVERIFY(writeFile(leftPath, fileOf(someSheet(8, 9))));
+    }
+    if (folder == "read-only")
+        QVERIFY(mount.remountReadOnly());
+    if (folder == "no inodes") {
+        for (int i = 0; writeFile(mount.path(QString("inode-%1").arg(i)), {}); ++i) {
+        }
     }
 
-    // Restored answers are still unsaved: Exit asks (and Cancel stays).
-    ModalWatcher exitWatcher([](QWidget* modal) { press(modal, QMessageBox::Cancel); });
-    f.child<QAction>("mniFileExit")->trigger();
-    QCOMPARE(exitWatcher.names, restored ? QStringList{"msgUnsavedAnswers"} : QStringList{});
-}
+    Recovery recovery(path);
+    QVERIFY(!recovery.active());
+    QVERIFY2(recovery.trouble().contains(reason), qPrintable(recovery.trouble()));
+    QVERIFY(recovery.trouble().contains(path));
+    QSignalSpy failed(&recovery, &Recovery::keepingFailed);
+    recovery.keep(someSheet(1, 2), false);
+    QCOMPARE(failed.size(), 0); // nothing to lose, nothing to say
+    recovery.keep(someSheet(1, 2), true);
+    recovery.keep(someSheet(2, 3), true);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed[0][0].toString(), recovery.trouble());
 
-void RecoveryTest::runningProgramsKeepTheirOwn() {
-    QTemporaryDir dir;
-    Fixture first(dir.path());
-    first.showAndSettle();
-    first.answer(4);
-    first.window->recovery()->flush();
-
-    ModalWatcher watcher([](QWidget* modal) { modal->close(); });
-    Fixture second(dir.path());
-    second.showAndSettle();
-    QTest::qWait(50); // a wrong offer would come within a turn of the event loop
-    QCOMPARE(watcher.names, QStringList{});
-    QVERIFY(second.own() != first.own());
-    second.answer(7);
-    second.window->recovery()->flush();
-    QCOMPARE(readAll(first.own()), first.expected());
-    QCOMPARE(readAll(second.own()), second.expected());
-    QCOMPARE(recoveryFiles(dir.path()).size(), 2);
-}
-
-void RecoveryTest::unusableLeftFileGoesUnasked_data() {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("not text") << QByteArray("\x89PNG\r\n\x1a\n", 8);
-    QTest::newRow("cut short") << bytesOf(WriteAnswerFile(someSheet(9, 10))).left(100);
-    QTest::newRow("item out of range")
-        << QByteArray("99\r\n" + bytesOf(WriteAnswerFile(someSheet(9, 10))).mid(4));
-    QTest::newRow("no answer in it") << bytesOf(WriteAnswerFile(someSheet(0, 12)));
-    QTest::newRow("empty") << QByteArray();
-}
-
-void RecoveryTest::unusableLeftFileGoesUnasked() {
-    QFETCH(QByteArray, bytes);
-    QTemporaryDir dir;
-    const QString leftPath = dir.filePath("recovery-2.qev");
-    QVERIFY(writeFile(leftPath, bytes));
-    ModalWatcher watcher([](QWidget* modal) { modal->close(); });
-    Fixture f(dir.path());
-    f.showAndSettle();
-    QTest::qWait(50);
-    QCOMPARE(watcher.names, QStringList{});
-    QVERIFY(!QFile::exists(leftPath));
-    QCOMPARE(f.record.CurrentQuestion, 1);
-}
-
-void RecoveryTest::noOfferWhenAFileIsToOpen() {
-    QTemporaryDir dir;
-    const QString leftPath = dir.filePath("recovery-1.qev");
-    const QByteArray left = bytesOf(WriteAnswerFile(someSheet(30, 31)));
-    QVERIFY(writeFile(leftPath, left));
-    ModalWatcher watcher([](QWidget* modal) { modal->close(); });
-    {
-        Fixture f(dir.path(), /*offerLeft=*/false);
-        f.showAndSettle();
-        QTest::qWait(50);
-        QCOMPARE(watcher.names, QStringList{});
-        QVERIFY(f.own() != leftPath);
-        f.answer(2);
+    // Left answers are not hidden by it: the lock file nobody could make holds nothing.
+    if (folder != "file") {
+        QCOMPARE(recovery.takeLeftAnswers(), std::optional(someSheet(8, 9)));
+        recovery.restoreLeft();
+        // Still the only copy of those answers but the window's, until they are saved.
+        QVERIFY(QFile::exists(leftPath));
+        recovery.keep(someSheet(8, 9), false);
+        QCOMPARE(QFile::exists(leftPath), folder == "read-only");
     }
-    QCOMPARE(readAll(leftPath), left); // it waits for a later start
 }
 
-void RecoveryTest::unwritableFolderCostsNothing_data() {
-    QTest::addColumn<bool>("readOnly");
-    QTest::addColumn<bool>("later");
-    QTest::newRow("full") << false << false;
-    QTest::newRow("read-only") << true << false;
-    QTest::newRow("full while answering") << false << true;
-}
-
-void RecoveryTest::unwritableFolderCostsNothing() {
-    QFETCH(bool, readOnly);
-    QFETCH(bool, later);
+void RecoveryKeeping::fullDiskSaysSoOnceEachTime() {
     TmpfsMount mount;
     if (!mount.mounted())
         QSKIP("needs root and a tmpfs mount");
-    const QString folder = mount.dir() + "/qeva";
-    QVERIFY(QDir().mkpath(folder));
-    // A left file that cannot be removed is not offered at every start.
-    QVERIFY(writeFile(folder + "/recovery-1.qev", bytesOf(WriteAnswerFile(someSheet(8, 9)))));
-    const auto spoil = [&] { return readOnly ? mount.remountReadOnly() : mount.fill(); };
-    if (!later)
-        QVERIFY(spoil());
+    const QString path = mount.path("qeva");
+    QVERIFY(QDir().mkpath(path));
+    QVERIFY(mount.fill());
 
-    ModalWatcher watcher([](QWidget* modal) { modal->close(); });
-    Fixture f(folder, /*offerLeft=*/!later);
-    f.showAndSettle();
-    QTest::qWait(50);
-    if (later) {
-        f.answer(1);
-        f.window->recovery()->flush();
-        QVERIFY(spoil());
-        f.answer(11);
-    } else {
-        f.answer(12);
-    }
-    f.window->recovery()->flush();
-    QCOMPARE(f.record.CurrentQuestion, 13);
-    QCOMPARE(answeredCount({f.record.CurrentQuestion, f.record.Answers}), 12);
-    if (readOnly && !later)
-        QVERIFY(!f.window->recovery()->active());
-    QCOMPARE(watcher.names, QStringList{}); // no message box at all
-    f.child<QAction>("lblFirst")->trigger();
-    f.window->recovery()->flush();
-    QCOMPARE(watcher.names, QStringList{});
-    QCOMPARE(f.record.InputReady, FlagTrue);
+    Recovery recovery(path);
+    QVERIFY(recovery.active()); // a lock file takes no room
+    QSignalSpy failed(&recovery, &Recovery::keepingFailed);
+    for (int answered = 1; answered <= 3; ++answered)
+        recovery.keep(someSheet(answered, answered + 1), true);
+    recovery.flush();
+    QCOMPARE(failed.size(), 1);
+    QVERIFY2(failed[0][0].toString().contains("No space left on device"),
+             qPrintable(failed[0][0].toString()));
+    QVERIFY(!QFile::exists(recovery.filePath()));
+    QCOMPARE(entries(path), QStringList{"recovery-1.lock"}); // no part of a file is left
+
+    // Room again: kept, and the trouble over; full once more: said once more.
+    QVERIFY(QFile::remove(mount.path("filler")));
+    recovery.keep(someSheet(4, 5), true);
+    recovery.flush();
+    QCOMPARE(readAll(recovery.filePath()), fileOf(someSheet(4, 5)));
+    QVERIFY(recovery.trouble().isEmpty());
+    QVERIFY(mount.fill());
+    recovery.keep(someSheet(5, 6), true);
+    recovery.keep(someSheet(6, 7), true);
+    recovery.flush();
+    QCOMPARE(failed.size(), 2);
+    QCOMPARE(readAll(recovery.filePath()), fileOf(someSheet(4, 5))); // the last whole state
 }
 
-QTEST_MAIN(RecoveryTest)
+void RecoveryKeeping::folderFollowsTheXdgRules_data() {
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("expected"); // "~" for the home folder
+    QTest::newRow("unset") << QByteArray() << "~/.local/share/qeva";
+    QTest::newRow("absolute") << QByteArray("/srv/data") << "/srv/data/qeva";
+    QTest::newRow("relative") << QByteArray("data") << "~/.local/share/qeva";
+    QTest::newRow("relative with a dot") << QByteArray("./share") << "~/.local/share/qeva";
+}
+
+void RecoveryKeeping::folderFollowsTheXdgRules() {
+    QFETCH(QByteArray, value);
+    QFETCH(QString, expected);
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray before = qgetenv("XDG_DATA_HOME");
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    qputenv("HOME", "/home/someone");
+    if (value.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", value);
+    const QString folder = Recovery::standardFolder();
+    qputenv("HOME", home);
+    if (wasSet)
+        qputenv("XDG_DATA_HOME", before);
+    else
+        qunsetenv("XDG_DATA_HOME");
+    QCOMPARE(folder, QString(expected).replace("~", "/home/someone"));
+}
+
+void RecoveryKeeping::ownsItsFolderNames_data() {
+    QTest::addColumn<QString>("path"); // in the folder "data", beside it, or through links
+    QTest::addColumn<bool>("owned");
+    QTest::newRow("its own file") << "data/recovery-1.qev" << true;
+    QTest::newRow("another program's") << "data/recovery-9.qev" << true;
+    QTest::newRow("a lock") << "data/recovery-1.lock" << true;
+    QTest::newRow("another name in the folder") << "data/notes.qev" << false;
+    QTest::newRow("the same name elsewhere") << "other/recovery-1.qev" << false;
+    QTest::newRow("through a link to the folder") << "linked/recovery-2.qev" << true;
+    QTest::newRow("a link elsewhere to such a file") << "other/pointer.qev" << true;
+    QTest::newRow("by a path that wanders") << "other/../data/recovery-3.qev" << true;
+}
+
+void RecoveryKeeping::ownsItsFolderNames() {
+    QFETCH(QString, path);
+    QFETCH(bool, owned);
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath("data")) && QDir().mkpath(dir.filePath("other")));
+    QVERIFY(QFile::link(dir.filePath("data"), dir.filePath("linked")));
+    QVERIFY(QFile::link(dir.filePath("data/recovery-5.qev"), dir.filePath("other/pointer.qev")));
+    Recovery recovery(dir.filePath("data"));
+    QCOMPARE(recovery.ownsPath(dir.filePath(path)), owned);
+}
+
+QTEST_GUILESS_MAIN(RecoveryKeeping)
 #include "test_recovery.moc"

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/Startup.h"
+#include "assets/Pictures.h"
 #include "core/Tally.h"
 #include "results/EndScreen.h"
 #include "results/Gauge.h"
@@ -352,8 +353,7 @@ void EndScreenTest::windowFrameAndFonts() {
     QCOMPARE(f.window->minimumSize(), QSize(369, 304));
     QCOMPARE(f.window->maximumSize(), QSize(369, 304));
     QVERIFY(!f.window->windowIcon().isNull());
-    QCOMPARE(f.window->windowIcon().pixmap(32).toImage(),
-             QApplication::windowIcon().pixmap(32).toImage());
+    QCOMPARE(f.window->windowIcon().pixmap(32).toImage(), appIcon().pixmap(32).toImage());
     if (const QScreen* screen = QGuiApplication::primaryScreen();
         screen && screen->availableGeometry().contains(QRect(146, 131, 369, 304)))
         QCOMPARE(f.window->geometry().topLeft(), QPoint(146, 131));

@@ -12,6 +12,8 @@
 namespace qeva::test {
 
 QuestionnaireFixture::QuestionnaireFixture(int current) {
+    // A command that moves past either end must fail the test, not hide behind the nearest item.
+    QTest::failOnWarning(QRegularExpression("item -?\\d+ is outside 1\\.\\.70"));
     record.CurrentQuestion = Int16(current);
     LoadQuestions(record, itemInLanguage);
     window = std::make_unique<Question>(record);

@@ -8,13 +8,13 @@
 
 namespace qeva::test {
 
-TmpfsMount::TmpfsMount() {
+TmpfsMount::TmpfsMount(const QString& options) {
     if (::geteuid() != 0 || !m_dir.isValid())
         return;
     m_mounted =
         QProcess::execute(QStringLiteral("mount"),
                           {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                           QStringLiteral("size=16k"), QStringLiteral("tmpfs"), m_dir.path()}) == 0;
+                           options, QStringLiteral("tmpfs"), m_dir.path()}) == 0;
 }
 
 TmpfsMount::~TmpfsMount() {

@@ -9,7 +9,8 @@ namespace qeva::test {
 // Without root, or where mounting is refused, mounted() is false and the test skips.
 class TmpfsMount {
 public:
-    TmpfsMount();
+    // `options` as mount -o takes them; the default is a 16 KiB file system.
+    explicit TmpfsMount(const QString& options = QStringLiteral("size=16k"));
     ~TmpfsMount();
     TmpfsMount(const TmpfsMount&) = delete;
     TmpfsMount& operator=(const TmpfsMount&) = delete;

@@ -7,6 +7,7 @@
 
 #include "dialogs/Instructions.h"
 #include "questionnaire/Question.h"
+#include "ui/Language.h"
 #include "ui/WindowStyle.h"
 
 namespace artwork {
@@ -65,7 +66,7 @@ QImage questionnaireScreenshot() {
     const qreal ratio = qApp->devicePixelRatio();
     qeva::SharedRecord record;
     record.CurrentQuestion = 1;
-    qeva::LoadQuestions(record);
+    qeva::LoadQuestions(record, qeva::itemInLanguage);
     // Every item answered, the last one with its second choice, and the last item showing.
     for (int i = 1; i <= qeva::QuestionCount; ++i)
         record.Answers[i] = (i * 7) % 3 == 0 ? qeva::AnswerA : qeva::AnswerB;

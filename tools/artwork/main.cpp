@@ -15,6 +15,7 @@
 #include "tools/artwork/Arrows.h"
 #include "tools/artwork/ImageFiles.h"
 #include "tools/artwork/Screenshot.h"
+#include "ui/Language.h"
 
 using namespace artwork;
 
@@ -162,12 +163,17 @@ int main(int argc, char* argv[]) {
     // made by a second run of this tool on a screen of twice the density, so that the window
     // lays itself out and picks its own pictures as it would there.
     const bool dense = argc > 2 && QByteArray(argv[1]) == "--dense-screenshot";
+    // --dense-screenshot PATH [LANGUAGE]
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", dense ? "2" : "1");
     QApplication app(argc, argv);
-    qeva::prepareApplication();
-    if (dense)
+    // The drawings are rendered before the program's own fonts and their hinting are set up:
+    // those are for its windows, of which the screenshot below is one.
+    if (dense) {
+        qeva::prepareApplication();
+        qeva::useLanguage(argc > 3 ? QString::fromLatin1(argv[3]) : QString());
         return savePng(QString::fromLocal8Bit(argv[2]), questionnaireScreenshot()) ? 0 : 1;
+    }
 
     const QString out =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(QEVA_SOURCE_DIR "/assets");
@@ -223,9 +229,21 @@ int main(int argc, char* argv[]) {
     }
 
     // The screenshot shows the questionnaire window with the pictures built into this tool.
+    qeva::prepareApplication();
     ok &= save(out + "/instructions.bmp", colourBitmap(questionnaireScreenshot()));
     ok &= QProcess::execute(QCoreApplication::applicationFilePath(),
                             {"--dense-screenshot", out + "/hidpi/instructions@2x.png"}) == 0;
+    // And in each language the program speaks, beneath that language's callouts.
+    for (const QString& language : qeva::translatedLanguages()) {
+        qeva::useLanguage(language);
+        ok &= save(out + "/instructions_" + language + ".bmp",
+                   colourBitmap(questionnaireScreenshot()));
+        ok &=
+            QProcess::execute(QCoreApplication::applicationFilePath(),
+                              {"--dense-screenshot",
+                               out + "/hidpi/instructions_" + language + "@2x.png", language}) == 0;
+    }
+    qeva::useLanguage({});
     for (const char* name : {"logo.bmp", "start.ico", "prev.ico", "next.ico", "end.ico"}) {
         QFile made(out + "/" + name);
         QFile built(QStringLiteral(":/qeva/") + name);

@@ -1,0 +1,41 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What the targets of this tree build with, as usage requirements rather than flags for the whole
+# directory tree: qeva_warnings holds the compiler's warnings (errors with QEVA_WERROR), and
+# qeva_sanitizers, with QEVA_SANITIZE, AddressSanitizer and UndefinedBehaviorSanitizer for the
+# compile and the link. qeva_target() gives a target both; qeva_program_target() is for the
+# program's own code, which also makes no QString from a bare char array.
+add_library(qeva_warnings INTERFACE)
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(qeva_warnings INTERFACE -Wall -Wextra $<$<BOOL:${QEVA_WERROR}>:-Werror>)
+elseif(MSVC)
+    target_compile_options(qeva_warnings INTERFACE /W4 $<$<BOOL:${QEVA_WERROR}>:/WX>)
+endif()
+
+add_library(qeva_sanitizers INTERFACE)
+if(QEVA_SANITIZE)
+    target_compile_options(qeva_sanitizers INTERFACE -fsanitize=address,undefined
+                           -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_link_options(qeva_sanitizers INTERFACE -fsanitize=address,undefined)
+endif()
+
+function(qeva_target target)
+    target_link_libraries(${target} PRIVATE qeva_warnings qeva_sanitizers)
+endfunction()
+
+# Every text a person reads goes through tr(): no QString is made from a bare char array.
+function(qeva_program_target target)
+    qeva_target(${target})
+    target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII)
+    # Each function and datum in a section of its own, so that the linker can drop the unused.
+    if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+        target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections)
+    endif()
+endfunction()
+
+# A program as small as the linker can make it: unused code dropped and the relative
+# relocations packed, so that less of the binary is read and touched at start.
+function(qeva_lean_executable target)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT APPLE)
+        target_link_options(${target} PRIVATE LINKER:--gc-sections LINKER:-z,pack-relative-relocs)
+    endif()
+endfunction()

@@ -1,0 +1,126 @@
+#include "ui/ModalReturn.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QVariant>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace qeva {
+
+namespace {
+
+constexpr char WatchedProperty[] = "qevaStateFollowed";
+
+QWidget* widgetOf(const QWindow* handle) {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto found = std::find_if(windows.cbegin(), windows.cend(), [handle](const QWidget* w) {
+        return w->windowHandle() == handle;
+    });
+    return found != windows.cend() ? *found : nullptr;
+}
+
+bool isFixedSize(const QWidget* window) {
+    return window->minimumSize() == window->maximumSize();
+}
+
+// A window of the program that a modal one blocks, as far as the widgets tell: shown, neither
+// a pop-up nor one of the modal window's own.
+bool isBlockedBy(const QWidget* window, const QWidget* modal) {
+    return window != modal && window->isVisible() && window->windowType() != Qt::Popup &&
+           window->windowType() != Qt::ToolTip && !modal->isAncestorOf(window);
+}
+
+// Whether a minimised modal window leaves another window of the program on the screen, where
+// it would look hung. Alone, it is simply minimised, as any window.
+bool blocksAnother(const QWidget* modal) {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(),
+                       [modal](const QWidget* w) { return isBlockedBy(w, modal); });
+}
+
+} // namespace
+
+ModalReturn::ModalReturn(QObject* parent) : QObject(parent) {
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &ModalReturn::bringBackModal);
+}
+
+void ModalReturn::install() {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        installAnywhere();
+}
+
+void ModalReturn::installAnywhere() {
+    if (qApp->findChild<ModalReturn*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    qApp->installEventFilter(new ModalReturn(qApp));
+}
+
+void ModalReturn::showAnew(QWidget* window) {
+    QWindow* handle = window->windowHandle();
+    if (!handle || !window->isVisible())
+        return;
+    // Hidden through its native window, a dialog keeps its event loop: QDialog ends that loop
+    // only when the widget itself is hidden.
+    handle->hide();
+    window->setWindowState(Qt::WindowNoState);
+    handle->setWindowStates(Qt::WindowNoState);
+    handle->show();
+}
+
+void ModalReturn::showAnewLater(QWidget* window) {
+    // Not inside the state change: that may come from a click on Qt's own title bar, whose
+    // handler must not see its window made again under it.
+    QPointer<QWidget> target = window;
+    QTimer::singleShot(0, this, [this, target] {
+        if (!target || !target->isVisible())
+            return;
+        m_returning = target;
+        showAnew(target);
+    });
+}
+
+bool ModalReturn::eventFilter(QObject* watched, QEvent* event) {
+    // A window's state is followed on its native window: Qt's own title bar minimises that,
+    // and the widget is not told, since the compositor does not confirm a minimised state.
+    if (event->type() != QEvent::Show || !watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    QWindow* handle = widget->isWindow() ? widget->windowHandle() : nullptr;
+    if (handle && !handle->property(WatchedProperty).toBool()) {
+        handle->setProperty(WatchedProperty, true);
+        connect(handle, &QWindow::windowStateChanged, this,
+                [this, handle](Qt::WindowState state) { followState(handle, state); });
+    }
+    return false;
+}
+
+void ModalReturn::followState(QWindow* handle, Qt::WindowState state) {
+    QWidget* window = widgetOf(handle);
+    if (!window || !window->isVisible())
+        return;
+    if (state == Qt::WindowMinimized && window->isModal() && blocksAnother(window))
+        showAnewLater(window);
+    else if ((state == Qt::WindowMaximized || state == Qt::WindowFullScreen) && isFixedSize(window))
+        showAnewLater(window);
+}
+
+void ModalReturn::bringBackModal(QWindow* focused) {
+    if (!focused)
+        return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (m_returning && m_returning->isVisible() && m_returning->windowHandle() != focused)
+        return; // still on its way back
+    m_returning = nullptr;
+    if (!modal || !modal->isVisible() || modal->windowHandle() == focused)
+        return;
+    QWidget* window = widgetOf(focused);
+    if (!window || !isBlockedBy(window, modal))
+        return;
+    showAnewLater(modal);
+}
+
+} // namespace qeva

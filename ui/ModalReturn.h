@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+class QWindow;
+
+namespace qeva {
+
+// On Wayland no window of the program may be lost behind a modal one. A compositor minimises
+// a window at a click on the minimise button of its title bar (its own, or the one Qt draws),
+// and then gives the keyboard to the window beneath, which the modal window blocks: nothing
+// there answers, and not every desktop has a way back to the minimised one. So the modal
+// window is shown anew, on top and with the keyboard, whenever a window it blocks gets the
+// keyboard or it is minimised itself; and a window of fixed size that is maximised is shown
+// anew at its own size, since a compositor that grants the request would stretch it or end
+// the program for a surface smaller than it asked for.
+class ModalReturn : public QObject {
+    Q_OBJECT
+public:
+    // On Qt's Wayland platform, watches every window of the application from now on; once
+    // is enough. Elsewhere the window manager keeps a modal window above its owner.
+    static void install();
+    // The same on any platform, for the tests.
+    static void installAnywhere();
+
+    // Unmaps the window and maps it again in its normal state. A dialog that runs its own
+    // event loop goes on running: only the native window is made again.
+    static void showAnew(QWidget* window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit ModalReturn(QObject* parent);
+    void bringBackModal(QWindow* focused);
+    void followState(QWindow* handle, Qt::WindowState state);
+    void showAnewLater(QWidget* window);
+
+    // A window shown anew until it has the keyboard again: the compositor moves the keyboard
+    // to the window beneath while it is unmapped, which is no reason to show it once more.
+    QPointer<QWidget> m_returning;
+};
+
+} // namespace qeva
