@@ -106,7 +106,8 @@ Instructions::Instructions(QWidget* parent)
         named << label->text();
     }
     // A screen reader passes over words as short as the callouts when it reads the window.
-    setSpokenCaption(image, tr("%1: %2.").arg(image->accessibleName(), named.join(QStringLiteral(", "))));
+    setSpokenCaption(image,
+                     tr("%1: %2.").arg(image->accessibleName(), named.join(QStringLiteral(", "))));
     cmdOK->setFocus();
 
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
