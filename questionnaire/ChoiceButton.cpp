@@ -42,6 +42,10 @@ ChoiceButton::~ChoiceButton() {
         forget(m_announcement);
 }
 
+QAccessibleInterface* ChoiceButton::announcement() const {
+    return m_announcement;
+}
+
 void ChoiceButton::retireAnnouncement() {
     if (!m_announcement)
         return;
@@ -61,8 +65,8 @@ void ChoiceButton::makeAnnouncement(const QString& where, const QString& news) {
 }
 
 void ChoiceButton::announce(const QString& where, const QString& news) {
-    if (!QAccessible::isActive())
-        return;
+    // Also with no reader listening (a few small objects at most): the bus may switch
+    // accessibility on at any time, and then hears of the latest.
     makeAnnouncement(where, news);
     QAccessibleEvent focus(m_announcement, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
@@ -82,7 +86,7 @@ void ChoiceButton::focusOutEvent(QFocusEvent* event) {
 }
 
 void ChoiceButton::reportFocus() {
-    if (!QAccessible::isActive() || !hasFocus())
+    if (!hasFocus())
         return;
     if (!m_announcement)
         makeAnnouncement({}, {});

@@ -39,6 +39,8 @@ public:
     void announce(const QString& where, const QString& news = {});
     // The item has changed: what a reader was told of this choice is of the item before.
     void retireAnnouncement();
+    // The object a reader was last told has the focus here, while it is of the item shown.
+    QAccessibleInterface* announcement() const;
 
     // Announces the choices as the radio buttons they look like; installed at start-up.
     static QAccessibleInterface* accessibleFactory(const QString& className, QObject* object);
