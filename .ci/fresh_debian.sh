@@ -2,7 +2,8 @@
 # The README's two commands as a new user meets them: in a fresh Debian 12 root (debootstrap
 # minbase, nothing else installed) made from this machine's own Debian mirror, as root, run
 # `./dev run` (first without a display, then on an Xvfb screen of this machine as the desktop)
-# and `./dev test`, and then follow the hint `./dev run` gives without a display. Needs root, debootstrap, git, and Xvfb, xdotool and python3 here.
+# and `./dev test`, and then follow the hint `./dev run` gives without a display. Needs root,
+# debootstrap, git, and Xvfb, xdotool and python3 here.
 #   .ci/fresh_debian.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -135,8 +136,8 @@ mount_in /var/cache/apt/archives --bind "$cache/archives"
 git clone -q "$checkout" "$root/src"
 
 in_root() { # in_root COMMAND: a login as root would have this environment
-    chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        TERM="${TERM:-dumb}" "$@"
+    chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
 }
 
 echo "fresh_debian: ./dev run"

@@ -24,10 +24,11 @@ void prepareApplication() {
     QApplication::setFont(style::msSansSerif(8.25));
     // Wayland shells find the desktop entry, and with it the name and icon, by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.qeva"));
-    // What a screen reader meets: the program's own accessible interfaces before Qt's.
-    installAccessibleInterfaces();
-    QAccessible::installFactory(ChoiceButton::accessibleFactory);
-    QAccessible::installFactory(Gauge::accessibleFactory);
+    // What a screen reader meets: the program's own accessible interfaces before Qt's, every
+    // one of them installed here.
+    for (const QAccessible::InterfaceFactory factory :
+         {&accessibleFactory, &ChoiceButton::accessibleFactory, &Gauge::accessibleFactory})
+        QAccessible::installFactory(factory);
     // Main runs one modal window after another; the gap between two is not the end.
     QApplication::setQuitOnLastWindowClosed(false);
     KeyboardReturn::install();

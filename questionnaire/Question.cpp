@@ -69,19 +69,15 @@ Question::Question(SharedRecord& record, QWidget* parent) : QDialog(parent), m_r
 }
 
 void Question::buildClientArea() {
-    auto* logo = new QLabel(this);
-    logo->setObjectName(QStringLiteral("imgQEVALogo"));
-    logo->setGeometry(twips(120, 120, 1395, 1410));
-    logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    logo->setPixmap(picture("logo.bmp"));
-    logo->setAccessibleName(tr("QEVA! logo"));
-
-    // Like every button of the program: never the default, but Enter presses it when focused.
-    m_cmdTabulate = new CommandButton(tr("TABULATE RESULTS"), this);
-    m_cmdTabulate->setObjectName(QStringLiteral("cmdTabulate"));
-    m_cmdTabulate->setGeometry(twips(1680, 120, 2295, 495));
-    m_cmdTabulate->setFont(style::msSansSerif(8.25, true));
-    connect(m_cmdTabulate, &QPushButton::clicked, this, &Question::tabulate);
+    // Front to back: the counter's number stands on its black square.
+    Placement place(this);
+    m_optChoiceB = place.control<ChoiceButton>("optChoiceB", twips(1920, 1245, 4695, 255));
+    m_optChoiceA = place.control<ChoiceButton>("optChoiceA", twips(1920, 960, 4695, 255));
+    m_lblQuestion = place.label("lblQuestion", twips(1680, 720, 4935, 255), {},
+                                {std::nullopt, bgr(0x00800000)});
+    m_lblCurrent = place.label("lblCurrent", twips(5040, 240, 495, 375), {},
+                               {style::msSansSerif(9.75, true), Qt::white, Qt::AlignHCenter | Qt::AlignTop});
+    place.box("shpCounterBack", twips(5040, 120, 495, 495), Qt::black);
 
     struct Arrow {
         const char* name;
@@ -91,53 +87,26 @@ void Question::buildClientArea() {
         void (Question::*command)();
     };
     const Arrow arrows[] = {
-        {"imgStart", 4080, "start.ico", QT_TR_NOOP("First question"), &Question::goToFirst},
-        {"imgPrev", 4545, "prev.ico", QT_TR_NOOP("Back one question"), &Question::goBackOne},
-        {"imgNext", 5520, "next.ico", QT_TR_NOOP("Forward one question"), &Question::goForwardOne},
         {"imgEnd", 6000, "end.ico", QT_TR_NOOP("Last question"), &Question::goToLast},
+        {"imgNext", 5520, "next.ico", QT_TR_NOOP("Forward one question"), &Question::goForwardOne},
+        {"imgPrev", 4545, "prev.ico", QT_TR_NOOP("Back one question"), &Question::goBackOne},
+        {"imgStart", 4080, "start.ico", QT_TR_NOOP("First question"), &Question::goToFirst},
     };
     for (const Arrow& a : arrows) {
-        auto* button = new ImageButton(this);
-        button->setObjectName(QString::fromLatin1(a.name));
-        button->setGeometry(twips(a.left, 120, 480, 480));
+        auto* button = place.control<ImageButton>(a.name, twips(a.left, 120, 480, 480));
         button->setPixmap(picture(a.file));
         button->setAccessibleName(tr(a.spoken));
         connect(button, &QAbstractButton::clicked, this, a.command);
     }
 
-    auto* counterBack = new QWidget(this);
-    counterBack->setObjectName(QStringLiteral("shpCounterBack"));
-    counterBack->setGeometry(twips(5040, 120, 495, 495));
-    counterBack->setAutoFillBackground(true);
-    QPalette black = counterBack->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    counterBack->setPalette(black);
-    setDecorative(counterBack);
+    // Like every button of the program: never the default, but Enter presses it when focused.
+    m_cmdTabulate = place.button("cmdTabulate", twips(1680, 120, 2295, 495), tr("TABULATE RESULTS"));
+    m_cmdTabulate->setFont(style::msSansSerif(8.25, true));
+    connect(m_cmdTabulate, &QPushButton::clicked, this, &Question::tabulate);
 
-    m_lblCurrent = new QLabel(this);
-    m_lblCurrent->setObjectName(QStringLiteral("lblCurrent"));
-    m_lblCurrent->setGeometry(twips(5040, 240, 495, 375));
-    m_lblCurrent->setFont(style::msSansSerif(9.75, true));
-    m_lblCurrent->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QPalette white = m_lblCurrent->palette();
-    white.setColor(QPalette::WindowText, Qt::white);
-    m_lblCurrent->setPalette(white);
-    m_lblCurrent->raise(); // in front of the counter's black square
+    place.picture("imgQEVALogo", twips(120, 120, 1395, 1410), picture("logo.bmp"),
+                  tr("QEVA! logo"));
 
-    m_lblQuestion = new QLabel(this);
-    m_lblQuestion->setObjectName(QStringLiteral("lblQuestion"));
-    m_lblQuestion->setGeometry(twips(1680, 720, 4935, 255));
-    m_lblQuestion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette navy = m_lblQuestion->palette();
-    navy.setColor(QPalette::WindowText, bgr(0x00800000));
-    m_lblQuestion->setPalette(navy);
-
-    m_optChoiceA = new ChoiceButton(this);
-    m_optChoiceA->setObjectName(QStringLiteral("optChoiceA"));
-    m_optChoiceA->setGeometry(twips(1920, 960, 4695, 255));
-    m_optChoiceB = new ChoiceButton(this);
-    m_optChoiceB->setObjectName(QStringLiteral("optChoiceB"));
-    m_optChoiceB->setGeometry(twips(1920, 1245, 4695, 255));
     m_optChoiceA->setPartner(m_optChoiceB);
     m_optChoiceB->setPartner(m_optChoiceA);
     m_optChoiceA->setStem(m_lblQuestion);

@@ -9,7 +9,9 @@
 #include "core/Tally.h"
 #include "results/Gauge.h"
 #include "results/ResultExport.h"
+#include "ui/ConnectorLine.h"
 #include "ui/Decoration.h"
+#include "ui/Placement.h"
 #include "ui/ProgramTexts.h"
 #include "ui/WindowStyle.h"
 
@@ -29,12 +31,6 @@ constexpr unsigned Green = 0x00008000;
 
 constexpr int RowHeight = 255;
 constexpr int BarWidth = 1335;
-
-void setTextColour(QWidget* widget, unsigned colour) {
-    QPalette p;
-    p.setColor(QPalette::WindowText, bgr(colour));
-    widget->setPalette(p);
-}
 
 QFont smallFont() {
     return style::msSansSerif(8.25);
@@ -72,56 +68,13 @@ EndScreen::EndScreen(SharedRecord& record, QWidget* parent) : QDialog(parent), m
 }
 
 void EndScreen::buildControls() {
-    struct Text {
-        const char* name;
-        QRect place;
-        const char* text;
-        std::optional<unsigned> colour; // none: the standard text colour
-        bool smallFont;                 // 8.25 regular instead of the window's font
-        Qt::Alignment alignment;
-        bool wrap;
-        QLabel** keep = nullptr; // where the window keeps the label it will write to
-        const char* context = "qeva::EndScreen"; // whose translation it is; none: not translated
-    };
-    const Text texts[] = {
-        {"lblTitle", twips(120, 120, 5055, 855),
-         QT_TR_NOOP("The following graph displays your tendency toward each end of the spectrum "
-                    "in each of the four QEVA categories :"),
-         Blue, false, Qt::AlignHCenter, true},
-        {"lblTemp1", twips(1320, 2640, 2055, 255), QT_TR_NOOP("Your QEVA type is :"), Blue, false,
-         Qt::AlignRight, false},
-        // Its design text is always replaced before the window shows.
-        {"lblQEVAType", twips(3480, 2640, 855, 255), "0", Green, false, Qt::AlignLeft, false,
-         &m_lblQEVAType, nullptr},
-        {"lblWebDirections", twips(120, 3000, 5055, 975), texts::ResultsNote, std::nullopt, true,
-         Qt::AlignHCenter, true, nullptr, texts::Context},
-    };
-    for (const Text& t : texts) {
-        auto* label = new QLabel(t.context ? QCoreApplication::translate(t.context, t.text)
-                                           : QString::fromLatin1(t.text),
-                                 this);
-        label->setObjectName(QString::fromLatin1(t.name));
-        label->setGeometry(t.place);
-        label->setAlignment(t.alignment | Qt::AlignTop);
-        label->setWordWrap(t.wrap);
-        if (t.colour)
-            setTextColour(label, *t.colour);
-        if (t.smallFont)
-            label->setFont(smallFont());
-        if (t.keep)
-            *t.keep = label;
-    }
-
-    // The centre line, one pixel wide; both its end points belong to it, like every line of the
-    // program, so it reaches the bottom row of the last pair of bars.
-    auto* line = new QWidget(this);
-    line->setObjectName(QStringLiteral("Line1"));
-    line->setGeometry(style::px(2640), style::px(1080), 1, style::px(2400) - style::px(1080) + 1);
-    line->setAutoFillBackground(true);
-    QPalette black;
-    black.setColor(QPalette::Window, Qt::black);
-    line->setPalette(black);
-    setDecorative(line);
+    // Front to back, from OK at the foot of the window up to its title; none of them overlaps
+    // another.
+    Placement place(this);
+    m_cmdEXIT = place.control<QPushButton>("cmdEXIT", twips(2160, 4080, 975, 375));
+    m_cmdEXIT->setText(tr("OK"));
+    m_cmdEXIT->setFont(smallFont());
+    connect(m_cmdEXIT, &QPushButton::clicked, this, &QDialog::accept);
 
     struct Row {
         int top;
@@ -137,61 +90,58 @@ void EndScreen::buildControls() {
         {1800, "lblThinking", "guaTguage", "guaFguage", "lblFeeling"},
         {2160, "lblJudgement", "guaJguage", "guaPguage", "lblPerception"},
     };
-    for (std::size_t i = 0; i < ScaleKeys.size(); ++i) {
+    for (std::size_t i = ScaleKeys.size(); i-- > 0;) {
         const Row& row = rows[i];
         const ScaleKey& key = ScaleKeys[i];
-        const struct {
-            const char* name;
-            int left;
-            const char* pole;
-            Qt::Alignment alignment;
-            QLabel** keep;
-        } poles[] = {{row.leftLabel, 0, key.firstPole, Qt::AlignRight, &m_leftPoles[i]},
-                     {row.rightLabel, 4200, key.secondPole, Qt::AlignLeft, &m_rightPoles[i]}};
-        for (const auto& p : poles) {
-            auto* label = new QLabel(poleName(p.pole), this);
-            label->setObjectName(QString::fromLatin1(p.name));
-            label->setGeometry(twips(p.left, row.top, 1095, RowHeight));
-            label->setAlignment(p.alignment | Qt::AlignTop);
-            label->setFont(smallFont());
-            *p.keep = label;
-        }
-
         // The green part of either bar is the one next to the centre line: on the left the
         // back colour, on the right the fill.
-        auto* left = new Gauge(this);
-        left->setObjectName(QString::fromLatin1(row.leftBar));
-        left->setGeometry(twips(1200, row.top, BarWidth, RowHeight));
+        auto* right = place.control<Gauge>(row.rightBar, twips(2760, row.top, BarWidth, RowHeight));
+        right->setFillColour(bgr(Green));
+        right->setBackColour(bgr(style::White));
+        right->setValue(0);
+        right->setPole(poleName(key.secondPole), Gauge::Marked::Fill);
+        m_rightBars[i] = right;
+
+        auto* left = place.control<Gauge>(row.leftBar, twips(1200, row.top, BarWidth, RowHeight));
         left->setFillColour(bgr(style::White));
         left->setBackColour(bgr(Green));
         left->setValue(100);
         left->setPole(poleName(key.firstPole), Gauge::Marked::Back);
         m_leftBars[i] = left;
 
-        auto* right = new Gauge(this);
-        right->setObjectName(QString::fromLatin1(row.rightBar));
-        right->setGeometry(twips(2760, row.top, BarWidth, RowHeight));
-        right->setFillColour(bgr(Green));
-        right->setBackColour(bgr(style::White));
-        right->setValue(0);
-        right->setPole(poleName(key.secondPole), Gauge::Marked::Fill);
-        m_rightBars[i] = right;
+        m_rightPoles[i] = place.label(row.rightLabel, twips(4200, row.top, 1095, RowHeight),
+                                      poleName(key.secondPole),
+                                      {smallFont(), Qt::black, Qt::AlignLeft | Qt::AlignTop});
+        m_leftPoles[i] =
+            place.label(row.leftLabel, twips(0, row.top, 1095, RowHeight), poleName(key.firstPole),
+                        {smallFont(), Qt::black, Qt::AlignRight | Qt::AlignTop});
     }
 
     // A bar left inside the sensing bar: only its top row lies within it and shows.
-    auto* gauge2 = new Gauge(m_leftBars[1]);
-    gauge2->setObjectName(QStringLiteral("Gauge2"));
-    gauge2->setGeometry(twips(0, 240, BarWidth, RowHeight));
+    auto* gauge2 =
+        Placement(m_leftBars[1]).control<Gauge>("Gauge2", twips(0, 240, BarWidth, RowHeight));
     gauge2->setFillColour(bgr(style::White));
     gauge2->setBackColour(bgr(Green));
     gauge2->setValue(50);
     setDecorative(gauge2);
 
-    m_cmdEXIT = new QPushButton(tr("OK"), this);
-    m_cmdEXIT->setObjectName(QStringLiteral("cmdEXIT"));
-    m_cmdEXIT->setGeometry(twips(2160, 4080, 975, 375));
-    m_cmdEXIT->setFont(smallFont());
-    connect(m_cmdEXIT, &QPushButton::clicked, this, &QDialog::accept);
+    // The centre line; both its end points belong to it, like every line of the program, so it
+    // reaches the bottom row of the last pair of bars.
+    place.line("Line1", QPoint(style::px(2640), style::px(1080)),
+               QPoint(style::px(2640), style::px(2400)), Qt::black);
+
+    place.label("lblWebDirections", twips(120, 3000, 5055, 975),
+                texts::translated(texts::ResultsNote),
+                {smallFont(), Qt::black, Qt::AlignHCenter | Qt::AlignTop, true});
+    // Its design text is always replaced before the window shows.
+    m_lblQEVAType = place.label("lblQEVAType", twips(3480, 2640, 855, 255), QStringLiteral("0"),
+                                {std::nullopt, bgr(Green)});
+    place.label("lblTemp1", twips(1320, 2640, 2055, 255), tr("Your QEVA type is :"),
+                {std::nullopt, bgr(Blue), Qt::AlignRight | Qt::AlignTop});
+    place.label("lblTitle", twips(120, 120, 5055, 855),
+                tr("The following graph displays your tendency toward each end of the spectrum in "
+                   "each of the four QEVA categories :"),
+                {std::nullopt, bgr(Blue), Qt::AlignHCenter | Qt::AlignTop, true});
 }
 
 void EndScreen::DispResults() {

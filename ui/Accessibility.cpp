@@ -11,8 +11,6 @@
 
 namespace qeva {
 
-namespace {
-
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
     if (!object)
         return nullptr;
@@ -30,12 +28,6 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
             return new MenuItemAccessible(owner, action);
     }
     return nullptr;
-}
-
-} // namespace
-
-void installAccessibleInterfaces() {
-    QAccessible::installFactory(accessibleFactory);
 }
 
 } // namespace qeva

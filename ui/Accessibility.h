@@ -1,9 +1,13 @@
 #pragma once
 
+class QAccessibleInterface;
+class QObject;
+class QString;
+
 namespace qeva {
 
-// Puts the program's own accessible interfaces in front of Qt's for dialog windows, push and
-// picture buttons and menu entries. Installed once, at start-up.
-void installAccessibleInterfaces();
+// The kit's own accessible interfaces, in front of Qt's, for dialog windows, push and picture
+// buttons and menu entries; installed at start-up with the windows' own (app/Startup.cpp).
+QAccessibleInterface* accessibleFactory(const QString& className, QObject* object);
 
 } // namespace qeva

@@ -2,6 +2,7 @@
 
 #include "ui/CommandButton.h"
 #include "ui/ConnectorLine.h"
+#include "ui/Decoration.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -69,6 +70,17 @@ QLabel* Placement::picture(const char* name, QRect rect, const QPixmap& pixmap,
     picture->setPixmap(pixmap);
     picture->setAccessibleName(spoken);
     return picture;
+}
+
+QWidget* Placement::box(const char* name, QRect rect, const QColor& colour) {
+    auto* box = new QWidget(m_window);
+    place(box, name, rect);
+    box->setAutoFillBackground(true);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, colour);
+    box->setPalette(palette);
+    setDecorative(box);
+    return box;
 }
 
 ConnectorLine* Placement::line(const char* name, QPoint from, QPoint to, const QColor& colour) {
