@@ -17,11 +17,11 @@
 #include "dialogs/Instructions.h"
 #include "dialogs/Whistles.h"
 #include "questionnaire/ChoiceButton.h"
-#include "questionnaire/FileChooser.h"
 #include "questionnaire/ImageButton.h"
 #include "results/Tabulate.h"
 #include "ui/CommandButton.h"
 #include "ui/Decoration.h"
+#include "ui/FileChooser.h"
 #include "ui/Placement.h"
 #include "ui/WindowStyle.h"
 
@@ -117,7 +117,8 @@ void Question::buildClientArea() {
     setTabOrder(m_optChoiceA, m_optChoiceB);
     setTabOrder(m_optChoiceB, m_cmdTabulate);
 
-    m_getFile = new FileChooser(this);
+    m_getFile = new FileChooser(this, QStringLiteral("GetFile"), QStringLiteral("answerFiles"));
+    m_getFile->setTypes({{FileChooser::tr("QEVA Log Files (*.qev)"), QStringLiteral("qev")}});
 }
 
 void Question::buildMenus() {

@@ -9,9 +9,9 @@
 #include <QTimer>
 
 #include "questionnaire/AnswerFileIO.h"
-#include "questionnaire/FileChooser.h"
 #include "questionnaire/LeftAnswersOffer.h"
 #include "questionnaire/Recovery.h"
+#include "ui/FileChooser.h"
 #include "ui/Warning.h"
 
 // The questionnaire's answer-file commands, and the keeping of answers no file holds yet.
@@ -39,9 +39,10 @@ bool Question::mayDiscardAnswers() {
 }
 
 bool Question::saveChosenFile() {
-    // The file the sheet came from or went to last, never one that an Open is about to read.
-    const QString path =
-        m_getFile->choose(tr("Choose a save file"), QFileDialog::AcceptSave, m_sheetFile);
+    // The file the sheet came from or went to last, never one that an Open is about to read;
+    // saving onto it again asks nothing, replacing any other file asks first.
+    const QString path = m_getFile->choose(tr("Choose a save file"), QFileDialog::AcceptSave,
+                                           m_sheetFile, m_sheetFile);
     if (path.isEmpty())
         return false;
     if (m_recovery && m_recovery->ownsPath(path)) {

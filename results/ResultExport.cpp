@@ -17,6 +17,7 @@
 #include <QPixmap>
 
 #include "results/EndScreen.h"
+#include "ui/FileChooser.h"
 #include "results/print/ResultPrint.h"
 #include "ui/SafeWrite.h"
 #include "ui/Warning.h"
@@ -85,6 +86,10 @@ ResultExport::ResultExport(EndScreen* window) : QObject(window), m_window(window
         window->addAction(action);
         *i.action = action;
     }
+    // The same Qt dialog as the answer files', with a folder of its own kept between runs.
+    m_chooser = new FileChooser(window, QStringLiteral("GetResultFile"), QStringLiteral("results"));
+    m_chooser->setTypes({{filterOf(Format::Png), QStringLiteral("png")},
+                         {filterOf(Format::Pdf), QStringLiteral("pdf")}});
     window->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(window, &QWidget::customContextMenuRequested, this, &ResultExport::showMenu);
 }
@@ -97,8 +102,23 @@ void ResultExport::showMenu(const QPoint& position) {
     menu.exec(m_window->mapToGlobal(position));
 }
 
+QRegion ResultExport::keptRegion() const {
+    // The result without the OK button: on paper or in a picture it only shows which control
+    // had the keyboard.
+    QRegion region(m_window->rect());
+    if (const auto* ok = m_window->findChild<QWidget*>(QStringLiteral("cmdEXIT")))
+        region -= ok->geometry();
+    return region;
+}
+
 QImage ResultExport::picture() const {
-    return m_window->grab().toImage();
+    const qreal ratio = m_window->devicePixelRatioF();
+    QImage image(m_window->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(m_window->palette().color(QPalette::Window));
+    m_window->render(&image, QPoint(), keptRegion(),
+                     QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return image;
 }
 
 int ResultExport::drawingResolution() {
@@ -112,7 +132,7 @@ void ResultExport::draw(QPainter& painter, const QRect& target) const {
     QPicture drawing;
     {
         QPainter recorder(&drawing);
-        m_window->render(&recorder, QPoint(), QRegion(m_window->rect()),
+        m_window->render(&recorder, QPoint(), keptRegion(),
                          QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
     const QSize size = m_window->size();
@@ -134,24 +154,13 @@ void ResultExport::copyToClipboard() {
 }
 
 void ResultExport::saveAs() {
-    // A dialog of its own each time: nothing of it outlives the choice.
-    QFileDialog dialog(m_window, tr("Save the results"));
-    dialog.setObjectName(QStringLiteral("GetResultFile"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({filterOf(Format::Png), filterOf(Format::Pdf)});
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter == filterOf(Format::Pdf) ? QStringLiteral("pdf")
-                                                                : QStringLiteral("png"));
-    });
-    dialog.selectFile(tr("QEVA results %1").arg(m_window->typeCode()) + QStringLiteral(".png"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString path = m_chooser->choose(
+        tr("Save the results"), QFileDialog::AcceptSave,
+        tr("QEVA results %1").arg(m_window->typeCode()) + QStringLiteral(".png"));
+    if (path.isEmpty())
         return;
-    const QString path = dialog.selectedFiles().constFirst();
-    // The name's own ending counts first; the chosen filter decides for any other name.
-    Format format =
-        dialog.selectedNameFilter() == filterOf(Format::Pdf) ? Format::Pdf : Format::Png;
+    // The name's own ending counts first; the chosen type decides for any other name.
+    Format format = m_chooser->chosenType() == 1 ? Format::Pdf : Format::Png;
     if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         format = Format::Pdf;
     else if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))

@@ -10,10 +10,12 @@ class QPainter;
 class QPoint;
 class QPrinter;
 class QRect;
+class QRegion;
 
 namespace qeva {
 
 class EndScreen;
+class FileChooser;
 
 // What the results window offers for keeping its result, by its context menu and the standard
 // shortcuts: Copy (the picture and a text summary), Save As (PNG or PDF) and Print. It adds no
@@ -25,10 +27,11 @@ public:
 
     explicit ResultExport(EndScreen* window);
 
-    // The window's client area as the screen shows it, at the screen's pixel ratio.
+    // The window's client area as the screen shows it, at the screen's pixel ratio, but for
+    // the OK button, which is left out.
     QImage picture() const;
-    // Draws the window into `target` on any painter, scaled to fit and centred; what is text
-    // in the window stays text.
+    // Draws the window (without its OK button) into `target` on any painter, scaled to fit and
+    // centred; what is text in the window stays text.
     void draw(QPainter& painter, const QRect& target) const;
 
     void copyToClipboard();
@@ -43,6 +46,7 @@ public:
 
 private:
     static int drawingResolution();
+    QRegion keptRegion() const;
     void showMenu(const QPoint& position);
     bool drawPages(QPdfWriter& pdf) const;
 
@@ -50,6 +54,7 @@ private:
     QAction* m_copy = nullptr;
     QAction* m_saveAs = nullptr;
     QAction* m_print = nullptr;
+    FileChooser* m_chooser = nullptr;
 };
 
 } // namespace qeva

@@ -1309,6 +1309,12 @@ Es wurde nichts geladen.</translation>
         <source>QEVA Log Files (*.qev)</source>
         <translation>QEVA-Antwortdateien (*.qev)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists.
+Do you want to replace it?</source>
+        <translation>„%1“ gibt es schon.
+Möchtest du die Datei ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>qeva::Instructions</name>

@@ -1309,6 +1309,12 @@ No se ha cargado nada.</translation>
         <source>QEVA Log Files (*.qev)</source>
         <translation>Archivos de respuestas de QEVA (*.qev)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists.
+Do you want to replace it?</source>
+        <translation>«%1» ya existe.
+¿Quieres reemplazarlo?</translation>
+    </message>
 </context>
 <context>
     <name>qeva::Instructions</name>

@@ -9,12 +9,14 @@ namespace qeva::printing {
 
 namespace {
 
+constexpr double MarginMm = 15;
+
 bool printOn(QPrinter& printer, const QSize& size, const Drawing& draw, int resolution) {
     printer.setResolution(resolution);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    // Within the printable area, across its width and from its top, as a page is read.
+    // Within the margins, across their width and from the top, as a page is read.
     const QRect page = painter.viewport();
     const double scale = double(page.width()) / size.width();
     const int height = std::min(page.height(), int(size.height() * scale));
@@ -27,6 +29,9 @@ Outcome printWithDialog(QWidget* parent, const QSize& size, const Drawing& draw,
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QCoreApplication::translate("qeva::ResultExport", "QEVA Results"));
     printer.setCreator(QStringLiteral("QEVA"));
+    // Margins that the dialog lets the person change; a PDF printer has none of its own.
+    printer.setPageMargins(QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
+                           QPageLayout::Millimeter);
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("dlgPrint"));
     dialog.setWindowTitle(QCoreApplication::translate("qeva::ResultExport", "Print the results"));

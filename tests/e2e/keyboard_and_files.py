@@ -111,8 +111,10 @@ class KeyboardAndFiles:
         self.back_to(question, 6)
         on_disk(file_a, file_b)
 
-        # Save over the very file being opened, typed over the offered name: the sheet then
-        # loads what that file holds now, which is what the window shows.
+        # Save over the very file being opened, typed over the offered name: not the sheet's
+        # own file, so replacing it asks first. Enter says No (the default): back in the save
+        # dialog, nothing written; Alt+Y then replaces it, and the sheet loads what that file
+        # holds now, which is what the window shows.
         sheet = [int(c) for c in file_a.split(b"\r\n")[1:QUESTION_COUNT + 1]]
         sheet[5] = 3 - sheet[5]
         self.change_answer(question, dy, 6, sheet[5])
@@ -120,8 +122,19 @@ class KeyboardAndFiles:
         self.desktop.key("Return")
         self.gone(asked)
         dialog = self.window(SAVE_DIALOG)
-        self.desktop.type("fileB.qev")
+        self.desktop.type(path_b)
         self.desktop.key("Return")
+        replace = self.window(SAVE_DIALOG, exclude=dialog.id)
+        self.shoot(replace, "replace-question")
+        self.desktop.key("Return")  # No
+        self.gone(replace)
+        dialog.expect_keyboard()
+        self.no_popups()
+        on_disk(file_a, file_b)
+        self.desktop.key("Return")  # the same name again
+        replace = self.window(SAVE_DIALOG, exclude=dialog.id)
+        self.desktop.key("alt+y")
+        self.gone(replace)
         self.gone(dialog)
         self.back_to(question, 7)
         file_b = sheet_bytes(7, sheet)

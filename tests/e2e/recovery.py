@@ -92,7 +92,7 @@ class Program(Session):
         self.desktop.key("Return")  # Save
         self.gone(asked)
         self.window(SAVE_DIALOG)
-        self.desktop.type(name)
+        self.desktop.type(os.path.join(self.outdir, name))
         self.desktop.key("Return")
         self.expect_exit()
 

@@ -39,10 +39,10 @@ class Results(Session):
         self.menu_item(results, "a")
         dialog = self.window(SAVE_RESULTS)
         self.shoot(dialog, "save-results")
-        self.desktop.key("ctrl+a")  # over the name the dialog suggests
-        self.enter_name(dialog, name)
-        self.back_to(results)
         path = os.path.join(self.outdir, name)
+        self.desktop.key("ctrl+a")  # over the name the dialog suggests, in the home folder
+        self.enter_name(dialog, path)
+        self.back_to(results)
         return wait_for(f"{path} to be written", lambda: os.path.exists(path) and read(path))
 
     def maps_print_support(self):
@@ -59,10 +59,17 @@ class Results(Session):
         saved = Image(self.desktop.run_bytes("convert", png, "-depth", "8", "ppm:-"))
         if (saved.width, saved.height) != (screen.width, screen.height):
             raise Failure(f"the PNG is {saved.width}x{saved.height}, the window {screen.width}x{screen.height}")
-        if saved.data != screen.data:
-            differ = sum(1 for a, b in zip(saved.pixels(0, 0, saved.width, saved.height),
-                                           screen.pixels(0, 0, screen.width, screen.height)) if a != b)
-            raise Failure(f"the PNG differs from the window in {differ} pixels")
+        # The same pixels, but where the OK button is: the window's white instead.
+        button = tuple(px(v) for v in RESULTS_OK)
+
+        def in_button(i):
+            x, y = i % screen.width, i // screen.width
+            return button[0] <= x < button[0] + button[2] and button[1] <= y < button[1] + button[3]
+        pairs = enumerate(zip(saved.pixels(0, 0, saved.width, saved.height),
+                              screen.pixels(0, 0, screen.width, screen.height)))
+        differ = sum(1 for i, (a, b) in pairs if a != (WHITE if in_button(i) else b))
+        if differ:
+            raise Failure(f"the PNG differs from the window (the OK button left out) in {differ} pixels")
         self.check_bars(results)
 
         pdf = os.path.join(outdir, "result.pdf")

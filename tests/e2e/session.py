@@ -53,12 +53,12 @@ class Session(KeyboardAndFiles):
         with open(self.output_path, "rb") as f:
             return f.read().decode(errors="replace")
 
-    def window(self, title, timeout=10.0):
-        """Waits for the window with exactly this title; it must also have the keyboard, as a
-        newly opened window does."""
+    def window(self, title, timeout=10.0, exclude=None):
+        """Waits for the window with exactly this title (other than `exclude`, a window id);
+        it must also have the keyboard, as a newly opened window does."""
         def find():
             for wid, t in self.windows().items():
-                if t == title:
+                if t == title and wid != exclude:
                     return wid
             return None
         w = self.desktop.window(wait_for(
@@ -396,8 +396,10 @@ class Session(KeyboardAndFiles):
     def enter_name(self, dialog, name):
         """Types a file name into the file dialog's name field, which has the keyboard when
         the dialog opens, and presses Enter once: the dialog closes, whatever completion list
-        the typing brought up."""
-        self.desktop.type(name)
+        the typing brought up. A bare name is one in the folder the program runs in, which
+        the dialog does not start in (it starts in the folder last used, or the home folder),
+        so it is typed as the full path."""
+        self.desktop.type(os.path.join(self.outdir, name))
         self.desktop.key("Return")
         self.gone(dialog)
 

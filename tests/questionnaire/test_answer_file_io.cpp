@@ -85,6 +85,14 @@ struct Messages : test::ModalWatcher {
     Messages() : ModalWatcher(test::discardOrOk, test::isMessageBox) {}
 };
 
+// Says Yes when a save asks before it replaces a file, as long as it lives.
+struct ReplaceFiles : test::ModalWatcher {
+    ReplaceFiles()
+        : ModalWatcher(
+              [](QWidget* w) { static_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click(); },
+              [](const QWidget* w) { return w->objectName() == "msgReplaceFile"; }) {}
+};
+
 } // namespace
 
 class AnswerFileIOTest : public QObject {
@@ -96,7 +104,8 @@ private slots:
     void dialogSettings();
     void saveThenOpen_data();
     void saveThenOpen();
-    void saveReplacesWithoutAsking();
+    void saveAsksBeforeReplacing_data();
+    void saveAsksBeforeReplacing();
     void saveAddsDefaultSuffix();
     void cancelTouchesNothing_data();
     void cancelTouchesNothing();
@@ -188,16 +197,53 @@ void AnswerFileIOTest::saveThenOpen() {
     QVERIFY2(messages.names().isEmpty(), qPrintable(messages.texts().join('\n')));
 }
 
-void AnswerFileIOTest::saveReplacesWithoutAsking() {
+void AnswerFileIOTest::saveAsksBeforeReplacing_data() {
+    QTest::addColumn<bool>("replace"); // the reply to the question
+    QTest::newRow("replaced") << true;
+    QTest::newRow("kept, the dialog then cancelled") << false;
+}
+
+void AnswerFileIOTest::saveAsksBeforeReplacing() {
+    // A file that is not the sheet's own is replaced only after a question whose default is
+    // No; once replaced, it is the sheet's file, and saving there again asks nothing.
+    QFETCH(bool, replace);
     QTemporaryDir dir;
     const QString path = dir.filePath("old.qev");
     QVERIFY(writeFile(path, QByteArray(500, 'x')));
     Fixture f(4);
+    int dialogs = 0;
+    QStringList asked;
+    {
+        const test::ModalWatcher files(
+            [&](QWidget* w) {
+                // Back after No: cancelled.
+                test::chooseFile(w, dialogs++ == 0 ? path : QString());
+            },
+            test::isFileDialog);
+        const test::ModalWatcher questions(
+            [&](QWidget* w) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                QVERIFY(box);
+                asked << box->objectName();
+                QVERIFY2(box->text().contains(path), qPrintable(box->text()));
+                QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+                box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+            },
+            test::isMessageBox);
+        f.action("mniFileSave")->trigger();
+    }
+    QCOMPARE(asked, QStringList{"msgReplaceFile"});
+    QCOMPARE(dialogs, replace ? 1 : 2);
+    const QByteArray saved = bytesOf(WriteAnswerFile(4, f.record.Answers));
+    QCOMPARE(readAll(path), replace ? saved : QByteArray(500, 'x'));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.qev"});
+    QCOMPARE(f.record.InputReady, FlagTrue);
+    if (!replace)
+        return;
     const Messages messages;
     QVERIFY(f.fileCommand("mniFileSave", path).appeared);
-    QCOMPARE(readAll(path), bytesOf(WriteAnswerFile(4, f.record.Answers)));
     QVERIFY(messages.names().isEmpty());
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.qev"});
+    QCOMPARE(readAll(path), saved);
 }
 
 void AnswerFileIOTest::saveAddsDefaultSuffix() {
@@ -486,7 +532,9 @@ void AnswerFileIOTest::saveFaultsOnFileSystem() {
     const ItemTable<Int16> answers = f.record.Answers;
     const QStringList shown = f.shown();
     const Messages messages;
+    const ReplaceFiles replace; // not the sheet's own file
     QVERIFY(f.fileCommand("mniFileSave", path).appeared);
+    QCOMPARE(replace.names(), QStringList{"msgReplaceFile"});
     QCOMPARE(messages.names(), QStringList{"msgSaveFailed"});
     QVERIFY2(messages.texts().constFirst().contains(QDir::toNativeSeparators(path)),
              qPrintable(messages.texts().constFirst()));

@@ -123,7 +123,9 @@ Person::Step choose(const QString& folder, const QString& name) {
         // takes to settle can leave Qt's file list holding on to the name offered.
         QTest::keyClicks(edit, name, Qt::NoModifier, 30);
         QCOMPARE(edit->text(), name);
-        static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept checks the name
+        // The dialog's own accept checks the name; queued, so that a question it asks comes
+        // to the next step.
+        QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
     };
 }
 
@@ -320,8 +322,11 @@ void FileDialogUseTest::openOverUnsavedAnswers_data() {
         << int(QMessageBox::Save) << "offered" << true << "fileA.qev";
     QTest::newRow("save to another file")
         << int(QMessageBox::Save) << "fileC.qev" << true << "fileC.qev";
+    // Another file than the sheet's: replacing it asks first.
     QTest::newRow("save over the file being opened")
         << int(QMessageBox::Save) << "fileB.qev" << true << "fileB.qev";
+    QTest::newRow("save over the file being opened, not replaced")
+        << int(QMessageBox::Save) << "fileB.qev:No" << false << "";
 }
 
 void FileDialogUseTest::openOverUnsavedAnswers() {
@@ -345,6 +350,12 @@ void FileDialogUseTest::openOverUnsavedAnswers() {
         person.then(cancel());
     else if (saveTo == "offered")
         person.then(acceptOffered());
+    else if (saveTo == "fileB.qev")
+        person.then(choose(f.dir.path(), saveTo)).then(::reply(QMessageBox::Yes));
+    else if (saveTo == "fileB.qev:No") // back in the dialog, which is then cancelled
+        person.then(choose(f.dir.path(), "fileB.qev"))
+            .then(::reply(QMessageBox::No))
+            .then(cancel());
     else if (!saveTo.isEmpty())
         person.then(choose(f.dir.path(), saveTo));
     f.run("mniFileOpen", person);
@@ -355,6 +366,10 @@ void FileDialogUseTest::openOverUnsavedAnswers() {
         // Save offers the file the sheet came from, never the one being opened.
         QCOMPARE(person.offered.value(1), QString("fileA.qev"));
     }
+    if (saveTo.startsWith("fileB.qev"))
+        expectSeen << "msgReplaceFile";
+    if (saveTo == "fileB.qev:No")
+        expectSeen << "GetFile";
     QCOMPARE(person.seen, expectSeen);
 
     // Each file holds what it held before or, the one saved to, the changed sheet.

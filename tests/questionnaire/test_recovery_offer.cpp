@@ -181,6 +181,8 @@ void RecoveryOfferTest::removedWhenNothingIsLeftToLose() {
     ModalWatcher watcher([&](QWidget* modal) {
         if (test::isFileDialog(modal))
             test::chooseFile(modal, sheetPath);
+        else if (modal->objectName() == "msgReplaceFile") // not the sheet's own file
+            press(modal, QMessageBox::Yes);
         else
             press(modal, QMessageBox::Discard);
     });
@@ -437,13 +439,17 @@ void RecoveryOfferTest::savingIntoTheRecoveryFolderIsRefused() {
     ModalWatcher watcher([&](QWidget* modal) {
         if (test::isFileDialog(modal))
             test::chooseFile(modal, path);
+        else if (modal->objectName() == "msgReplaceFile") // an existing file: asked first
+            press(modal, QMessageBox::Yes);
         else
             press(modal, QMessageBox::Ok);
     });
     f.action("mniFileSave")->trigger();
-    QCOMPARE(watcher.names(), QStringList({"GetFile", "msgSaveRefused"}));
-    QVERIFY2(watcher.texts()[1].contains(QDir::toNativeSeparators(path)),
-             qPrintable(watcher.texts()[1]));
+    QStringList names = watcher.names();
+    names.removeAll("msgReplaceFile");
+    QCOMPARE(names, QStringList({"GetFile", "msgSaveRefused"}));
+    QVERIFY2(watcher.texts().constLast().contains(QDir::toNativeSeparators(path)),
+             qPrintable(watcher.texts().constLast()));
     // Nothing was written, and nothing counts as saved: the answers are kept as before and
     // Exit asks.
     QCOMPARE(f.ownFile(), kept);

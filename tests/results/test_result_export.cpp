@@ -103,6 +103,59 @@ void checkBars(const QImage& image, double ratio) {
     QCOMPARE(at(2760, 2160, 0.75), White);
 }
 
+// The picture is the window as the screen shows it, but where the OK button is: the window's
+// white, with no trace of the button or of its focus frame.
+void checkAgainstScreen(QImage picture, const Fixture& f) {
+    const qreal ratio = f.window->devicePixelRatioF();
+    QImage screen = f.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    picture = picture.convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(picture.size(), screen.size());
+    auto* ok = f.window->findChild<QWidget*>("cmdEXIT");
+    QVERIFY(ok);
+    QTRY_VERIFY(ok->hasFocus()); // with its focus frame on the screen
+    const QRect button(ok->geometry().topLeft() * ratio, ok->geometry().size() * ratio);
+    int differ = 0, inButton = 0, notWhite = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x) {
+            const bool within = button.contains(x, y);
+            if (within && picture.pixel(x, y) != qRgb(255, 255, 255))
+                ++notWhite;
+            if (within && screen.pixel(x, y) != qRgb(255, 255, 255))
+                ++inButton;
+            if (!within && picture.pixel(x, y) != screen.pixel(x, y))
+                ++differ;
+        }
+    QCOMPARE(differ, 0);
+    QCOMPARE(notWhite, 0);
+    QVERIFY(inButton > 100); // the screen does show the button there
+}
+
+// The words of a PDF's one page and the page's size, in points.
+struct PdfWords {
+    QSizeF page;
+    QList<QRectF> words;
+};
+
+PdfWords pdfWords(const QString& path) {
+    PdfWords found;
+    QProcess p;
+    p.start("pdftotext", {"-bbox", path, "-"});
+    if (!p.waitForFinished(20000) || p.exitCode() != 0)
+        return found;
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression page(R"re(<page width="([\d.]+)" height="([\d.]+)")re");
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)")re");
+    if (const auto m = page.match(html); m.hasMatch())
+        found.page = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        found.words << QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                              QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+    }
+    return found;
+}
+
 QString pdfText(const QString& path) {
     QProcess p;
     p.start("pdftotext", {"-layout", path, "-"});
@@ -133,6 +186,8 @@ void checkPdf(const QString& path) {
           "thinking", "feeling", "judgement", "perception"})
         QVERIFY2(text.contains(QLatin1String(expected)),
                  qPrintable(QString("%1 missing from:\n%2").arg(expected, text)));
+    static const QRegularExpression button("\\bOK\\b");
+    QVERIFY2(!text.contains(button), qPrintable(text)); // the OK button is left out
     QCOMPARE(pdfPages(path), 1);
 }
 
@@ -249,6 +304,7 @@ void ResultExportTest::copyPutsPictureAndSummary() {
     const qreal ratio = f.window->devicePixelRatioF();
     QCOMPARE(image.size(), f.window->size() * ratio);
     checkBars(image, ratio);
+    checkAgainstScreen(image, f);
     QVERIFY(f.window->isVisible());
 }
 
@@ -282,10 +338,7 @@ void ResultExportTest::savesPng() {
     const qreal ratio = f.window->devicePixelRatioF();
     QCOMPARE(image.size(), f.window->size() * ratio);
     checkBars(image, ratio);
-    QImage screen = f.window->grab().toImage();
-    screen.setDevicePixelRatio(1); // a PNG file keeps the pixels, not the ratio
-    QCOMPARE(image.convertToFormat(QImage::Format_RGB32),
-             screen.convertToFormat(QImage::Format_RGB32));
+    checkAgainstScreen(image, f); // a PNG file keeps the pixels, not the ratio
 }
 
 void ResultExportTest::savesPdfWithText_data() {
@@ -403,9 +456,27 @@ void ResultExportTest::printDialog() {
     });
     QTest::keyClick(f.window.get(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(name, QString("dlgPrint"));
-    if (accept)
+    if (accept) {
         checkPdf(path);
-    else
+        // Every word lies within margins of 15 mm, and the drawing spans their width: the
+        // title's lines start near the left margin and end near the right one.
+        const PdfWords words = pdfWords(path);
+        QVERIFY(!words.words.isEmpty());
+        const double margin = 15 / 25.4 * 72;
+        QRectF all;
+        for (const QRectF& word : words.words)
+            all |= word;
+        const QRectF inside(margin, margin, words.page.width() - 2 * margin,
+                            words.page.height() - 2 * margin);
+        QVERIFY2(inside.contains(all), qPrintable(QString("words at %1,%2 %3x%4 on %5x%6")
+                                                      .arg(all.x())
+                                                      .arg(all.y())
+                                                      .arg(all.width())
+                                                      .arg(all.height())
+                                                      .arg(words.page.width())
+                                                      .arg(words.page.height())));
+        QVERIFY(all.left() < margin + 40 && all.right() > words.page.width() - margin - 40);
+    } else
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{});
     QVERIFY(f.window->isVisible());
 }

@@ -202,7 +202,9 @@ void chooseFile(QWidget* fileDialog, const QString& path) {
     dialog->setDirectory(chosen.absolutePath());
     if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
         name->setText(chosen.fileName());
-    static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept checks the name
+    // The dialog's own accept checks the name; queued, so that a question it asks (before it
+    // replaces a file) comes to the watchers like any other window.
+    QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
 }
 
 } // namespace qeva::test

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/SharedRecord.h"
-#include "questionnaire/FileChooser.h"
+#include "ui/FileChooser.h"
 #include "questionnaire/Question.h"
 #include "tests/support/Child.h"
 

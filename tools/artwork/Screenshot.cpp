@@ -4,9 +4,15 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
 
 #include "dialogs/Instructions.h"
 #include "questionnaire/Question.h"
+#include "ui/ConnectorLine.h"
 #include "ui/Language.h"
 #include "ui/WindowStyle.h"
 
@@ -60,6 +66,35 @@ QList<QRect> calloutWords() {
     return words;
 }
 
+// Where the callouts' brace beside the two choices begins, in the questionnaire window.
+int braceLeft() {
+    const qeva::Instructions instructions;
+    const QWidget* picture = instructions.findChild<QWidget*>(QStringLiteral("Image1"));
+    int left = instructions.width();
+    for (const auto* line : instructions.findChildren<qeva::ConnectorLine*>())
+        if (line->objectName() == QLatin1String("Line1") ||
+            line->objectName() == QLatin1String("Line3"))
+            left = std::min({left, line->from().x(), line->to().x()});
+    return left - picture->x() - ScreenshotClientOrigin.x();
+}
+
+// Where the caption of a choice lies, in the window.
+QRect captionOf(const QRadioButton* choice) {
+    QStyleOptionButton option;
+    option.initFrom(choice);
+    option.text = choice->text();
+    const QRect room =
+        choice->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, choice);
+    return QRect(choice->pos() + room.topLeft(),
+                 QSize(choice->fontMetrics().horizontalAdvance(choice->text()), room.height()));
+}
+
+// Where the stem's words lie, in the window.
+QRect stemOf(const QLabel* stem) {
+    return QRect(stem->pos(),
+                 QSize(stem->fontMetrics().horizontalAdvance(stem->text()), stem->height()));
+}
+
 } // namespace
 
 QImage questionnaireScreenshot() {
@@ -67,19 +102,43 @@ QImage questionnaireScreenshot() {
     qeva::SharedRecord record;
     record.CurrentQuestion = 1;
     qeva::LoadQuestions(record, qeva::itemInLanguage);
-    // Every item answered, the last one with its second choice, and the last item showing.
+    // Every item answered, and the last item showing with its second choice; in a language
+    // whose last completions would run under the callouts' brace, the last item whose do not.
     for (int i = 1; i <= qeva::QuestionCount; ++i)
         record.Answers[i] = (i * 7) % 3 == 0 ? qeva::AnswerA : qeva::AnswerB;
-    record.Answers[qeva::QuestionCount] = qeva::AnswerB;
     record.CurrentQuestion = qeva::QuestionCount;
 
     qeva::Question window(record);
     window.setAttribute(Qt::WA_DontShowOnScreen);
     window.show();
+    // The words of the item must stay clear of the callouts' words and of the brace.
+    const int brace = braceLeft();
+    const int menuHeight = window.findChild<QMenuBar*>("menuBar")->height();
+    const QPoint toShot = ScreenshotClientOrigin - QPoint(0, menuHeight);
+    const QList<QRect> callouts = calloutWords();
+    const auto* stem = window.findChild<QLabel*>(QStringLiteral("lblQuestion"));
+    const auto* choiceA = window.findChild<QRadioButton*>(QStringLiteral("optChoiceA"));
+    const auto* choiceB = window.findChild<QRadioButton*>(QStringLiteral("optChoiceB"));
+    const auto clear = [&] {
+        const QRect choices = captionOf(choiceA) | captionOf(choiceB);
+        if (choices.right() >= brace - 1)
+            return false;
+        for (const QRect& words : {stemOf(stem), choices})
+            for (const QRect& callout : callouts)
+                if (words.translated(toShot).intersects(callout))
+                    return false;
+        return true;
+    };
+    for (int item = qeva::QuestionCount; item >= 1; --item) {
+        record.CurrentQuestion = qeva::Int16(item);
+        window.DrawQuestion();
+        if (clear())
+            break;
+    }
+    record.Answers[record.CurrentQuestion] = qeva::AnswerB;
     window.DrawQuestion();
     QApplication::processEvents();
     const QImage widget = window.grab().toImage();
-    const int menuHeight = window.findChild<QMenuBar*>("menuBar")->height();
     window.hide();
 
     QImage shot(ScreenshotSize * ratio, QImage::Format_RGB32);

@@ -1,0 +1,380 @@
+#include <QtTest>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QMimeDatabase>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+#include <functional>
+
+#include "tests/support/ModalHelper.h"
+#include "ui/FileChooser.h"
+
+using namespace qeva;
+
+namespace {
+
+void write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+QLineEdit* nameField(QWidget* dialog) {
+    return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+// Waits until the dialog lists `folder` with every detail its columns show.
+void waitForFolder(QFileDialog* dialog, const QString& folder, int files) {
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    QVERIFY(model);
+    const QModelIndex root = model->index(folder);
+    QTRY_COMPARE(model->rowCount(root), files);
+    for (int row = 0; row < files; ++row)
+        QTRY_VERIFY(!model->index(row, 2, root).data().toString().isEmpty());
+}
+
+// Closes the dialog when a check in the script fails, so that the call that showed it returns.
+struct CloseOnFailure {
+    QWidget* dialog;
+    ~CloseOnFailure() {
+        if (dialog && dialog->isVisible())
+            dialog->close();
+    }
+};
+
+struct Fixture {
+    QTemporaryDir dir;
+    QWidget owner;
+    FileChooser chooser{&owner, QStringLiteral("GetFile"), QStringLiteral("answerFiles")};
+
+    Fixture() {
+        chooser.setTypes({{QStringLiteral("QEVA Log Files (*.qev)"), QStringLiteral("qev")}});
+        owner.resize(300, 200);
+        owner.show();
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+};
+
+} // namespace
+
+class FileChooserTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void replacingAsks_data();
+    void replacingAsks();
+    void typedNameBeatsTheOfferedSelection();
+    void enteringAFolderLeavesNoCompletionList();
+    void folderKeptBetweenRuns_data();
+    void folderKeptBetweenRuns();
+    void typesComeFromNamesAlone();
+    void columnsShowWholeTexts();
+};
+
+void FileChooserTest::initTestCase() {
+    // The folders kept between runs go to a configuration folder of this test's own.
+    static QTemporaryDir config;
+    QVERIFY(config.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+}
+
+void FileChooserTest::replacingAsks_data() {
+    // The name typed; the own file (the sheet's); the replies to the questions that come; the
+    // second name typed when the first question was answered No (empty: the dialog is then
+    // cancelled); what is chosen.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("own");
+    QTest::addColumn<QStringList>("replies");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("a new name: no question") << "new.qev"
+                                             << "" << QStringList{} << ""
+                                             << "new.qev";
+    QTest::newRow("another file, replaced") << "notes.txt"
+                                            << "sheet.qev" << QStringList{"Yes"} << ""
+                                            << "notes.txt";
+    QTest::newRow("another file, not replaced, cancelled") << "notes.txt"
+                                                           << "sheet.qev" << QStringList{"No"} << ""
+                                                           << "";
+    QTest::newRow("another file, not replaced, a new name")
+        << "notes.txt"
+        << "sheet.qev" << QStringList{"No"} << "other.qev"
+        << "other.qev";
+    QTest::newRow("not replaced, then replaced after all")
+        << "notes.txt"
+        << "" << QStringList{"No", "Yes"} << "notes.txt"
+        << "notes.txt";
+    QTest::newRow("the sheet's own file: no question") << "sheet.qev"
+                                                       << "sheet.qev" << QStringList{} << ""
+                                                       << "sheet.qev";
+    QTest::newRow("no own file: every existing file asks") << "sheet.qev"
+                                                           << "" << QStringList{"Yes"} << ""
+                                                           << "sheet.qev";
+    QTest::newRow("the default suffix names an existing file") << "sheet"
+                                                               << "" << QStringList{"No"} << ""
+                                                               << "";
+}
+
+void FileChooserTest::replacingAsks() {
+    QFETCH(QString, typed);
+    QFETCH(QString, own);
+    QFETCH(QStringList, replies);
+    QFETCH(QString, then);
+    QFETCH(QString, chosen);
+    Fixture f;
+    write(f.path("notes.txt"), "my notes\n");
+    write(f.path("sheet.qev"), "1\r\n");
+
+    QStringList asked, dialogShown;
+    std::function<void(QWidget*)> inDialog;
+    int typings = 0;
+    inDialog = [&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dialog);
+        dialogShown << dialog->objectName();
+        // Each reply to a question brings the dialog back on top; the watcher hands it back.
+        const QString name = typings++ == 0 ? typed : then;
+        if (typings > 1 && name.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        test::whenModal(
+            [&](QWidget* box) {
+                auto* question = qobject_cast<QMessageBox*>(box);
+                QVERIFY(question);
+                asked << question->objectName();
+                QVERIFY(question->text().contains(QDir::toNativeSeparators(f.dir.path())));
+                QCOMPARE(question->defaultButton(), question->button(QMessageBox::No));
+                const QString reply = replies.value(asked.size() - 1);
+                question->button(reply == "Yes" ? QMessageBox::Yes : QMessageBox::No)->click();
+                if (reply != "Yes")
+                    test::whenModal(inDialog);
+            },
+            dialog, 1000);
+        nameField(dialog)->setFocus();
+        nameField(dialog)->selectAll();
+        QTest::keyClicks(nameField(dialog), name);
+        QTest::keyClick(nameField(dialog), Qt::Key_Return);
+    };
+    test::whenModal(inDialog);
+    const QString result =
+        f.chooser.choose(QStringLiteral("Choose a save file"), QFileDialog::AcceptSave,
+                         f.path("sheet.qev"), own.isEmpty() ? QString() : f.path(own));
+    QCOMPARE(result, chosen.isEmpty() ? QString() : f.path(chosen));
+    QCOMPARE(asked, QStringList(replies.size(), QStringLiteral("msgReplaceFile")));
+    // The chooser only chooses: the files are as they were.
+    QCOMPARE(readAll(f.path("notes.txt")), QByteArray("my notes\n"));
+    QCOMPARE(readAll(f.path("sheet.qev")), QByteArray("1\r\n"));
+}
+
+void FileChooserTest::typedNameBeatsTheOfferedSelection() {
+    // The offered name, selected in the list once the folder is read, and a name typed into
+    // the field before that selection was undone: the name field decides.
+    Fixture f;
+    write(f.path("offered.qev"), "1\r\n");
+    QString listed;
+    test::whenModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        CloseOnFailure guard{dialog};
+        QVERIFY(dialog);
+        waitForFolder(dialog, f.dir.path(), 1);
+        auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        QVERIFY(list);
+        list->selectionModel()->select(list->model()->index(0, 0, list->rootIndex()),
+                                       QItemSelectionModel::ClearAndSelect |
+                                           QItemSelectionModel::Rows);
+        listed = list->selectionModel()->selectedRows().value(0).data().toString();
+        QSignalBlocker quiet(nameField(dialog)); // as typing before the list held the name
+        nameField(dialog)->setText(QStringLiteral("typed.qev"));
+        quiet.unblock();
+        QTest::keyClick(nameField(dialog), Qt::Key_Return);
+    });
+    const QString result =
+        f.chooser.choose(QStringLiteral("Choose a save file"), QFileDialog::AcceptSave,
+                         f.path("offered.qev"), f.path("offered.qev"));
+    QCOMPARE(listed, QString("offered.qev"));
+    QCOMPARE(result, f.path("typed.qev"));
+}
+
+void FileChooserTest::enteringAFolderLeavesNoCompletionList() {
+    Fixture f;
+    QVERIFY(QDir(f.dir.path()).mkdir("answers.qev"));
+    write(f.path("answers.qev/inside.qev"), "1\r\n");
+    QPointer<QWidget> popup;
+    bool stillOpen = false, popupShown = false;
+    QString nameAfter, folderAfter;
+    test::whenModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        CloseOnFailure guard{dialog};
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        dialog->setDirectory(f.dir.path());
+        waitForFolder(dialog, f.dir.path(), 1);
+        QLineEdit* name = nameField(dialog);
+        name->setFocus();
+        QTest::keyClicks(name, f.path("answ"), Qt::NoModifier, 20);
+        popup = name->completer()->popup();
+        QTRY_VERIFY(popup->isVisible()); // the one match
+        popupShown = true;
+        QTest::keyClicks(popup, "ers.qev", Qt::NoModifier, 20);
+        QTest::keyClick(popup->isVisible() ? static_cast<QWidget*>(popup) : name, Qt::Key_Return);
+        stillOpen = dialog->isVisible();
+        folderAfter = dialog->directory().absolutePath();
+        QTest::qWait(300); // the folder's contents come in meanwhile
+        nameAfter = name->text();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            QVERIFY2(!(top->isVisible() && top->windowType() == Qt::Popup),
+                     qPrintable(top->metaObject()->className()));
+        QVERIFY(name->hasFocus());
+        QTest::keyClicks(name, "saved");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    const QString result =
+        f.chooser.choose(QStringLiteral("Choose a save file"), QFileDialog::AcceptSave);
+    QVERIFY(popupShown);
+    QVERIFY(stillOpen);
+    QCOMPARE(folderAfter, f.path("answers.qev"));
+    QCOMPARE(nameAfter, QString());
+    QCOMPARE(result, f.path("answers.qev/saved.qev"));
+}
+
+void FileChooserTest::folderKeptBetweenRuns_data() {
+    QTest::addColumn<QString>("lastUsed"); // "sub", "gone" (removed since) or "" (none yet)
+    QTest::addColumn<bool>("otherKind");   // asked for another kind of file
+    QTest::newRow("the folder last used") << "sub" << false;
+    QTest::newRow("another kind keeps its own") << "sub" << true;
+    QTest::newRow("a folder that is gone: home") << "gone" << false;
+    QTest::newRow("none yet: home") << "" << false;
+}
+
+void FileChooserTest::folderKeptBetweenRuns() {
+    QFETCH(QString, lastUsed);
+    QFETCH(bool, otherKind);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("sub"));
+    const QString key = QStringLiteral("kept-") + QString::fromLatin1(QTest::currentDataTag());
+    QWidget owner;
+    if (!lastUsed.isEmpty()) {
+        // One run chooses a file in the folder.
+        FileChooser first(&owner, QStringLiteral("GetFile"), key);
+        test::whenModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            nameField(dialog)->setText(dir.filePath("sub/chosen.qev"));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QCOMPARE(first.choose("t", QFileDialog::AcceptSave), dir.filePath("sub/chosen.qev"));
+        if (lastUsed == "gone")
+            QVERIFY(QDir(dir.filePath("sub")).removeRecursively());
+    }
+    // The next run, a chooser made afresh.
+    FileChooser next(&owner, QStringLiteral("GetFile"), otherKind ? key + "-other" : key);
+    QString opened;
+    test::whenModal([&](QWidget* w) {
+        opened = qobject_cast<QFileDialog*>(w)->directory().absolutePath();
+        w->close();
+    });
+    QCOMPARE(next.choose("t", QFileDialog::AcceptOpen), QString());
+    const QString expected =
+        lastUsed == "sub" && !otherKind ? dir.filePath("sub") : QDir::homePath();
+    QCOMPARE(opened, QDir(expected).absolutePath());
+    QCOMPARE(next.startFolder(), expected);
+}
+
+void FileChooserTest::typesComeFromNamesAlone() {
+    // What a file holds would tell another type than its name; reading it could hang.
+    QTemporaryDir dir;
+    write(dir.filePath("picture.txt"), QByteArray("\x89PNG\r\n\x1a\n", 8));
+    write(dir.filePath("noname"), "%PDF-1.4\n");
+    QWidget owner;
+    FileChooser chooser(&owner, QStringLiteral("GetFile"), QStringLiteral("types"));
+    QString text, none, folder;
+    bool ours = false;
+    test::whenModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        const QAbstractFileIconProvider* icons = dialog->iconProvider();
+        ours = icons && dynamic_cast<const QFileIconProvider*>(icons) &&
+               icons->options().testFlag(QAbstractFileIconProvider::DontUseCustomDirectoryIcons);
+        text = icons->type(QFileInfo(dir.filePath("picture.txt")));
+        none = icons->type(QFileInfo(dir.filePath("noname")));
+        folder = icons->type(QFileInfo(dir.path()));
+        w->close();
+    });
+    chooser.choose("t", QFileDialog::AcceptOpen);
+    QVERIFY(ours);
+    const QMimeDatabase mimes;
+    QCOMPARE(text, mimes.mimeTypeForName("text/plain").comment());
+    QCOMPARE(none, mimes.mimeTypeForName("application/octet-stream").comment());
+    QCOMPARE(folder, QString("Folder"));
+    // What Qt's own provider would have read.
+    QCOMPARE(mimes.mimeTypeForFile(dir.filePath("noname")).name(), QString("application/pdf"));
+}
+
+void FileChooserTest::columnsShowWholeTexts() {
+    // Size, type and date of each file in the save dialog need no ellipsis, at this screen's
+    // density and font resolution, and the list needs no sideways scrolling to show them.
+    QTemporaryDir dir;
+    write(dir.filePath("sheet.qev"), QByteArray(214, '0'));
+    write(dir.filePath("notes.txt"), QByteArray(3000, 'n'));
+    write(dir.filePath("result.png"), QByteArray(2'500'000, 'p'));
+    QWidget owner;
+    FileChooser chooser(&owner, QStringLiteral("GetResultFile"), QStringLiteral("columns"));
+    QStringList cut;
+    int needed = 0, shown = 0;
+    test::whenModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        CloseOnFailure guard{dialog};
+        dialog->setViewMode(QFileDialog::Detail);
+        dialog->setDirectory(dir.path());
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        waitForFolder(dialog, dir.path(), 3);
+        auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        QVERIFY(tree && tree->isVisible());
+        QHeaderView* header = tree->header();
+        QTRY_VERIFY(header->sectionSize(2) > 0);
+        QCoreApplication::processEvents();
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < header->count(); ++column) {
+                const QModelIndex index = tree->model()->index(row, column, tree->rootIndex());
+                QStyleOptionViewItem option;
+                option.initFrom(tree);
+                option.font = tree->font();
+                option.features |= QStyleOptionViewItem::HasDisplay;
+                if (column == 0)
+                    option.features |= QStyleOptionViewItem::HasDecoration;
+                const int width = tree->itemDelegate()->sizeHint(option, index).width();
+                const int room =
+                    header->sectionSize(column) - (column == 0 ? tree->indentation() : 0);
+                if (width > room)
+                    cut << QString("%1 (%2 > %3)")
+                               .arg(index.data().toString())
+                               .arg(width)
+                               .arg(room);
+            }
+        }
+        needed = header->length();
+        shown = tree->viewport()->width();
+        w->close();
+    });
+    chooser.choose("Save the results", QFileDialog::AcceptSave, QStringLiteral("result.png"));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+    QVERIFY2(needed <= shown, qPrintable(QString("%1 > %2").arg(needed).arg(shown)));
+}
+
+QTEST_MAIN(FileChooserTest)
+#include "test_file_chooser.moc"

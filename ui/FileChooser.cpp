@@ -1,0 +1,213 @@
+#include "ui/FileChooser.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QMimeDatabase>
+#include <QSettings>
+#include <QTreeView>
+
+#include <memory>
+
+#include "assets/Pictures.h"
+
+namespace qeva {
+
+namespace {
+
+// Icons and types from the name alone. Qt's own provider opens a file whose name says
+// nothing to find out what it holds, and a read of some files never returns (/proc/kmsg).
+class NameOnlyIconProvider : public QFileIconProvider {
+public:
+    NameOnlyIconProvider() { setOptions(DontUseCustomDirectoryIcons); }
+
+    using QFileIconProvider::icon;
+    QIcon icon(const QFileInfo& info) const override {
+        if (info.isRoot())
+            return icon(Drive);
+        return icon(info.isDir() ? Folder : File);
+    }
+
+    // Qt's own words for anything but a file, in Qt's own translations; it reads nothing there.
+    QString type(const QFileInfo& info) const override {
+        if (!info.isFile() || info.isRoot())
+            return QFileIconProvider::type(info);
+        const QMimeType mime =
+            m_mimes.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+        return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    }
+
+private:
+    QMimeDatabase m_mimes;
+};
+
+class ChooserDialog : public QFileDialog {
+public:
+    ChooserDialog(QWidget* parent, const QString& ownFile)
+        : QFileDialog(parent), m_ownFile(ownFile) {}
+
+    void accept() override {
+        letNameFieldDecide();
+        const QStringList files = selectedFiles();
+        const bool folder = !files.isEmpty() && QFileInfo(files.constFirst()).isDir();
+        if (acceptMode() == AcceptSave && !mayReplace())
+            return;
+        QFileDialog::accept();
+        // Still open: the name was a folder, which the dialog went into. The name field starts
+        // afresh for a name in it, and what the typing brought up goes with the name before.
+        if (isVisible() && folder)
+            startNameAfresh();
+    }
+
+private:
+    // Qt takes a file selected in the list over the name typed, and the name offered can
+    // still be selected there when the typing began before the folder was read. What the
+    // name field says is what the person chose: a list selection fills it in, too.
+    void letNameFieldDecide() {
+        auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* list = findChild<QListView*>(QStringLiteral("listView"));
+        if (!name || !list || !list->selectionModel() || name->text().isEmpty())
+            return;
+        const QModelIndexList rows = list->selectionModel()->selectedRows();
+        if (rows.size() != 1 || rows.constFirst().data().toString() != name->text())
+            list->selectionModel()->clear();
+    }
+
+    bool mayReplace() {
+        const QStringList files = selectedFiles();
+        if (files.isEmpty())
+            return true;
+        const QFileInfo chosen(files.constFirst());
+        if (!chosen.exists() || chosen.isDir() || isOwnFile(chosen))
+            return true;
+        QMessageBox box(QMessageBox::Warning, windowTitle(),
+                        FileChooser::tr("\"%1\" already exists.\nDo you want to replace it?")
+                            .arg(QDir::toNativeSeparators(chosen.absoluteFilePath())),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        box.setObjectName(QStringLiteral("msgReplaceFile"));
+        box.setWindowIcon(appIcon());
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    }
+
+    bool isOwnFile(const QFileInfo& chosen) const {
+        if (m_ownFile.isEmpty())
+            return false;
+        const QFileInfo own(m_ownFile);
+        return own.absoluteFilePath() == chosen.absoluteFilePath() ||
+               (own.exists() && own.canonicalFilePath() == chosen.canonicalFilePath());
+    }
+
+    void startNameAfresh() {
+        auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            return;
+        if (name->completer() && name->completer()->popup())
+            name->completer()->popup()->hide();
+        name->clear();
+        name->setFocus();
+    }
+
+    QString m_ownFile;
+};
+
+// The detail view's columns as wide as what they show, the name taking the rest.
+void fitColumns(QFileDialog& dialog) {
+    auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!tree)
+        return;
+    QHeaderView* header = tree->header();
+    header->setStretchLastSection(false);
+    for (int column = 0; column < header->count(); ++column)
+        header->setSectionResizeMode(column, column == 0 ? QHeaderView::Stretch
+                                                         : QHeaderView::ResizeToContents);
+}
+
+QString settingsKey(const QString& folderKey) {
+    return QStringLiteral("folders/") + folderKey;
+}
+
+} // namespace
+
+FileChooser::FileChooser(QWidget* owner, const QString& name, const QString& folderKey)
+    : QObject(owner), m_owner(owner), m_folderKey(folderKey) {
+    setObjectName(name);
+}
+
+void FileChooser::setOption(QFileDialog::Option option, bool on) {
+    m_options.setFlag(option, on);
+    m_options.setFlag(QFileDialog::DontUseNativeDialog);
+}
+
+void FileChooser::setTypes(const QList<FileType>& types) {
+    m_types = types;
+}
+
+QString FileChooser::startFolder() const {
+    const QString folder = QSettings(QStringLiteral("qeva"), QStringLiteral("qeva"))
+                               .value(settingsKey(m_folderKey))
+                               .toString();
+    if (!folder.isEmpty() && QFileInfo(folder).isAbsolute() && QFileInfo(folder).isDir())
+        return folder;
+    return QDir::homePath();
+}
+
+void FileChooser::rememberFolder(const QString& folder) const {
+    QSettings(QStringLiteral("qeva"), QStringLiteral("qeva"))
+        .setValue(settingsKey(m_folderKey), folder);
+}
+
+QString FileChooser::choose(const QString& title, QFileDialog::AcceptMode mode,
+                            const QString& offered, const QString& ownFile) {
+    // Not a child that outlives the call: destroying the dialog takes its completer's pop-up
+    // and the file system model's late answers with it. The provider outlives the dialog.
+    NameOnlyIconProvider icons;
+    auto dialog = std::make_unique<ChooserDialog>(m_owner, ownFile);
+    dialog->setObjectName(objectName());
+    dialog->setWindowTitle(title);
+    dialog->setOptions(m_options);
+    dialog->setIconProvider(&icons);
+    QStringList filters;
+    for (const FileType& type : std::as_const(m_types))
+        filters << type.filter;
+    dialog->setNameFilters(filters);
+    if (!m_types.isEmpty())
+        dialog->setDefaultSuffix(m_types.constFirst().suffix);
+    connect(dialog.get(), &QFileDialog::filterSelected, dialog.get(),
+            [this, d = dialog.get()](const QString& filter) {
+                for (const FileType& type : std::as_const(m_types))
+                    if (type.filter == filter)
+                        d->setDefaultSuffix(type.suffix);
+            });
+    // The open dialog does not insist on an existing file.
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setAcceptMode(mode);
+    fitColumns(*dialog);
+
+    const QFileInfo file(offered);
+    if (!offered.isEmpty() && file.isAbsolute() && file.absoluteDir().exists())
+        dialog->setDirectory(file.absolutePath());
+    else
+        dialog->setDirectory(startFolder());
+    if (!offered.isEmpty())
+        dialog->selectFile(file.fileName());
+
+    QString chosen;
+    if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+        chosen = dialog->selectedFiles().constFirst();
+    if (chosen.isEmpty())
+        return chosen;
+    m_chosenType = std::max<int>(0, filters.indexOf(dialog->selectedNameFilter()));
+    rememberFolder(QFileInfo(chosen).absolutePath());
+    return chosen;
+}
+
+} // namespace qeva
