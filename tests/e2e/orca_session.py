@@ -253,8 +253,9 @@ class Session:
         self.hear("ctrl+s", expect=[f"{SAVE_DIALOG} dialog"])
         self.hear(typed="orca.qev", expect=[])
         self.hear("Return", expect=self.item_heard(self.current, answer_for(self.current)))
-        if not os.path.exists(os.path.join(self.workdir, "orca.qev")):
-            raise Failure("Save wrote no orca.qev")
+        # The dialog starts in the home folder, the first time.
+        if not os.path.exists(os.path.join(self.desktop.env["HOME"], "orca.qev")):
+            raise Failure("Save wrote no orca.qev in the home folder")
         self.hear("alt+f", expect=["New"])
         self.hear("Return", expect=self.item_heard(1))
         self.current = 1
