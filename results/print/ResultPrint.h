@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QRect>
 #include <QSize>
 
 #include <functional>
 
 class QPainter;
 class QPrinter;
+class QRect;
 class QString;
 class QWidget;
 
