@@ -49,6 +49,7 @@ private:
 };
 
 class ChooserDialog : public QFileDialog {
+    Q_OBJECT
 public:
     ChooserDialog(QWidget* parent, const QString& ownFile)
         : QFileDialog(parent), m_ownFile(ownFile) {}
@@ -161,8 +162,8 @@ QString FileChooser::startFolder() const {
 }
 
 void FileChooser::rememberFolder(const QString& folder) const {
-    QSettings(QStringLiteral("qeva"), QStringLiteral("qeva"))
-        .setValue(settingsKey(m_folderKey), folder);
+    QSettings settings(QStringLiteral("qeva"), QStringLiteral("qeva"));
+    settings.setValue(settingsKey(m_folderKey), folder);
 }
 
 QString FileChooser::choose(const QString& title, QFileDialog::AcceptMode mode,
@@ -211,3 +212,5 @@ QString FileChooser::choose(const QString& title, QFileDialog::AcceptMode mode,
 }
 
 } // namespace qeva
+
+#include "FileChooser.moc"
