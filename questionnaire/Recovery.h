@@ -33,7 +33,7 @@ public:
     // Takes a slot in `folder`, making the folder if need be. When no slot can be had, the
     // object keeps nothing; trouble() says why, and so does a line on stderr.
     explicit Recovery(const QString& folder, QObject* parent = nullptr, Sync sync = {});
-    // Waits for the syncs still running and gives the slot back.
+    // Waits for the writes and syncs still running and gives the slot back.
     ~Recovery() override;
 
     // The per-user folder where the recovery files live: $XDG_DATA_HOME/qeva, or
