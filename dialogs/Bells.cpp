@@ -1,6 +1,7 @@
 #include "dialogs/Bells.h"
 
 #include <QIcon>
+#include <QLabel>
 
 #include "assets/Pictures.h"
 #include "ui/CommandButton.h"
@@ -20,10 +21,12 @@ Bells::Bells(QWidget* parent)
     style::setupWindow(this, 1740, 2145, 3750, 1785);
 
     Placement place(this);
-    place.picture("Image1", twips(120, 120, 1500, 1410), picture("bells.bmp"),
-                  tr("Two bells tied together with a ribbon"));
+    QLabel* image = place.picture("Image1", twips(120, 120, 1500, 1410), picture("bells.bmp"),
+                                  tr("Two bells tied together with a ribbon"));
     auto* cmdYeah = place.button("cmdYeah", twips(120, 1680, 1500, 375), tr("Yeah, Yeah..."));
     cmdYeah->setFocus();
+    // What a screen reader reads of the picture when the window opens.
+    setAccessibleDescription(image->accessibleName());
 
     connect(cmdYeah, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -8,6 +8,7 @@
 #include "ui/Language.h"
 #include "ui/Placement.h"
 #include "ui/ProgramTexts.h"
+#include "ui/WindowAccessible.h"
 #include "ui/WindowStyle.h"
 
 namespace qeva {
@@ -86,10 +87,11 @@ Instructions::Instructions(QWidget* parent)
         place.line(l.name, QPoint(px(l.x1), px(l.y1)), QPoint(px(l.x2), px(l.y2)), red);
     // The picture of the questionnaire window shows it in the language of the callouts.
     const QString language = languageInUse();
-    place.picture("Image1", twips(120, 2520, 6780, 2325),
-                  picture(language.isEmpty() ? QStringLiteral("instructions.bmp")
-                                             : QStringLiteral("instructions_%1.bmp").arg(language)),
-                  tr("Picture of the questionnaire window with its parts named"));
+    QLabel* image = place.picture(
+        "Image1", twips(120, 2520, 6780, 2325),
+        picture(language.isEmpty() ? QStringLiteral("instructions.bmp")
+                                   : QStringLiteral("instructions_%1.bmp").arg(language)),
+        tr("Picture of the questionnaire window with its parts named"));
     place.label("lblInstructions", twips(120, 840, 8175, 1575),
                 texts::translated(texts::InstructionsParagraph),
                 {std::nullopt, bgr(0x00008000), Qt::AlignLeft | Qt::AlignTop, true});
@@ -97,10 +99,15 @@ Instructions::Instructions(QWidget* parent)
         "lblTitle", twips(120, 0, 8175, 735), tr("INSTRUCTIONS"),
         {style::arial(36, true, true), bgr(0x00C00000), Qt::AlignHCenter | Qt::AlignTop, false});
 
+    QStringList named;
     for (QLabel* label : callouts) {
         setTabOrder(previous, label);
         previous = label;
+        named << label->text();
     }
+    // A screen reader passes over words as short as the callouts when it reads the window.
+    setSpokenCaption(image,
+                     tr("%1: %2.").arg(image->accessibleName(), named.join(QStringLiteral(", "))));
     cmdOK->setFocus();
 
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,6 +1,7 @@
 #include "dialogs/Whistles.h"
 
 #include <QIcon>
+#include <QLabel>
 
 #include "assets/Pictures.h"
 #include "ui/CommandButton.h"
@@ -21,12 +22,14 @@ Whistles::Whistles(QWidget* parent)
     style::setupWindow(this, 1800, 2520, 2730, 2670);
 
     Placement place(this);
-    place.picture("imgWhistles", twips(120, 120, 1500, 1485), picture("whistles.bmp"),
-                  tr("A duck in flight"));
-    place.label("Label1", twips(0, 1680, 1695, 255), tr("(don't ask)"),
-                {std::nullopt, Qt::black, Qt::AlignHCenter | Qt::AlignTop, false});
+    QLabel* image = place.picture("imgWhistles", twips(120, 120, 1500, 1485),
+                                  picture("whistles.bmp"), tr("A duck in flight"));
+    QLabel* words = place.label("Label1", twips(0, 1680, 1695, 255), tr("(don't ask)"),
+                                {std::nullopt, Qt::black, Qt::AlignHCenter | Qt::AlignTop, false});
     auto* cmdWhatever = place.button("cmdWhatever", twips(120, 2040, 1575, 375), tr("Whatever"));
     cmdWhatever->setFocus();
+    // What a screen reader reads when the window opens: it passes over words as few as these.
+    setAccessibleDescription(tr("%1. %2").arg(image->accessibleName(), words->text()));
 
     connect(cmdWhatever, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -1,13 +1,27 @@
 #include "questionnaire/ChoiceButton.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <utility>
+
+#include "questionnaire/ChoiceAnnouncement.h"
 #include "questionnaire/ChoiceButtonAccessible.h"
+#include "ui/WindowAccessible.h"
 
 namespace qeva {
+
+namespace {
+// Earlier announced objects a reader may still ask about; older ones are given up.
+constexpr qsizetype KeptAnnouncements = 8;
+
+void forget(QAccessibleInterface* announcement) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(announcement));
+}
+} // namespace
 
 QAccessibleInterface* ChoiceButton::accessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("qeva::ChoiceButton") && object->isWidgetType())
@@ -21,6 +35,65 @@ ChoiceButton::ChoiceButton(QWidget* parent) : QRadioButton(parent) {
     setAutoExclusive(false);
 }
 
+ChoiceButton::~ChoiceButton() {
+    for (ChoiceAnnouncement* earlier : std::as_const(m_earlier))
+        forget(earlier);
+    if (m_announcement)
+        forget(m_announcement);
+}
+
+QAccessibleInterface* ChoiceButton::announcement() const {
+    return m_announcement;
+}
+
+void ChoiceButton::retireAnnouncement() {
+    if (!m_announcement)
+        return;
+    setAccessibleStandIn(this, nullptr);
+    m_announcement->retire();
+    m_earlier.append(m_announcement);
+    m_announcement = nullptr;
+    if (m_earlier.size() > KeptAnnouncements)
+        forget(m_earlier.takeFirst());
+}
+
+void ChoiceButton::makeAnnouncement(const QString& where, const QString& news) {
+    retireAnnouncement();
+    m_announcement = new ChoiceAnnouncement(this, where, news);
+    QAccessible::registerAccessibleInterface(m_announcement);
+    setAccessibleStandIn(this, m_announcement);
+}
+
+void ChoiceButton::announce(const QString& where, const QString& news) {
+    // Also with no reader listening (a few small objects at most): the bus may switch
+    // accessibility on at any time, and then hears of the latest.
+    makeAnnouncement(where, news);
+    QAccessibleEvent focus(m_announcement, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void ChoiceButton::focusInEvent(QFocusEvent* event) {
+    QRadioButton::focusInEvent(event);
+    // Qt tells a reader of the focus on the button itself once this returns; the reader is
+    // then told it is on the announced object, so that the next item's fresh object is news.
+    QMetaObject::invokeMethod(this, &ChoiceButton::reportFocus, Qt::QueuedConnection);
+}
+
+void ChoiceButton::focusOutEvent(QFocusEvent* event) {
+    QRadioButton::focusOutEvent(event);
+    if (m_announcement)
+        m_announcement->forgetNews();
+}
+
+void ChoiceButton::reportFocus() {
+    if (!hasFocus())
+        return;
+    if (!m_announcement)
+        makeAnnouncement({}, {});
+    QAccessibleEvent focus(m_announcement, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
 void ChoiceButton::showChoice(const QString& completion) {
     const QString question = m_stem ? m_stem->text() : QString();
     const bool changed = completion != text() || question != accessibleDescription();
@@ -31,11 +104,14 @@ void ChoiceButton::showChoice(const QString& completion) {
     // new question before the choice.
     setAccessibleDescription(question);
     setAccessibleName(completion);
-    // A reader that re-reads the focused control in full on focus hears both together.
-    if (hasFocus()) {
-        QAccessibleEvent focus(this, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
+}
+
+void ChoiceButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The window system's double click: its second press follows a release on this very choice
+    // within the double-click time.
+    m_doubleClicked =
+        m_sinceRelease.isValid() && m_sinceRelease.elapsed() <= QApplication::doubleClickInterval();
+    QRadioButton::mouseDoubleClickEvent(event); // down, as for any press
 }
 
 void ChoiceButton::mouseReleaseEvent(QMouseEvent* event) {
@@ -44,7 +120,10 @@ void ChoiceButton::mouseReleaseEvent(QMouseEvent* event) {
         QRadioButton::mouseReleaseEvent(event);
     setDown(false);
     event->accept();
-    emit chosen();
+    const bool echo = std::exchange(m_doubleClicked, false);
+    m_sinceRelease.start();
+    if (!echo)
+        emit chosen();
 }
 
 void ChoiceButton::keyPressEvent(QKeyEvent* event) {

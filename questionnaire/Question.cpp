@@ -207,14 +207,38 @@ void Question::DrawQuestion() {
     m_lblCurrent->setAccessibleName(tr("Question %1 of 70").arg(number));
 
     m_record.AllAnswered = AnsweredCount(m_record.Answers) == QuestionCount ? FlagTrue : FlagFalse;
+    const bool tabulateAppears = isTrue(m_record.AllAnswered) && m_cmdTabulate->isHidden();
     m_cmdTabulate->setVisible(isTrue(m_record.AllAnswered));
 
     const Int16 answer = m_record.Answers[current];
     m_optChoiceA->setChecked(answer == AnswerA);
     m_optChoiceB->setChecked(answer != Unanswered && answer != AnswerA);
+    showFocusedChoice(tabulateAppears);
 
     noteForRecovery(m_record.Answers != m_keptAnswers);
     m_record.InputReady = FlagTrue;
+}
+
+void Question::showFocusedChoice(bool tabulateAppears) {
+    // The focus on the choices is on the recorded one, as in any group of radio buttons, and
+    // on the first while there is none.
+    ChoiceButton* chosen = m_optChoiceB->isChecked() ? m_optChoiceB : m_optChoiceA;
+    QWidget* focused = focusWidget();
+    if (focused != m_optChoiceA && focused != m_optChoiceB)
+        return;
+    // A screen reader hears each new item, or a new state of it, as the focus coming to it.
+    const QString shown = windowTitle() + QLatin1Char('\n') + chosen->text() + QLatin1Char('\n') +
+                          QString::number(m_record.Answers[m_record.CurrentQuestion]);
+    if (shown != m_announced || tabulateAppears) {
+        m_announced = shown;
+        m_optChoiceA->retireAnnouncement();
+        m_optChoiceB->retireAnnouncement();
+        chosen->announce(m_lblCurrent->accessibleName(),
+                         tabulateAppears ? tr("%1 has appeared.").arg(m_cmdTabulate->text())
+                                         : QString());
+    }
+    if (focused != chosen)
+        chosen->setFocus(Qt::OtherFocusReason);
 }
 
 void Question::keyPressEvent(QKeyEvent* event) {

@@ -47,6 +47,7 @@ protected:
 private:
     void buildClientArea();
     void buildMenus();
+    void showFocusedChoice(bool tabulateAppears);
 
     void goToFirst();
     void goBackOne();
@@ -86,6 +87,7 @@ private:
     QString m_sheetFile;
     Recovery* m_recovery = nullptr;
     bool m_offerLeft = false;
+    QString m_announced; // the item and answer a screen reader was last told of
     bool m_toldNotKept = false; // said once, not at every answer
 };
 

@@ -109,11 +109,12 @@ void EndScreen::buildControls() {
         left->setPole(poleName(key.firstPole), Gauge::Marked::Back);
         m_leftBars[i] = left;
 
-        place.label(row.rightLabel, twips(4200, row.top, 1095, RowHeight),
-                    poleName(key.secondPole),
-                    {smallFont(), Qt::black, Qt::AlignLeft | Qt::AlignTop});
-        place.label(row.leftLabel, twips(0, row.top, 1095, RowHeight), poleName(key.firstPole),
-                    {smallFont(), Qt::black, Qt::AlignRight | Qt::AlignTop});
+        m_rightPoles[i] = place.label(row.rightLabel, twips(4200, row.top, 1095, RowHeight),
+                                      poleName(key.secondPole),
+                                      {smallFont(), Qt::black, Qt::AlignLeft | Qt::AlignTop});
+        m_leftPoles[i] =
+            place.label(row.leftLabel, twips(0, row.top, 1095, RowHeight), poleName(key.firstPole),
+                        {smallFont(), Qt::black, Qt::AlignRight | Qt::AlignTop});
     }
 
     // A bar left inside the sensing bar: only its top row lies within it and shows.
@@ -159,6 +160,14 @@ void EndScreen::DispResults() {
             left->setMarkedShare(shares.left);
         }
     });
+    // A screen reader reads the words beside the bars with the shares the bars show, as the
+    // window opens.
+    for (std::size_t i = 0; i < ScaleKeys.size(); ++i) {
+        for (auto [label, bar] :
+             {std::pair{m_leftPoles[i], m_leftBars[i]}, std::pair{m_rightPoles[i], m_rightBars[i]}})
+            label->setAccessibleName(
+                tr("%1 %2 percent").arg(label->text()).arg(bar->markedShare()));
+    }
     const QString code = QString::fromStdString(m_record.TypeCode);
     m_lblQEVAType->setText(code);
     m_lblQEVAType->setAccessibleName(tr("Your QEVA type is %1").arg(code));

@@ -34,6 +34,8 @@ private:
     SharedRecord& m_record;
     std::array<Gauge*, 4> m_leftBars{};
     std::array<Gauge*, 4> m_rightBars{};
+    std::array<QLabel*, 4> m_leftPoles{}; // the pole's word beside each bar
+    std::array<QLabel*, 4> m_rightPoles{};
     QLabel* m_lblQEVAType = nullptr;
     QPushButton* m_cmdEXIT = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "results/GaugeAccessible.h"
+#include "ui/Decoration.h"
 
 namespace qeva {
 
@@ -67,6 +68,10 @@ void Gauge::updateAccessibleName() {
 }
 
 void Gauge::announceLevel() {
+    // A bar filled before its window shows has nothing to tell yet; the strip that only
+    // decorates never has.
+    if (!isVisible() || isDecorative(this))
+        return;
     QAccessibleValueChangeEvent event(this, markedShare());
     QAccessible::updateAccessibility(&event);
 }

@@ -1298,6 +1298,10 @@ Es wurde nichts geladen.</translation>
         <source>%1 %2 - %3 %4</source>
         <translation>%1 %2 – %3 %4</translation>
     </message>
+    <message>
+        <source>%1 %2 percent</source>
+        <translation>%1 %2 Prozent</translation>
+    </message>
 </context>
 <context>
     <name>qeva::FileChooser</name>
@@ -1361,6 +1365,10 @@ Möchtest du die Datei ersetzen?</translation>
     <message>
         <source>INSTRUCTIONS</source>
         <translation>ANLEITUNG</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1519,6 +1527,10 @@ Möchtest du die Datei ersetzen?</translation>
     <message>
         <source>Choose an file to open</source>
         <translation>Datei zum Öffnen wählen</translation>
+    </message>
+    <message>
+        <source>%1 has appeared.</source>
+        <translation>%1 ist erschienen.</translation>
     </message>
     <message>
         <source>QEVA: Save</source>
@@ -1742,6 +1754,10 @@ Keine Datei wurde geändert.</translation>
     <message>
         <source>Whatever</source>
         <translation>Egal</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>

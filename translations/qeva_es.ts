@@ -1298,6 +1298,10 @@ No se ha cargado nada.</translation>
         <source>%1 %2 - %3 %4</source>
         <translation>%1 %2 - %3 %4</translation>
     </message>
+    <message>
+        <source>%1 %2 percent</source>
+        <translation>%1 %2 por ciento</translation>
+    </message>
 </context>
 <context>
     <name>qeva::FileChooser</name>
@@ -1361,6 +1365,10 @@ Do you want to replace it?</source>
     <message>
         <source>INSTRUCTIONS</source>
         <translation>INSTRUCCIONES</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1543,6 +1551,10 @@ Puede seguir respondiendo como hasta ahora; guarde sus respuestas para conservar
     <message>
         <source>qeva: item %1 is outside 1..70</source>
         <translation>qeva: la pregunta %1 está fuera de 1 a 70</translation>
+    </message>
+    <message>
+        <source>%1 has appeared.</source>
+        <translation>Ha aparecido %1.</translation>
     </message>
 </context>
 <context>
@@ -1742,6 +1754,10 @@ No se ha modificado ningún archivo.</translation>
     <message>
         <source>Whatever</source>
         <translation>Da igual</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>

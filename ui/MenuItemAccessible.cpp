@@ -72,7 +72,7 @@ QString MenuItemAccessible::text(QAccessible::Text t) const {
     case QAccessible::Accelerator:
         if (!m_action->shortcut().isEmpty())
             return m_action->shortcut().toString(QKeySequence::NativeText);
-        return QKeySequence::mnemonic(m_action->text()).toString(QKeySequence::NativeText);
+        return accessKey().toString(QKeySequence::NativeText);
     default:
         return {};
     }
@@ -156,10 +156,51 @@ void MenuItemAccessible::doAction(const QString& name) {
     }
 }
 
+// The key that chooses the entry where it is shown: Alt with the letter on the menu bar, the
+// letter alone in an open menu.
+QKeySequence MenuItemAccessible::accessKey() const {
+    const QKeySequence withAlt = QKeySequence::mnemonic(m_action ? m_action->text() : QString());
+    if (withAlt.isEmpty() || qobject_cast<QMenuBar*>(m_owner.data()))
+        return withAlt;
+    return QKeySequence(withAlt[0].key());
+}
+
+namespace {
+// A key as the accessibility bus writes key bindings ("<Control>o").
+QString busKey(const QKeySequence& key) {
+    if (key.isEmpty())
+        return {};
+    const QKeyCombination k = key[0];
+    QString text;
+    if (k.keyboardModifiers() & Qt::ControlModifier)
+        text += QLatin1String("<Control>");
+    if (k.keyboardModifiers() & Qt::AltModifier)
+        text += QLatin1String("<Alt>");
+    if (k.keyboardModifiers() & Qt::ShiftModifier)
+        text += QLatin1String("<Shift>");
+    return text + QKeySequence(k.key()).toString(QKeySequence::PortableText).toLower();
+}
+} // namespace
+
+// The binding as the accessibility bus has it, "access key;keys from the window;shortcut":
+// a screen reader speaks the shortcut of an entry from its third part.
 QStringList MenuItemAccessible::keyBindingsForAction(const QString&) const {
-    if (m_action && !m_action->shortcut().isEmpty())
-        return {m_action->shortcut().toString(QKeySequence::NativeText)};
-    return {};
+    if (!m_action)
+        return {};
+    QStringList path;
+    for (auto* menu = qobject_cast<QMenu*>(m_owner.data()); menu;) {
+        QAction* opener = menu->menuAction();
+        path.prepend(busKey(QKeySequence::mnemonic(opener->text())));
+        QWidget* above = ownerOf(opener);
+        if (!qobject_cast<QMenu*>(above))
+            break;
+        menu = static_cast<QMenu*>(above);
+    }
+    const QString key = busKey(accessKey());
+    path.append(key);
+    path.removeAll(QString());
+    return {key + QLatin1Char(';') + path.join(QLatin1Char(':')) + QLatin1Char(';') +
+            busKey(m_action->shortcut())};
 }
 
 } // namespace qeva

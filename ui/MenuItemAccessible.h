@@ -2,6 +2,7 @@
 
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
+#include <QKeySequence>
 #include <QPointer>
 
 class QAction;
@@ -41,6 +42,7 @@ public:
     QStringList keyBindingsForAction(const QString& name) const override;
 
 private:
+    QKeySequence accessKey() const;
     static bool mayAct(const QWidget* owner, const QAction* action);
 
     QPointer<QWidget> m_owner;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "app/Startup.h"
 #include "dialogs/Disclaimer.h"
 #include "dialogs/Instructions.h"
+#include "questionnaire/ChoiceButton.h"
 #include "results/EndScreen.h"
 #include "tests/support/ModalHelper.h"
 #include "tests/support/QuestionnaireFixture.h"
@@ -286,6 +288,135 @@ private slots:
             QCOMPARE(labels.size(), 1);
             QCOMPARE(labels.first().first->object(), label);
         }
+    }
+
+    // A menu entry's key binding is the bus's "access key;keys from the window;shortcut",
+    // which a reader speaks the shortcut from; its access key is the one that chooses it
+    // where it is shown.
+    void menuEntriesCarryTheirKeys_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("binding");
+        QTest::addColumn<QString>("accessKey");
+        QTest::newRow("new, no shortcut") << "mnuFileNew"
+                                          << "n;<Alt>f:n;"
+                                          << "N";
+        QTest::newRow("open") << "mniFileOpen"
+                              << "o;<Alt>f:o;<Control>o"
+                              << "Ctrl+O";
+        QTest::newRow("exit") << "mniFileExit"
+                              << "x;<Alt>f:x;<Control>x"
+                              << "Ctrl+X";
+        QTest::newRow("jump to") << "lblJump"
+                                 << "j;<Alt>n:j;<Control>j"
+                                 << "Ctrl+J";
+        QTest::newRow("whistles") << "mnuStuffWhistles"
+                                  << "w;<Alt>s:w;"
+                                  << "W";
+        QTest::newRow("the navigate menu") << "mnuNavigate"
+                                           << "<Alt>n;<Alt>n;"
+                                           << "Alt+N";
+    }
+    void menuEntriesCarryTheirKeys() {
+        QFETCH(QString, entry);
+        QFETCH(QString, binding);
+        QFETCH(QString, accessKey);
+        Questionnaire q;
+        QAccessibleInterface* item = menuEntry(q.window.get(), entry);
+        QVERIFY(item->actionInterface());
+        const QStringList actions = item->actionInterface()->actionNames();
+        QVERIFY(!actions.isEmpty());
+        QCOMPARE(item->actionInterface()->keyBindingsForAction(actions.first()),
+                 QStringList{binding});
+        QCOMPARE(item->text(QAccessible::Accelerator), accessKey);
+    }
+
+    // Each change of the item gives the focused choice a fresh object for a reader, at the
+    // choice's place, read as that choice with its state and where the item stands; the focus
+    // itself is on the recorded choice. The object of the item before is out of the window
+    // from then on, and answers as the choice it was. (That the reader is told of the focus on
+    // it needs the bus: tests/e2e/orca_session.py hears Orca say it.)
+    void itemChangesGiveAFreshObject() {
+        Questionnaire q(5);
+        q.record.Answers[6] = AnswerB;
+        q.window->DrawQuestion();
+        q.choiceA()->setFocus();
+        auto* a = qobject_cast<ChoiceButton*>(q.choiceA());
+        auto* b = qobject_cast<ChoiceButton*>(q.choiceB());
+        QVERIFY(a && b);
+
+        QTest::keyClick(q.choiceA(), Qt::Key_Space); // answers 5, shows the answered 6
+        QCOMPARE(q.window->focusWidget(), q.choiceB());
+        QAccessibleInterface* fresh = b->announcement();
+        QVERIFY2(fresh && !fresh->object(), "no fresh object for the focused choice");
+        const QString secondChoice = QString::fromStdString(q.record.ChoiceBText[6]);
+        QCOMPARE(fresh->role(), QAccessible::RadioButton);
+        QCOMPARE(fresh->text(QAccessible::Name), secondChoice);
+        QCOMPARE(fresh->text(QAccessible::Description), QString("Question 6 of 70"));
+        QVERIFY(fresh->state().checked && fresh->state().focused);
+        QAccessibleInterface* window = accessible(q.window.get());
+        QCOMPARE(fresh->parent(), window);
+        QCOMPARE(window->indexOfChild(fresh), window->indexOfChild(accessible(q.choiceB())));
+        // The window still lists the choice itself, described by its question.
+        QCOMPARE(window->child(window->indexOfChild(fresh)), accessible(q.choiceB()));
+
+        // On to the unanswered 7: the first choice's fresh object; item 6's is gone from the
+        // window and the screen, and still names the choice it was.
+        QTest::keyClick(q.choiceB(), Qt::Key_Space);
+        QCOMPARE(q.window->focusWidget(), q.choiceA());
+        QAccessibleInterface* next = a->announcement();
+        QVERIFY(next && next != fresh && !b->announcement());
+        QCOMPARE(next->text(QAccessible::Name), QString::fromStdString(q.record.ChoiceAText[7]));
+        QCOMPARE(next->text(QAccessible::Description), QString("Question 7 of 70"));
+        QVERIFY(!next->state().checked);
+        QCOMPARE(fresh->text(QAccessible::Name), secondChoice);
+        QVERIFY(!fresh->parent() && fresh->rect().isEmpty() && fresh->state().invisible);
+        QCOMPARE(window->indexOfChild(fresh), -1);
+
+        // The last answer: the news of TABULATE RESULTS, until the focus moves on.
+        q.answerAll(AnswerA);
+        q.record.Answers[70] = Unanswered;
+        q.record.CurrentQuestion = 70;
+        q.window->DrawQuestion();
+        QTest::keyClick(q.window->focusWidget(), Qt::Key_Space);
+        QAccessibleInterface* last =
+            qobject_cast<ChoiceButton*>(q.window->focusWidget())->announcement();
+        QVERIFY(last);
+        QCOMPARE(last->text(QAccessible::Description),
+                 QString("Question 70 of 70. TABULATE RESULTS has appeared."));
+        q.tabulate()->setFocus();
+        QCOMPARE(last->text(QAccessible::Description), QString("Question 70 of 70"));
+    }
+
+    // A reader passes over short texts when it reads a window as it opens: the results' words
+    // carry their bar's share; the instructions' picture has a caption naming every callout.
+    void shortTextsAreReadWithTheWindow() {
+        SharedRecord record;
+        record.SNScore = Int16(3);
+        EndScreen results(record);
+        results.DispResults();
+        results.show();
+        QCOMPARE(accessible(results.findChild<QLabel*>("lblExtrovert"))->text(QAccessible::Name),
+                 QString("extroversion 100 percent"));
+        QCOMPARE(accessible(results.findChild<QLabel*>("lblIntuition"))->text(QAccessible::Name),
+                 QString("intuition 0 percent"));
+        QCOMPARE(accessible(results.findChild<QLabel*>("lblSensing"))->text(QAccessible::Name),
+                 QString("sensing 70 percent"));
+
+        Instructions instructions;
+        instructions.show();
+        QAccessibleInterface* window = accessible(&instructions);
+        QString caption;
+        for (int i = 0; i < window->childCount(); ++i)
+            if (QAccessibleInterface* c = window->child(i);
+                c && !c->object() && c->role() == QAccessible::StaticText) {
+                caption = c->text(QAccessible::Name);
+                QCOMPARE(window->indexOfChild(c), i);
+            }
+        QVERIFY2(caption.startsWith("Picture of the questionnaire window with its parts named: "),
+                 qPrintable(caption));
+        for (const QLabel* callout :
+             instructions.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label[1-8]$"))))
+            QVERIFY2(caption.contains(callout->text()), qPrintable(callout->text()));
     }
 
     // Each bar is a progress bar from 0 to 100 at the green share its name says.

@@ -29,6 +29,10 @@ def private_folders(home):
     return folders
 
 
+# Longer than the double-click time of the desktops the sessions run on (Qt's is 400 ms).
+DOUBLE_CLICK_TIME = 0.6
+
+
 class Failure(Exception):
     pass
 
@@ -85,18 +89,27 @@ class Window:
         return (field["Absolute upper-left X"], field["Absolute upper-left Y"],
                 field["Width"], field["Height"])
 
-    def click(self, x, y, button=1):
-        """Clicks at (x, y) pixels from the client area's top-left corner."""
+    def click(self, x, y, button=1, times=1):
+        """Clicks at (x, y) pixels from the client area's top-left corner; `times` 2 is a
+        double click, as quick as a person's."""
         left, top, width, height = self.client()
         if not (0 <= x < width and 0 <= y < height):
             raise Failure(f"{x},{y} lies outside the {width}x{height} window {self.title()!r}")
-        self.desktop.point(left + x, top + y)
-        self.desktop.run("xdotool", "click", str(button))
+        # Two clicks on one spot within the double-click time are a double click. A person who
+        # means two clicks makes them further apart: they read what the first one brought.
+        spot = (left + x, top + y)
+        last_spot, last_time = self.desktop.last_click
+        wait = DOUBLE_CLICK_TIME - (time.monotonic() - last_time)
+        if spot == last_spot and wait > 0:
+            time.sleep(wait)
+        self.desktop.point(*spot)
+        self.desktop.run("xdotool", "click", "--repeat", str(times), "--delay", "120", str(button))
+        self.desktop.last_click = (spot, time.monotonic())
 
-    def click_twips(self, left, top, width, height, dy=0, button=1):
+    def click_twips(self, left, top, width, height, dy=0, button=1, times=1):
         """Clicks the middle of a control given by its design place; `dy` pixels are added
         for what the window puts above its stated client area (a menu bar)."""
-        self.click(px(left) + px(width) // 2, dy + px(top) + px(height) // 2, button)
+        self.click(px(left) + px(width) // 2, dy + px(top) + px(height) // 2, button, times)
 
     def grab(self):
         return Image(self.desktop.run_bytes("import", "-window", str(self.id), "-depth", "8", "ppm:-"))
@@ -122,6 +135,7 @@ class Desktop:
         if window_manager is not None:  # False: a bare X screen, as kiosks and remote desktops have
             self.window_manager = window_manager
         self.processes = []
+        self.last_click = (None, 0.0)  # where and when the last click was made
         self.at_stop = []  # called once every process has ended, before the home goes
         self.home = tempfile.mkdtemp(prefix="qeva-e2e-home-")
         os.chmod(self.home, 0o700)

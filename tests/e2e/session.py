@@ -3,7 +3,8 @@
 its controls and with keystrokes typed at a person's pace, reading only what the screen shows
 (window titles, pixels, which window has the keyboard) and the files on disk.
 
-    session.py QEVA OUTDIR [--scenario full|cancel|close|file|refused-file|unsaved-open|no-wm]
+    session.py QEVA OUTDIR [--scenario full|cancel|close|file|refused-file|unsaved-open|no-wm|
+                            double-click]
                [--docs DOCSDIR]
 
 The program runs in OUTDIR, which receives a screenshot of every window met on the way and the
@@ -359,6 +360,29 @@ class Session(KeyboardAndFiles):
         self.desktop.key("ctrl+x")  # a fresh sheet: nothing to lose, nothing asked
         self.expect_exit()
 
+    def run_double_click(self):
+        """A double click on a choice, as the window system delivers it: the item shown is
+        answered, and the next one, which the person never saw, is not. A click on the next
+        item, once it has been read, answers it; the file saved then holds just those two."""
+        question, dy = self.start_questionnaire()
+        question.click_twips(*CHOICES[2], dy=dy, times=2)
+        self.retitled(question, question_title(2))
+        self.back_to(question, 2)
+        question.click_twips(*CHOICES[1], dy=dy)
+        self.retitled(question, question_title(3))
+        self.back_to(question, 3)
+        self.desktop.key("ctrl+s")
+        self.enter_name(self.window(SAVE_DIALOG), "double.qev")
+        self.back_to(question, 3)
+        path = os.path.join(self.outdir, "double.qev")
+        expected = sheet_bytes(3, [2, 1] + [0] * (QUESTION_COUNT - 2))
+        got = wait_for("the answer file to be written", lambda: os.path.exists(path) and read(path))
+        if got != expected:
+            raise Failure(f"after a double click and a click the file holds\n{got!r}\nnot\n"
+                          f"{expected!r}")
+        self.desktop.key("ctrl+x")
+        self.expect_exit()
+
     def run_cancel(self):
         disclaimer = self.window(DISCLAIMER)
         disclaimer.click_twips(*DISCLAIMER_CANCEL)
@@ -422,7 +446,8 @@ def start_arguments(scenario, outdir):
     return []
 
 
-SCENARIOS = ("full", "cancel", "close", "file", "refused-file", "unsaved-open", "no-wm")
+SCENARIOS = ("full", "cancel", "close", "file", "refused-file", "unsaved-open", "no-wm",
+             "double-click")
 
 
 def steps(desktop, args):

@@ -112,12 +112,14 @@ class WaylandSession(Session):
 
     def shown_anew(self, title, before):
         """Waits for the window `title`, shown as the surface `before` until now, to be shown
-        anew, and gives it. (A client may give its new surface the number of the one it has
-        just destroyed; weston then places the window anew, so its place tells the two apart.)"""
+        anew, and gives it. (Weston names a surface by the client's number for it, which a
+        client may give its new surface once the old one is destroyed; weston then places the
+        window anew, so there its place tells the two apart.)"""
 
         def anew():
             for s in self.desktop.surfaces(self.process.pid):
-                if s.title == title and (s.id != before.id or s.rect != before.rect):
+                moved = self.desktop.ids_reused and s.rect != before.rect
+                if s.title == title and (s.id != before.id or moved):
                     return s.id
             return None
         sid = wait_for(lambda: f"{title!r} to be shown anew, not as {before!r} (open: {self.windows()})", anew)

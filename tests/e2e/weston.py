@@ -136,6 +136,7 @@ class WaylandDesktop(Desktop):
     window_manager = False  # the compositor's window is placed at the screen's corner as it asks
     protocol_log = False  # whether the client's output carries its protocol log for the desktop
     background = (0x40, 0x40, 0x40)  # a colour no window shows; None for a picture
+    ids_reused = False  # whether a new surface may have the name of one just destroyed
     window_class = SurfaceWindow
 
     def __init__(self, *args, **kwargs):
@@ -187,6 +188,7 @@ class Weston(WaylandDesktop):
     """The X desktop with weston's window covering it."""
 
     name = "weston"
+    ids_reused = True
 
     def start(self):
         super().start()

@@ -24,6 +24,8 @@ private slots:
     void answerByAnyMouseButton();
     void releaseWhileNotReadyRecordsNothing();
     void everyReleaseRecordsOnce();
+    void doubleClickAnswersOnce_data();
+    void doubleClickAnswersOnce();
     void answeringLastItemStaysThere();
     void replacingAnAnswerLeavesOthers();
     void lastAnswerShowsTabulate();
@@ -74,7 +76,8 @@ void AnsweringTest::releaseWhileNotReadyRecordsNothing() {
 void AnsweringTest::everyReleaseRecordsOnce() {
     Fixture f(20);
     f.window->show();
-    // A double click delivers two releases: the current item and the next are answered.
+    // Two releases with no double click between them: the current item and the next are
+    // answered.
     QTest::mousePress(f.choiceB(), Qt::LeftButton);
     QTest::mouseRelease(f.choiceB(), Qt::LeftButton);
     QTest::mouseRelease(f.choiceB(), Qt::LeftButton);
@@ -82,6 +85,49 @@ void AnsweringTest::everyReleaseRecordsOnce() {
     QCOMPARE(f.record.Answers[21], AnswerB);
     QCOMPARE(f.record.Answers[22], Unanswered);
     QCOMPARE(f.record.CurrentQuestion, 22);
+}
+
+// A double click comes from the window system as press, release, double click, release. Its
+// second release answers nothing; on the other choice, or after the double-click time, a
+// double click's release is an answer.
+void AnsweringTest::doubleClickAnswersOnce_data() {
+    QTest::addColumn<bool>("sameChoice");
+    QTest::addColumn<bool>("inTime");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<int>("answered"); // items answered from item 20 on
+    QTest::newRow("same choice, left button") << true << true << Qt::LeftButton << 1;
+    QTest::newRow("same choice, right button") << true << true << Qt::RightButton << 1;
+    QTest::newRow("then the other choice") << false << true << Qt::LeftButton << 2;
+    QTest::newRow("after the double-click time") << true << false << Qt::LeftButton << 2;
+}
+
+void AnsweringTest::doubleClickAnswersOnce() {
+    QFETCH(bool, sameChoice);
+    QFETCH(bool, inTime);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(int, answered);
+    const int interval = QApplication::doubleClickInterval();
+    QApplication::setDoubleClickInterval(inTime ? 5000 : 1);
+    Fixture f(20);
+    QVERIFY(f.showActive());
+    QTest::mouseClick(f.choiceB(), button);
+    QCOMPARE(f.record.CurrentQuestion, 21);
+    if (!inTime)
+        QTest::qWait(20);
+    QRadioButton* second = sameChoice ? f.choiceB() : f.choiceA();
+    QTest::mouseDClick(second, button);
+    QTest::mouseRelease(second, button);
+    QApplication::setDoubleClickInterval(interval);
+    QCOMPARE(f.record.Answers[20], AnswerB);
+    QCOMPARE(f.record.Answers[21], answered == 2 ? (sameChoice ? AnswerB : AnswerA) : Unanswered);
+    QCOMPARE(f.record.CurrentQuestion, 20 + answered);
+    QCOMPARE(f.record.InputReady, FlagTrue);
+    QVERIFY(!second->isDown());
+
+    // A single click afterwards answers as ever.
+    QTest::mouseClick(f.choiceA(), Qt::LeftButton);
+    QCOMPARE(f.record.Answers[20 + answered], AnswerA);
+    QCOMPARE(f.record.CurrentQuestion, 21 + answered);
 }
 
 void AnsweringTest::answeringLastItemStaysThere() {
