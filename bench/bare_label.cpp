@@ -6,24 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <sys/resource.h>
-
-#include <cstdio>
-#include <ctime>
-
-// Reached once the first paint is complete. Callgrind is told to dump its counts here
-// (--dump-before), so that the instructions up to it can be told from those of ending the
-// process; the time on the monotonic clock and the peak memory so far are written out for the
-// same reason.
-extern "C" __attribute__((noinline)) void firstPaintReached() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("first paint at %lld ns, peak memory %ld KiB\n",
-                static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, usage.ru_maxrss);
-    std::fflush(stdout);
-}
+#include "bench/FirstPaintMark.h"
 
 namespace {
 

@@ -85,8 +85,7 @@ def instructions(program, env, folder):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build", nargs="?", default="build/release-bench")
-    parser.add_argument("--runs", type=int, default=41)
-    parser.add_argument("--only-callgrind", action="store_true")
+    parser.add_argument("--runs", type=int, default=41, help="starts of each (21 at least)")
     parser.add_argument("--lang")
     parser.add_argument("--no-callgrind", action="store_true")
     parser.add_argument("--keep", metavar="DIR", help="keep the callgrind files in DIR")

@@ -11,7 +11,7 @@ namespace {
 
 constexpr double MarginMm = 15;
 
-bool printOn(QPrinter& printer, const QSize& size, const Drawing& draw, int resolution) {
+bool printOn(QPrinter& printer, QSize size, const Drawing& draw, int resolution) {
     printer.setResolution(resolution);
     QPainter painter;
     if (!painter.begin(&printer))
@@ -24,7 +24,7 @@ bool printOn(QPrinter& printer, const QSize& size, const Drawing& draw, int reso
     return painter.end();
 }
 
-Outcome printWithDialog(QWidget* parent, const QSize& size, const Drawing& draw, int resolution,
+Outcome printWithDialog(QWidget* parent, QSize size, const Drawing& draw, int resolution,
                         QString& target) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QCoreApplication::translate("qeva::ResultExport", "QEVA Results"));

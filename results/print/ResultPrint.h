@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QSize>
+
 #include <functional>
 
 class QPainter;
 class QPrinter;
 class QRect;
-class QSize;
 class QString;
 class QWidget;
 
@@ -20,11 +21,11 @@ enum class Outcome { Printed, Cancelled, Failed };
 // and loading it at start would cost every start for a command few people use.
 struct Module {
     // Prints one page on a printer already set up; false when it cannot be started.
-    bool (*printOn)(QPrinter& printer, const QSize& size, const Drawing& draw, int resolution);
+    bool (*printOn)(QPrinter& printer, QSize size, const Drawing& draw, int resolution);
     // Asks for the printer (or file) over `parent`, then prints. On failure `target` holds the
     // file that was printed to, if any.
-    Outcome (*printWithDialog)(QWidget* parent, const QSize& size, const Drawing& draw,
-                               int resolution, QString& target);
+    Outcome (*printWithDialog)(QWidget* parent, QSize size, const Drawing& draw, int resolution,
+                               QString& target);
 };
 
 } // namespace qeva::printing
