@@ -19,6 +19,7 @@ public:
     // `where`, if any, is its description instead of the question's: where the item stands;
     // `news` follows it, what else changed with the item, until it has been heard.
     ChoiceAnnouncement(ChoiceButton* button, const QString& where, const QString& news);
+    Q_DISABLE_COPY_MOVE(ChoiceAnnouncement)
 
     // The focus has left it: the news has been heard.
     void forgetNews() { m_news.clear(); }

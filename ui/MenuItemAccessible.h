@@ -18,6 +18,7 @@ namespace qeva {
 class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     MenuItemAccessible(QWidget* owner, QAction* action);
+    Q_DISABLE_COPY_MOVE(MenuItemAccessible)
 
     // The menu bar or menu that shows `action`; none when it is shown in neither.
     static QWidget* ownerOf(QAction* action);

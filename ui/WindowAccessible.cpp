@@ -18,6 +18,7 @@ constexpr char CaptionIdProperty[] = "qevaSpokenCaptionId";
 class CaptionAccessible : public QAccessibleInterface {
 public:
     explicit CaptionAccessible(QWidget* widget) : m_widget(widget) {}
+    Q_DISABLE_COPY_MOVE(CaptionAccessible)
 
     bool isValid() const override { return true; }
     QObject* object() const override { return nullptr; }
