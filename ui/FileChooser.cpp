@@ -11,9 +11,11 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QScreen>
 #include <QSettings>
 #include <QTreeView>
 
+#include <algorithm>
 #include <memory>
 
 #include "assets/Pictures.h"
@@ -48,7 +50,8 @@ private:
     QMimeDatabase m_mimes;
 };
 
-class ChooserDialog : public QFileDialog {
+// Without a meta-object of its own: to Qt, screen readers and tests it is a QFileDialog.
+class ChooserDialog : public QFileDialog { // clazy:exclude=missing-qobject-macro
 public:
     ChooserDialog(QWidget* parent, const QString& ownFile)
         : QFileDialog(parent), m_ownFile(ownFile) {}
@@ -119,7 +122,8 @@ private:
     QString m_ownFile;
 };
 
-// The detail view's columns as wide as what they show, the name taking the rest.
+// The detail view's columns as wide as what they show, the name taking the rest; the dialog
+// grows when they need more room than it has (a larger font), up to the screen's width.
 void fitColumns(QFileDialog& dialog) {
     auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!tree)
@@ -129,6 +133,21 @@ void fitColumns(QFileDialog& dialog) {
     for (int column = 0; column < header->count(); ++column)
         header->setSectionResizeMode(column, column == 0 ? QHeaderView::Stretch
                                                          : QHeaderView::ResizeToContents);
+    const auto widen = [&dialog, tree, header] {
+        const int longName = tree->fontMetrics().averageCharWidth() * 40;
+        const QAbstractItemView* view = tree; // where the column hint is public
+        int needed = std::min(view->sizeHintForColumn(0), longName);
+        for (int column = 1; column < header->count(); ++column)
+            if (!header->isSectionHidden(column))
+                needed += header->sectionSize(column);
+        const int missing = needed - tree->viewport()->width();
+        if (missing <= 0 || !tree->isVisible())
+            return;
+        const int room = dialog.screen() ? dialog.screen()->availableGeometry().width()
+                                         : dialog.width() + missing;
+        dialog.resize(std::min(dialog.width() + missing, room), dialog.height());
+    };
+    QObject::connect(header, &QHeaderView::sectionResized, &dialog, widen, Qt::QueuedConnection);
 }
 
 QString settingsKey(const QString& folderKey) {
@@ -161,8 +180,8 @@ QString FileChooser::startFolder() const {
 }
 
 void FileChooser::rememberFolder(const QString& folder) const {
-    QSettings(QStringLiteral("qeva"), QStringLiteral("qeva"))
-        .setValue(settingsKey(m_folderKey), folder);
+    QSettings settings(QStringLiteral("qeva"), QStringLiteral("qeva"));
+    settings.setValue(settingsKey(m_folderKey), folder);
 }
 
 QString FileChooser::choose(const QString& title, QFileDialog::AcceptMode mode,
