@@ -11,9 +11,11 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QScreen>
 #include <QSettings>
 #include <QTreeView>
 
+#include <algorithm>
 #include <memory>
 
 #include "assets/Pictures.h"
@@ -48,8 +50,7 @@ private:
     QMimeDatabase m_mimes;
 };
 
-// Without a Q_OBJECT of its own it is a QFileDialog to whoever asks its class (the windows'
-// tests, the modal-window watchers): it adds no signal, slot or text of its own.
+// Without a meta-object of its own: to Qt, screen readers and tests it is a QFileDialog.
 class ChooserDialog : public QFileDialog { // clazy:exclude=missing-qobject-macro
 public:
     ChooserDialog(QWidget* parent, const QString& ownFile)
@@ -121,7 +122,8 @@ private:
     QString m_ownFile;
 };
 
-// The detail view's columns as wide as what they show, the name taking the rest.
+// The detail view's columns as wide as what they show, the name taking the rest; the dialog
+// grows when they need more room than it has (a larger font), up to the screen's width.
 void fitColumns(QFileDialog& dialog) {
     auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!tree)
@@ -131,6 +133,21 @@ void fitColumns(QFileDialog& dialog) {
     for (int column = 0; column < header->count(); ++column)
         header->setSectionResizeMode(column, column == 0 ? QHeaderView::Stretch
                                                          : QHeaderView::ResizeToContents);
+    const auto widen = [&dialog, tree, header] {
+        const int longName = tree->fontMetrics().averageCharWidth() * 40;
+        const QAbstractItemView* view = tree; // where the column hint is public
+        int needed = std::min(view->sizeHintForColumn(0), longName);
+        for (int column = 1; column < header->count(); ++column)
+            if (!header->isSectionHidden(column))
+                needed += header->sectionSize(column);
+        const int missing = needed - tree->viewport()->width();
+        if (missing <= 0 || !tree->isVisible())
+            return;
+        const int room = dialog.screen() ? dialog.screen()->availableGeometry().width()
+                                         : dialog.width() + missing;
+        dialog.resize(std::min(dialog.width() + missing, room), dialog.height());
+    };
+    QObject::connect(header, &QHeaderView::sectionResized, &dialog, widen, Qt::QueuedConnection);
 }
 
 QString settingsKey(const QString& folderKey) {

@@ -80,6 +80,12 @@ void ModalReturn::showAnewLater(QWidget* window) {
             return;
         m_returning = target;
         showAnew(target);
+        // A compositor that gives it no keyboard may give it none later either: a window
+        // beneath that gets the keyboard after this is a reason to show it again.
+        QTimer::singleShot(1000, this, [this, target] {
+            if (m_returning == target)
+                m_returning = nullptr;
+        });
     });
 }
 

@@ -84,6 +84,7 @@ private slots:
     void folderKeptBetweenRuns_data();
     void folderKeptBetweenRuns();
     void typesComeFromNamesAlone();
+    void columnsShowWholeTexts_data();
     void columnsShowWholeTexts();
 };
 
@@ -325,9 +326,22 @@ void FileChooserTest::typesComeFromNamesAlone() {
     QCOMPARE(mimes.mimeTypeForFile(dir.filePath("noname")).name(), QString("application/pdf"));
 }
 
+void FileChooserTest::columnsShowWholeTexts_data() {
+    QTest::addColumn<qreal>("fontScale"); // of the program's font, beside the screen's density
+    QTest::newRow("the program's font") << 1.0;
+    QTest::newRow("a font half as large again") << 1.5;
+}
+
 void FileChooserTest::columnsShowWholeTexts() {
     // Size, type and date of each file in the save dialog need no ellipsis, at this screen's
-    // density and font resolution, and the list needs no sideways scrolling to show them.
+    // density and with the program's font or a larger one, and the list needs no sideways
+    // scrolling to show them.
+    QFETCH(qreal, fontScale);
+    const QFont before = QApplication::font();
+    QFont font = before;
+    font.setPointSizeF(before.pointSizeF() * fontScale);
+    QApplication::setFont(font);
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
     QTemporaryDir dir;
     write(dir.filePath("sheet.qev"), QByteArray(214, '0'));
     write(dir.filePath("notes.txt"), QByteArray(3000, 'n'));
@@ -347,26 +361,30 @@ void FileChooserTest::columnsShowWholeTexts() {
         QVERIFY(tree && tree->isVisible());
         QHeaderView* header = tree->header();
         QTRY_VERIFY(header->sectionSize(2) > 0);
-        QCoreApplication::processEvents();
-        for (int row = 0; row < 3; ++row) {
-            for (int column = 0; column < header->count(); ++column) {
-                const QModelIndex index = tree->model()->index(row, column, tree->rootIndex());
-                QStyleOptionViewItem option;
-                option.initFrom(tree);
-                option.font = tree->font();
-                option.features |= QStyleOptionViewItem::HasDisplay;
-                if (column == 0)
-                    option.features |= QStyleOptionViewItem::HasDecoration;
-                const int width = tree->itemDelegate()->sizeHint(option, index).width();
-                const int room =
-                    header->sectionSize(column) - (column == 0 ? tree->indentation() : 0);
-                if (width > room)
-                    cut << QString("%1 (%2 > %3)")
-                               .arg(index.data().toString())
-                               .arg(width)
-                               .arg(room);
+        const auto cutTexts = [&] {
+            QStringList found;
+            for (int row = 0; row < 3; ++row) {
+                for (int column = 0; column < header->count(); ++column) {
+                    const QModelIndex index = tree->model()->index(row, column, tree->rootIndex());
+                    QStyleOptionViewItem option;
+                    option.initFrom(tree);
+                    option.font = tree->font();
+                    const int width = tree->itemDelegate()->sizeHint(option, index).width();
+                    const int room =
+                        header->sectionSize(column) - (column == 0 ? tree->indentation() : 0);
+                    if (width > room)
+                        found << QString("%1 (%2 > %3)")
+                                     .arg(index.data().toString())
+                                     .arg(width)
+                                     .arg(room);
+                }
             }
-        }
+            return found;
+        };
+        // The dialog may take a moment to grow to its columns.
+        if (!QTest::qWaitFor([&] { return cutTexts().isEmpty(); }, 2000))
+            qWarning("the columns stayed too narrow");
+        cut = cutTexts();
         needed = header->length();
         shown = tree->viewport()->width();
         w->close();
