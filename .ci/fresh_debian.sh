@@ -58,10 +58,10 @@ log=$(mktemp /var/tmp/qeva-ci-test.XXXXXX)
 # Unmounts all that is mounted under a folder, deepest first, and says whether nothing is left.
 unmount_under() {
     local dir=$1 target
-    for target in $(findmnt -rn -o TARGET | grep "^$dir/" | sort -r); do
+    for target in $(findmnt -rn -o TARGET | grep -E "^$dir(/|\$)" | sort -r); do
         umount "$target" 2>/dev/null || umount -l "$target"
     done
-    ! findmnt -rn -o TARGET | grep -q "^$dir/"
+    ! findmnt -rn -o TARGET | grep -qE "^$dir(/|\$)"
 }
 cleanup() {
     local status=$? dir
@@ -117,6 +117,11 @@ cp -L /etc/resolv.conf "$root/etc/resolv.conf"
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
 
+# Its / a mount point, as on any system: a program that sets up a mount namespace of its own
+# (`unshare --mount-proc`, as the Orca session does) makes / private first, which fails on a
+# folder that is no mount. Private, so that nothing mounted in it shows up outside as well.
+mount --bind "$root" "$root"
+mount --make-private "$root"
 mount_in() { # mount_in TARGET MOUNT-ARGS...
     local target=$root$1
     shift

@@ -106,7 +106,17 @@ def start_orca(desktop, outdir):
     # every one of them): in a process namespace of its own it sees only itself.
     if os.geteuid() == 0 and shutil.which("unshare"):
         argv = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child", *argv]
-    desktop.launch(argv, output=os.path.join(outdir, "orca-output.txt"), env=env)
-    wait_for("Orca to start (it says \"Screen reader on.\")",
-             lambda: any("Screen reader on" in s for s in speech.since_mark()), timeout=30)
+    output = os.path.join(outdir, "orca-output.txt")
+    process = desktop.launch(argv, output=output, env=env)
+
+    def started():
+        if any("Screen reader on" in s for s in speech.since_mark()):
+            return True
+        if process.poll() is not None:
+            # Told at once and with the reason, rather than after the whole wait.
+            with open(output, "rb") as f:
+                said = f.read().decode(errors="replace").strip()
+            raise Failure(f"Orca ended with code {process.returncode} before it started:\n{said}")
+        return False
+    wait_for("Orca to start (it says \"Screen reader on.\")", started, timeout=30)
     return speech
