@@ -121,10 +121,18 @@ void ModalReturn::bringBackModal(QWindow* focused) {
     if (m_returning && m_returning->isVisible() && m_returning->windowHandle() != focused)
         return; // still on its way back
     m_returning = nullptr;
-    if (!modal || !modal->isVisible() || modal->windowHandle() == focused)
+    if (!modal || !modal->isVisible())
         return;
+    if (modal->windowHandle() == focused) {
+        m_focusedModal = modal;
+        return;
+    }
+    // Only a modal window that had the keyboard and lost it to a window it blocks is brought
+    // back: while a new one is still on its way to the screen, the compositor may hand the
+    // keyboard to the window beneath for a moment, and showing the new one anew then would
+    // take the keys being typed into it.
     QWidget* window = widgetOf(focused);
-    if (!window || !isBlockedBy(window, modal))
+    if (!window || !isBlockedBy(window, modal) || m_focusedModal != modal)
         return;
     showAnewLater(modal);
 }

@@ -41,6 +41,8 @@ private:
     // A window shown anew until it has the keyboard again: the compositor moves the keyboard
     // to the window beneath while it is unmapped, which is no reason to show it once more.
     QPointer<QWidget> m_returning;
+    // The modal window that has had the keyboard since it was shown.
+    QPointer<QWidget> m_focusedModal;
 };
 
 } // namespace qeva
