@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include "ui/CompositorGlobals.h"
+
 namespace qeva {
 
 namespace {
@@ -35,7 +37,7 @@ bool isBlockedBy(const QWidget* window, const QWidget* modal) {
 }
 
 // Whether a minimised modal window leaves another window of the program on the screen, where
-// it would look hung. Alone, it is simply minimised, as any window.
+// it would look hung. Alone, it is minimised as any window, where the desktop has a way back.
 bool blocksAnother(const QWidget* modal) {
     const QWidgetList windows = QApplication::topLevelWidgets();
     return std::any_of(windows.cbegin(), windows.cend(),
@@ -50,13 +52,27 @@ ModalReturn::ModalReturn(QObject* parent) : QObject(parent) {
 
 void ModalReturn::install() {
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        installAnywhere();
+        installAnywhere()->setMinimisedLost(minimisedIsLost(compositorGlobals()));
 }
 
-void ModalReturn::installAnywhere() {
-    if (qApp->findChild<ModalReturn*>(QString(), Qt::FindDirectChildrenOnly))
-        return;
-    qApp->installEventFilter(new ModalReturn(qApp));
+ModalReturn* ModalReturn::installAnywhere() {
+    auto* watcher = qApp->findChild<ModalReturn*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!watcher) {
+        watcher = new ModalReturn(qApp);
+        qApp->installEventFilter(watcher);
+    }
+    return watcher;
+}
+
+bool ModalReturn::minimisedIsLost(const QStringList& globals) {
+    // Weston's desktop shell has no task bar, window list or key that brings a minimised
+    // window back. A task bar of another program could, through one of these protocols.
+    // GNOME's shell and KDE's task manager have their own way and advertise neither.
+    static const QStringList WindowLists{QStringLiteral("zwlr_foreign_toplevel_manager_v1"),
+                                         QStringLiteral("org_kde_plasma_window_management")};
+    return globals.contains(QLatin1String("weston_desktop_shell")) &&
+           std::none_of(WindowLists.cbegin(), WindowLists.cend(),
+                        [&globals](const QString& list) { return globals.contains(list); });
 }
 
 void ModalReturn::showAnew(QWidget* window) {
@@ -108,7 +124,8 @@ void ModalReturn::followState(QWindow* handle, Qt::WindowState state) {
     QWidget* window = widgetOf(handle);
     if (!window || !window->isVisible())
         return;
-    if (state == Qt::WindowMinimized && window->isModal() && blocksAnother(window))
+    if (state == Qt::WindowMinimized &&
+        (m_minimisedLost || (window->isModal() && blocksAnother(window))))
         showAnewLater(window);
     else if ((state == Qt::WindowMaximized || state == Qt::WindowFullScreen) && isFixedSize(window))
         showAnewLater(window);

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 class QWidget;
 class QWindow;
@@ -15,15 +16,23 @@ namespace qeva {
 // window is shown anew, on top and with the keyboard, whenever a window it blocks gets the
 // keyboard or it is minimised itself; and a window of fixed size that is maximised is shown
 // anew at its own size, since a compositor that grants the request would stretch it or end
-// the program for a surface smaller than it asked for.
+// the program for a surface smaller than it asked for. A window alone on the screen is left
+// minimised, as the person asked, where the desktop has a way back to it, and shown anew where
+// it has none: the program would go on running with no window a person could reach.
 class ModalReturn : public QObject {
     Q_OBJECT
 public:
     // On Qt's Wayland platform, watches every window of the application from now on; once
     // is enough. Elsewhere the window manager keeps a modal window above its owner.
     static void install();
-    // The same on any platform, for the tests.
-    static void installAnywhere();
+    // The same on any platform, for the tests; gives the one watcher.
+    static ModalReturn* installAnywhere();
+
+    // Whether a compositor that advertises these globals leaves a minimised window with no way
+    // back to the screen.
+    static bool minimisedIsLost(const QStringList& globals);
+    // Whether every minimised window is to be shown anew, not only a modal one over another.
+    void setMinimisedLost(bool lost) { m_minimisedLost = lost; }
 
     // Unmaps the window and maps it again in its normal state. A dialog that runs its own
     // event loop goes on running: only the native window is made again.
@@ -43,6 +52,7 @@ private:
     QPointer<QWidget> m_returning;
     // The modal window that has had the keyboard since it was shown.
     QPointer<QWidget> m_focusedModal;
+    bool m_minimisedLost = false;
 };
 
 } // namespace qeva

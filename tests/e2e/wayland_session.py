@@ -9,9 +9,11 @@ what the compositor shows.
 full: the X11 session's full flow (session.py), every window from the disclaimer to the results
 and Exit, with each window checked to be shown at its size; the saved files hold exactly the
 answers given, and the program writes nothing to stderr (no warning of Qt's either). Before it,
-the about box is minimised through its title bar, over the disclaimer it blocks, and must come
-back with the keyboard; and the disclaimer, of fixed size, is maximised where its title bar
-offers that, and must stay as it was.
+under weston, which has no way back to a minimised window, the disclaimer is minimised through
+its title bar while it is alone on the screen and must come back with the keyboard; the about
+box is minimised through its title bar, over the disclaimer it blocks, and must come back with
+the keyboard; and the disclaimer, of fixed size, is maximised where its title bar offers that,
+and must stay as it was.
 hints: what the program asks of the compositor, read from the Wayland protocol log: every
 window carries the desktop entry's id as its app id, and the fixed windows a minimum size equal
 to their maximum, so that no compositor offers to resize them.
@@ -93,7 +95,14 @@ class WaylandSession(Session):
         them: what a person may press on any desktop must lose no window and leave none
         looking hung."""
         disclaimer = self.window(DISCLAIMER)
-        disclaimer.click_twips(*DISCLAIMER_ABOUT)
+        if self.desktop.minimised_lost:
+            # Alone, and nothing on this desktop would bring it back: it must come back itself,
+            # and the keys reach it (Shift+Tab goes from OK to About, Space presses that).
+            disclaimer = self.minimise(disclaimer)
+            self.shoot(disclaimer, "disclaimer-back")
+            self.desktop.key("shift+Tab", "space")
+        else:
+            disclaimer.click_twips(*DISCLAIMER_ABOUT)
         about = self.minimise(self.window(ABOUT), DISCLAIMER)
         self.shoot(about, "about-back")
         self.desktop.key("Return")  # its OK holds the focus
@@ -128,13 +137,14 @@ class WaylandSession(Session):
         w.expect_keyboard()
         return w
 
-    def minimise(self, dialog, beneath):
-        """Minimises a modal window through its title bar. The window it blocks stays on the
-        screen, so the dialog must come back on top, with the keyboard, at its size."""
+    def minimise(self, dialog, beneath=None):
+        """Minimises a modal window through its title bar. The window it blocks (`beneath`)
+        stays on the screen, so the dialog must come back on top, with the keyboard, at its
+        size; so must a window alone where the desktop has no way back to it."""
         title, size, before = dialog.title(), dialog.client()[2:], dialog.now()
         self.press(*dialog.minimise_button())
         back = self.shown_anew(title, before)
-        if beneath not in self.windows().values():
+        if beneath and beneath not in self.windows().values():
             raise Failure(f"{beneath!r} went too when {title!r} was minimised")
         if back.client()[2:] != size:
             raise Failure(f"{title!r} came back at {back.client()[2:]}, not at {size}")

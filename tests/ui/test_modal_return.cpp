@@ -8,7 +8,13 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <atomic>
+#include <thread>
+
+#include <wayland-server.h>
+
 #include "tests/support/ModalHelper.h"
+#include "ui/CompositorGlobals.h"
 #include "ui/ModalReturn.h"
 
 using namespace qeva;
@@ -25,11 +31,52 @@ public:
     }
 };
 
+// A compositor of the test's own that advertises only the globals it is given, each as an
+// interface of that name with no requests, on a socket in the test's runtime folder.
+class Registry {
+public:
+    explicit Registry(const QList<QByteArray>& names) : m_names(names) {
+        m_interfaces.reserve(m_names.size());
+        for (const QByteArray& name : m_names) {
+            m_interfaces.push_back({name.constData(), 1, 0, nullptr, 0, nullptr});
+            wl_global_create(m_display, &m_interfaces.back(), 1, nullptr, &bind);
+        }
+        m_socket = QByteArray(wl_display_add_socket_auto(m_display));
+        m_thread = std::thread([this] {
+            wl_event_loop* loop = wl_display_get_event_loop(m_display);
+            while (!m_stop) {
+                wl_event_loop_dispatch(loop, 20);
+                wl_display_flush_clients(m_display);
+            }
+        });
+    }
+    ~Registry() {
+        m_stop = true;
+        m_thread.join();
+        wl_display_destroy(m_display);
+    }
+    Registry(const Registry&) = delete;
+    Registry& operator=(const Registry&) = delete;
+    QByteArray socket() const { return m_socket; }
+
+private:
+    static void bind(wl_client*, void*, uint32_t, uint32_t) {}
+    QList<QByteArray> m_names;
+    std::vector<wl_interface> m_interfaces;
+    wl_display* m_display = wl_display_create();
+    QByteArray m_socket;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
 class ModalReturnTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
     void dialogGoesOnRunning();
+    void minimisedIsLost_data();
+    void minimisedIsLost();
+    void compositorGlobals();
     void minimisedModalWindow_data();
     void minimisedModalWindow();
     void blockedWindowGetsTheKeyboard_data();
@@ -76,16 +123,97 @@ void ModalReturnTest::dialogGoesOnRunning() {
     QCOMPARE(field->text(), QStringLiteral("typed"));
 }
 
+void ModalReturnTest::minimisedIsLost_data() {
+    QTest::addColumn<QString>("globals");
+    QTest::addColumn<bool>("lost");
+    // What Debian 12's compositors advertise to a client such as this program.
+    QTest::newRow("weston 10") << "weston_debug_v1 weston_desktop_shell weston_screenshooter "
+                                  "wl_compositor wl_data_device_manager wl_output wl_seat wl_shm "
+                                  "wl_subcompositor wp_presentation wp_viewporter xdg_wm_base "
+                                  "zwp_input_method_v1 zwp_input_panel_v1 "
+                                  "zwp_input_timestamps_manager_v1 zwp_pointer_constraints_v1 "
+                                  "zwp_relative_pointer_manager_v1 zwp_text_input_manager_v1 "
+                                  "zxdg_output_manager_v1"
+                               << true;
+    QTest::newRow("mutter 43") << "gtk_shell1 wl_compositor wl_data_device_manager wl_output "
+                                  "wl_seat wl_shm wl_subcompositor wp_presentation "
+                                  "wp_single_pixel_buffer_manager_v1 wp_viewporter "
+                                  "xdg_activation_v1 xdg_wm_base "
+                                  "zwp_keyboard_shortcuts_inhibit_manager_v1 "
+                                  "zwp_pointer_constraints_v1 zwp_pointer_gestures_v1 "
+                                  "zwp_primary_selection_device_manager_v1 zwp_tablet_manager_v2 "
+                                  "zwp_text_input_manager_v3 zxdg_exporter_v1 zxdg_importer_v1 "
+                                  "zxdg_output_manager_v1"
+                               << false;
+    QTest::newRow("kwin 5.27")
+        << "ext_idle_notifier_v1 kde_output_device_v2 kde_output_management_v2 "
+           "kde_output_order_v1 org_kde_kwin_appmenu_manager org_kde_kwin_dpms_manager "
+           "org_kde_kwin_idle org_kde_kwin_server_decoration_manager "
+           "org_kde_kwin_server_decoration_palette_manager org_kde_kwin_shadow_manager "
+           "org_kde_plasma_shell org_kde_plasma_virtual_desktop_management wl_compositor "
+           "wl_data_device_manager wl_output wl_seat wl_shm wl_subcompositor "
+           "wp_content_type_manager_v1 wp_fractional_scale_manager_v1 "
+           "wp_tearing_control_manager_v1 wp_viewporter xdg_activation_v1 xdg_wm_base "
+           "zwlr_data_control_manager_v1 zwlr_layer_shell_v1 zwp_idle_inhibit_manager_v1 "
+           "zwp_keyboard_shortcuts_inhibit_manager_v1 zwp_pointer_constraints_v1 "
+           "zwp_pointer_gestures_v1 zwp_primary_selection_device_manager_v1 "
+           "zwp_relative_pointer_manager_v1 zwp_tablet_manager_v2 zwp_text_input_manager_v1 "
+           "zwp_text_input_manager_v2 zwp_text_input_manager_v3 zxdg_decoration_manager_v1 "
+           "zxdg_exporter_v2 zxdg_importer_v2 zxdg_output_manager_v1"
+        << false;
+    // A task bar of its own could bring the window back.
+    QTest::newRow("weston with a list of windows")
+        << "weston_desktop_shell wl_compositor xdg_wm_base zwlr_foreign_toplevel_manager_v1"
+        << false;
+    QTest::newRow("no compositor answered") << QString() << false;
+}
+
+void ModalReturnTest::minimisedIsLost() {
+    QFETCH(QString, globals);
+    QFETCH(bool, lost);
+    QCOMPARE(ModalReturn::minimisedIsLost(globals.split(u' ', Qt::SkipEmptyParts)), lost);
+}
+
+void ModalReturnTest::compositorGlobals() {
+    const bool wasSet = qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    const QByteArray before = qgetenv("WAYLAND_DISPLAY");
+    auto restore = qScopeGuard([&] {
+        if (wasSet)
+            qputenv("WAYLAND_DISPLAY", before);
+        else
+            qunsetenv("WAYLAND_DISPLAY");
+    });
+    {
+        Registry compositor({"wl_compositor", "weston_desktop_shell", "xdg_wm_base"});
+        QVERIFY(!compositor.socket().isEmpty());
+        qputenv("WAYLAND_DISPLAY", compositor.socket());
+        QStringList globals = qeva::compositorGlobals();
+        globals.sort();
+        QCOMPARE(globals,
+                 QStringList({QStringLiteral("weston_desktop_shell"),
+                              QStringLiteral("wl_compositor"), QStringLiteral("xdg_wm_base")}));
+    }
+    // Where none answers, nothing is advertised: a minimised window stays so, as elsewhere.
+    qputenv("WAYLAND_DISPLAY", "qeva-no-compositor");
+    QVERIFY(qeva::compositorGlobals().isEmpty());
+}
+
 void ModalReturnTest::minimisedModalWindow_data() {
     QTest::addColumn<bool>("ownerShown");
+    QTest::addColumn<bool>("minimisedLost");
     QTest::addColumn<bool>("comesBack");
-    QTest::newRow("over a window it blocks") << true << true;
-    QTest::newRow("alone on the screen") << false << false;
+    QTest::newRow("over a window it blocks") << true << false << true;
+    QTest::newRow("alone on the screen") << false << false << false;
+    QTest::newRow("alone, where nothing brings it back") << false << true << true;
 }
 
 void ModalReturnTest::minimisedModalWindow() {
     QFETCH(bool, ownerShown);
+    QFETCH(bool, minimisedLost);
     QFETCH(bool, comesBack);
+    ModalReturn* watcher = ModalReturn::installAnywhere();
+    watcher->setMinimisedLost(minimisedLost);
+    auto lostAgain = qScopeGuard([watcher] { watcher->setMinimisedLost(false); });
     QWidget owner;
     owner.resize(200, 100);
     if (ownerShown) {
