@@ -65,9 +65,10 @@ ModalReturn* ModalReturn::installAnywhere() {
 }
 
 bool ModalReturn::minimisedIsLost(const QStringList& globals) {
-    // Weston's desktop shell has no task bar, window list or key that brings a minimised
-    // window back. A task bar of another program could, through one of these protocols.
-    // GNOME's shell and KDE's task manager have their own way and advertise neither.
+    // Weston's desktop shell shows no task bar or window list: nothing on the screen tells
+    // that a minimised window is left, and only its window switcher (Super+Tab) would bring it
+    // back. A task bar of another program could, through one of these protocols. GNOME's shell
+    // and KDE's task manager show their own way back and advertise neither.
     static const QStringList WindowLists{QStringLiteral("zwlr_foreign_toplevel_manager_v1"),
                                          QStringLiteral("org_kde_plasma_window_management")};
     return globals.contains(QLatin1String("weston_desktop_shell")) &&

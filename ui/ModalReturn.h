@@ -17,8 +17,8 @@ namespace qeva {
 // keyboard or it is minimised itself; and a window of fixed size that is maximised is shown
 // anew at its own size, since a compositor that grants the request would stretch it or end
 // the program for a surface smaller than it asked for. A window alone on the screen is left
-// minimised, as the person asked, where the desktop has a way back to it, and shown anew where
-// it has none: the program would go on running with no window a person could reach.
+// minimised, as the person asked, where the desktop shows a way back to it, and shown anew
+// where it shows none: the program would seem to have ended while it goes on running.
 class ModalReturn : public QObject {
     Q_OBJECT
 public:

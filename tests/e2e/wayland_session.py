@@ -9,7 +9,7 @@ what the compositor shows.
 full: the X11 session's full flow (session.py), every window from the disclaimer to the results
 and Exit, with each window checked to be shown at its size; the saved files hold exactly the
 answers given, and the program writes nothing to stderr (no warning of Qt's either). Before it,
-under weston, which has no way back to a minimised window, the disclaimer is minimised through
+under weston, which shows no way back to a minimised window, the disclaimer is minimised through
 its title bar while it is alone on the screen and must come back with the keyboard; the about
 box is minimised through its title bar, over the disclaimer it blocks, and must come back with
 the keyboard; and the disclaimer, of fixed size, is maximised where its title bar offers that,

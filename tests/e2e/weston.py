@@ -137,7 +137,7 @@ class WaylandDesktop(Desktop):
     protocol_log = False  # whether the client's output carries its protocol log for the desktop
     background = (0x40, 0x40, 0x40)  # a colour no window shows; None for a picture
     ids_reused = False  # whether a new surface may have the name of one just destroyed
-    minimised_lost = False  # whether the desktop has no way back to a minimised window
+    minimised_lost = False  # whether the desktop shows no way back to a minimised window
     window_class = SurfaceWindow
 
     def __init__(self, *args, **kwargs):
@@ -190,7 +190,7 @@ class Weston(WaylandDesktop):
 
     name = "weston"
     ids_reused = True
-    minimised_lost = True  # its shell has no task bar, window list or key for one
+    minimised_lost = True  # its shell shows no task bar or window list; only Super+Tab
 
     def start(self):
         super().start()
