@@ -2,12 +2,15 @@
 
 #include <QApplication>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "ui/Language.h"
+#include "ui/WindowStyle.h"
 
 namespace qeva {
 
@@ -87,6 +90,12 @@ std::unique_ptr<QApplication> connectToDisplay(int& argc, char** argv) {
     g_arguments = &arguments;
     g_held = &held;
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
+    // The program's few threads share one allocation arena: they never compete for it, and
+    // each arena of its own would hold memory apart.
+    mallopt(M_ARENA_MAX, 1);
+    // Connecting is mostly waiting for the display server; the fonts' configuration is read
+    // meanwhile.
+    style::startReadingFontConfiguration();
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
     g_held = nullptr;

@@ -20,6 +20,7 @@ namespace qeva {
 void prepareApplication() {
     // One look everywhere; each window sets its own palette, so a dark theme changes nothing.
     QApplication::setStyle(QStringLiteral("Fusion"));
+    style::finishReadingFontConfiguration();
     style::installFontSubstitutions();
     QApplication::setFont(style::msSansSerif(8.25));
     // Wayland shells find the desktop entry, and with it the name and icon, by this id.

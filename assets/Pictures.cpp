@@ -5,9 +5,13 @@
 #include <QGuiApplication>
 #include <QImageReader>
 
+#include <cstdint>
+
 namespace qeva {
 
 namespace {
+
+#include "OrvoPixels.inc"
 
 // Read by the format its name gives, never by guessing: a guess asks every image plug-in
 // installed, and loading them all costs more at start-up than decoding the picture.
@@ -29,6 +33,12 @@ QPixmap picture(const QString& fileName) {
             pixmap.setDevicePixelRatio(2.0);
             return pixmap;
         }
+    }
+    if (fileName == QLatin1String("orvo.bmp")) {
+        // The pixels in the program file, shared, not copied: the same picture as the
+        // bitmap's, with nothing to decode before the disclaimer's first paint.
+        return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(orvoPixels), orvoWidth,
+                                         orvoHeight, orvoWidth * 4, QImage::Format_RGB32));
     }
     return readPicture(QStringLiteral(":/qeva/") + fileName);
 }

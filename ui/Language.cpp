@@ -5,17 +5,36 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <charconv>
+#include <cstring>
 #include <memory>
+#include <string_view>
 
 namespace qeva {
 
 namespace {
+
+// The items as the translations give them, each beside its English, three to an item (the
+// question, then its two completions), made from the translations at build time.
+struct TranslatedItemText {
+    const char* english;
+    const char* text;
+};
+#include "ItemTexts_de.inc"
+#include "ItemTexts_es.inc"
+
+struct ItemTable {
+    const char* language;
+    const TranslatedItemText* texts;
+};
+constexpr ItemTable ItemTables[] = {{"de", itemTexts_de}, {"es", itemTexts_es}};
 
 // The translators installed now, the program's own and Qt's, and their language.
 struct Installed {
     std::unique_ptr<QTranslator> own;
     std::unique_ptr<QTranslator> qt;
     QString language;
+    const TranslatedItemText* items = nullptr;
 };
 
 Installed& installed() {
@@ -43,6 +62,25 @@ void removeTranslators() {
         }
     }
     now.language.clear();
+    now.items = nullptr;
+}
+
+// The text of "item N" or "item N, X" from the table, or nothing where the table does not
+// hold that English under that key.
+const char* fromTable(const TranslatedItemText* table, const char* english, const char* key) {
+    constexpr std::string_view prefix = "item ";
+    if (std::strncmp(key, prefix.data(), prefix.size()) != 0)
+        return nullptr;
+    const char* digits = key + prefix.size();
+    int item = 0;
+    const auto [end, error] = std::from_chars(digits, digits + std::strlen(digits), item);
+    if (error != std::errc() || item < 1 || item > 70)
+        return nullptr;
+    for (int i = 3 * (item - 1); i < 3 * item; ++i) {
+        if (std::strcmp(table[i].english, english) == 0)
+            return table[i].text;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -87,6 +125,10 @@ bool useLanguageLeavingQtForLater(const QString& language) {
     QCoreApplication::installTranslator(own.get());
     installed().own = std::move(own);
     installed().language = language;
+    for (const ItemTable& table : ItemTables) {
+        if (language == QLatin1String(table.language))
+            installed().items = table.texts;
+    }
     return true;
 }
 
@@ -116,8 +158,12 @@ QString languageInUse() {
 }
 
 std::string itemInLanguage(const char* english, const char* key) {
-    // Straight from the program's own translation, which holds every item: the 210 texts are
-    // looked up before the first window shows, and in English nothing needs looking up.
+    // The 210 texts are wanted before the first window shows: from the table made of the
+    // translation, else from the translation itself. In English nothing needs looking up.
+    if (const TranslatedItemText* table = installed().items) {
+        if (const char* text = fromTable(table, english, key))
+            return text;
+    }
     if (const QTranslator* own = installed().own.get()) {
         const QString text = own->translate("Items", english, key);
         if (!text.isEmpty())

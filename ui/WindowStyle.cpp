@@ -7,7 +7,91 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <dlfcn.h>
+#include <pthread.h>
+#include <sched.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <ctime>
+#include <mutex>
+#include <thread>
+
 namespace qeva::style {
+
+namespace {
+
+// What the start and the end of the reading share. It lives as long as the process does, so
+// that a reader left to finish on its own never outlives it.
+struct FontConfigurationReader {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::thread thread;
+};
+
+FontConfigurationReader& fontConfigurationReader() {
+    static auto* reader = new FontConfigurationReader;
+    return *reader;
+}
+
+// The processor time a thread has had so far, or -1 where it cannot be read.
+long long processorTime(std::thread& thread) {
+    clockid_t clock{};
+    timespec used{};
+    if (pthread_getcpuclockid(thread.native_handle(), &clock) != 0 ||
+        clock_gettime(clock, &used) != 0)
+        return -1;
+    return static_cast<long long>(used.tv_sec) * 1000000000LL + used.tv_nsec;
+}
+
+} // namespace
+
+void startReadingFontConfiguration() {
+    FontConfigurationReader& reader = fontConfigurationReader();
+    if (reader.thread.joinable())
+        return;
+    // Through the fontconfig that Qt has loaded: linking it here as well would put it early in
+    // the order in which every library's symbols are looked up, and slow them all.
+    using Init = int (*)();
+    const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
+    if (!init)
+        return;
+    reader.thread = std::thread([init, &reader] {
+        // Only on processor time that nothing else wants: connecting to the display waits on
+        // Qt's own threads, which must never queue behind this one.
+        const sched_param unused{};
+        pthread_setschedparam(pthread_self(), SCHED_IDLE, &unused);
+        // Qt's font database starts with FcInit() too, and finds the work done.
+        init();
+        const std::lock_guard lock(reader.mutex);
+        reader.done = true;
+        reader.finished.notify_all();
+    });
+}
+
+void finishReadingFontConfiguration() {
+    FontConfigurationReader& reader = fontConfigurationReader();
+    if (!reader.thread.joinable())
+        return;
+    // Waited for as long as the reader is getting on. A machine busy on every processor gives
+    // it no time, and then Qt reads the configuration itself, as it would without the reader;
+    // fontconfig keeps whichever reading is complete first, and the reader ends on its own.
+    std::unique_lock lock(reader.mutex);
+    long long used = processorTime(reader.thread);
+    while (!reader.finished.wait_for(lock, std::chrono::milliseconds(5),
+                                     [&reader] { return reader.done; })) {
+        const long long now = processorTime(reader.thread);
+        if (now < 0 || now == used) {
+            lock.unlock();
+            reader.thread.detach();
+            return;
+        }
+        used = now;
+    }
+    lock.unlock();
+    reader.thread.join();
+}
 
 void installFontSubstitutions() {
     // Metric-compatible faces first, so that texts fit the controls they were laid out for.

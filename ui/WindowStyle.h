@@ -26,6 +26,12 @@ inline QColor bgr(unsigned value) {
 
 inline constexpr unsigned White = 0x00FFFFFF;
 
+// The system's font configuration (its files of rules, and the lists of installed fonts) is
+// read on a thread of its own from the first call on, so that the reading goes on beside the
+// connection to the display; the second waits for it, before the first font is asked for.
+void startReadingFontConfiguration();
+void finishReadingFontConfiguration();
+
 // Must run before the first window is made.
 void installFontSubstitutions();
 

@@ -47,6 +47,7 @@ private slots:
     void qtDialogs_data();
     void qtDialogs();
     void itemsFollowTheLanguage();
+    void itemsAsTheTranslationGivesThem();
     void resultsSummary_data();
     void resultsSummary();
 };
@@ -235,6 +236,39 @@ void LanguagesTest::itemsFollowTheLanguage() {
         }
         QCOMPARE(translated.Answers, english.Answers);
     }
+}
+
+namespace {
+
+// The item as the installed translation itself gives it, English where it gives none.
+std::string fromTranslation(const char* english, const char* key) {
+    const QString text = QCoreApplication::translate("Items", english, key);
+    return text.toStdString();
+}
+
+} // namespace
+
+void LanguagesTest::itemsAsTheTranslationGivesThem() {
+    // The item bank is filled from tables made of the translations at build time; they hold
+    // exactly what the translation says, for every text of every item.
+    for (const QString& language : qeva::translatedLanguages()) {
+        const test::InLanguage inLanguage(language);
+        SharedRecord fromTables, translated;
+        LoadQuestions(fromTables, itemInLanguage);
+        LoadQuestions(translated, fromTranslation);
+        for (int i = 1; i <= QuestionCount; ++i) {
+            const QString where = QStringLiteral("%1, item %2").arg(language).arg(i);
+            QVERIFY2(fromTables.QuestionText[i] == translated.QuestionText[i], qPrintable(where));
+            QVERIFY2(fromTables.ChoiceAText[i] == translated.ChoiceAText[i], qPrintable(where));
+            QVERIFY2(fromTables.ChoiceBText[i] == translated.ChoiceBText[i], qPrintable(where));
+        }
+    }
+    // A text the tables do not hold under its key is still looked up in the translation.
+    const test::InLanguage german(QStringLiteral("de"));
+    QCOMPARE(itemInLanguage("At a party do you :", "item 2"),
+             fromTranslation("At a party do you :", "item 2"));
+    QCOMPARE(itemInLanguage("At a party do you :", "item 1"),
+             fromTranslation("At a party do you :", "item 1"));
 }
 
 void LanguagesTest::resultsSummary_data() {

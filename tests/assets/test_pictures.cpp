@@ -80,6 +80,8 @@ private slots:
 
     void bitmaps_data();
     void bitmaps();
+    void shownAsShipped_data();
+    void shownAsShipped();
     void icons_data();
     void icons();
     void logoFrame();
@@ -142,6 +144,24 @@ void TestPictures::bitmaps() {
     } else if (palette == "green and white") {
         QCOMPARE(colours, (QVector<QRgb>{qRgb(0, 130, 103), qRgb(255, 255, 255)}));
     }
+}
+
+void TestPictures::shownAsShipped_data() {
+    QTest::addColumn<QString>("file");
+    for (const char* file : {"logo.bmp", "orvo.bmp", "portrait.bmp", "bells.bmp", "whistles.bmp"})
+        QTest::newRow(file) << QString::fromLatin1(file);
+}
+
+void TestPictures::shownAsShipped() {
+    // What a window shows is the shipped bitmap pixel for pixel, also where the pixels are
+    // compiled in ready to paint rather than read from the bitmap.
+    QFETCH(QString, file);
+    QImage shipped;
+    QVERIFY(shipped.load(assetsDir() + file));
+    const QImage shown = picture(file).toImage();
+    QCOMPARE(shown.size(), shipped.size());
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+             shipped.convertToFormat(QImage::Format_RGB32));
 }
 
 void TestPictures::icons_data() {
