@@ -52,7 +52,7 @@ ModalReturn::ModalReturn(QObject* parent) : QObject(parent) {
 
 void ModalReturn::install() {
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        installAnywhere()->setMinimisedLost(minimisedIsLost(compositorGlobals()));
+        installAnywhere()->m_askCompositor = true;
 }
 
 ModalReturn* ModalReturn::installAnywhere() {
@@ -74,6 +74,12 @@ bool ModalReturn::minimisedIsLost(const QStringList& globals) {
     return globals.contains(QLatin1String("weston_desktop_shell")) &&
            std::none_of(WindowLists.cbegin(), WindowLists.cend(),
                         [&globals](const QString& list) { return globals.contains(list); });
+}
+
+bool ModalReturn::minimisedLost() {
+    if (!m_minimisedLost)
+        m_minimisedLost = m_askCompositor && minimisedIsLost(compositorGlobals());
+    return *m_minimisedLost;
 }
 
 void ModalReturn::showAnew(QWidget* window) {
@@ -126,7 +132,7 @@ void ModalReturn::followState(QWindow* handle, Qt::WindowState state) {
     if (!window || !window->isVisible())
         return;
     if (state == Qt::WindowMinimized &&
-        (m_minimisedLost || (window->isModal() && blocksAnother(window))))
+        ((window->isModal() && blocksAnother(window)) || minimisedLost()))
         showAnewLater(window);
     else if ((state == Qt::WindowMaximized || state == Qt::WindowFullScreen) && isFixedSize(window))
         showAnewLater(window);

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <optional>
+
 class QWidget;
 class QWindow;
 
@@ -31,7 +33,8 @@ public:
     // Whether a compositor that advertises these globals leaves a minimised window with no way
     // back to the screen.
     static bool minimisedIsLost(const QStringList& globals);
-    // Whether every minimised window is to be shown anew, not only a modal one over another.
+    // Whether every minimised window is to be shown anew, not only a modal one over another;
+    // unless told, the compositor is asked at the first minimised window alone.
     void setMinimisedLost(bool lost) { m_minimisedLost = lost; }
 
     // Unmaps the window and maps it again in its normal state. A dialog that runs its own
@@ -46,13 +49,16 @@ private:
     void bringBackModal(QWindow* focused);
     void followState(QWindow* handle, Qt::WindowState state);
     void showAnewLater(QWidget* window);
+    bool minimisedLost();
 
     // A window shown anew until it has the keyboard again: the compositor moves the keyboard
     // to the window beneath while it is unmapped, which is no reason to show it once more.
     QPointer<QWidget> m_returning;
     // The modal window that has had the keyboard since it was shown.
     QPointer<QWidget> m_focusedModal;
-    bool m_minimisedLost = false;
+    // Read from the compositor only when first needed: nothing at start waits for it.
+    std::optional<bool> m_minimisedLost;
+    bool m_askCompositor = false;
 };
 
 } // namespace qeva
