@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <dlfcn.h>
+
 #include <atomic>
 #include <thread>
 
@@ -187,6 +189,12 @@ void ModalReturnTest::compositorGlobals() {
         Registry compositor({"wl_compositor", "weston_desktop_shell", "xdg_wm_base"});
         QVERIFY(!compositor.socket().isEmpty());
         qputenv("WAYLAND_DISPLAY", compositor.socket());
+        // The program links no Wayland client library: without Qt's Wayland platform, which
+        // loads it, nothing is asked, as on X11.
+        QVERIFY(!dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_NOLOAD));
+        QVERIFY(qeva::compositorGlobals().isEmpty());
+        void* client = dlopen("libwayland-client.so.0", RTLD_NOW);
+        QVERIFY2(client, dlerror());
         QStringList globals = qeva::compositorGlobals();
         globals.sort();
         QCOMPARE(globals,
