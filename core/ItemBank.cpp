@@ -1,18 +1,8 @@
+#include "core/ItemText.h"
 #include "core/SharedRecord.h"
 
 namespace qeva {
 namespace {
-
-struct MarkedText {
-    const char* english;
-    const char* key;
-};
-
-struct ItemText {
-    MarkedText stem;
-    MarkedText choiceA;
-    MarkedText choiceB;
-};
 
 // The entries carry lupdate's mark, so the translations list each text under its item; the
 // core has no Qt, and here the mark is just the English and its key.

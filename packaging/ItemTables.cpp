@@ -1,25 +1,19 @@
 // Writes the 70 items in one language, as the program's translation gives them, as a C++
 // table beside their English. The program fills its item bank from the table at start-up,
 // which is far cheaper than 210 lookups in the translation before the first window shows.
-#include <QFileInfo>
 #include <QString>
 #include <QTranslator>
 
 #include <cstdio>
 #include <string>
 
+#include "core/ItemText.h"
+#include "packaging/GeneratedFile.h"
+
 namespace {
 
-struct MarkedText {
-    const char* english;
-    const char* key;
-};
-
-struct ItemText {
-    MarkedText stem;
-    MarkedText choiceA;
-    MarkedText choiceB;
-};
+using qeva::ItemText;
+using qeva::MarkedText;
 
 #undef QT_TRANSLATE_NOOP3 // Qt's own, which gives the English alone
 #define QT_TRANSLATE_NOOP3(context, english, key)                                                  \
@@ -60,13 +54,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s: cannot read the translation %s\n", argv[0], argv[1]);
         return 1;
     }
-    std::FILE* out = std::fopen(argv[2], "w");
-    if (!out) {
-        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
+    std::FILE* out = openGeneratedFile(argv[0], argv[2], argv[1]);
+    if (!out)
         return 1;
-    }
-    std::fprintf(out, "// Made from %s at build time.\n",
-                 qPrintable(QFileInfo(QString::fromLocal8Bit(argv[1])).fileName()));
     std::fprintf(out, "constexpr TranslatedItemText %s[] = {\n", argv[3]);
     for (const ItemText& item : Items) {
         for (const MarkedText& text : {item.stem, item.choiceA, item.choiceB}) {

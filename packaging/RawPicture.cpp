@@ -1,11 +1,12 @@
 // Writes a picture's pixels as a C++ array in the layout the screen's images use (32 bits a
 // pixel, opaque), so that the program can paint it straight from where it lies in the
 // program file, with nothing to decode or convert at start-up.
-#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 
 #include <cstdio>
+
+#include "packaging/GeneratedFile.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 4) {
@@ -21,13 +22,9 @@ int main(int argc, char* argv[]) {
     }
     // The conversion a pixmap makes of an opaque picture on a 24- or 32-bit screen.
     const QImage image = read.convertToFormat(QImage::Format_RGB32);
-    std::FILE* out = std::fopen(argv[2], "w");
-    if (!out) {
-        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
+    std::FILE* out = openGeneratedFile(argv[0], argv[2], argv[1]);
+    if (!out)
         return 1;
-    }
-    std::fprintf(out, "// Made from %s at build time.\n",
-                 qPrintable(QFileInfo(QString::fromLocal8Bit(argv[1])).fileName()));
     std::fprintf(out, "constexpr int %sWidth = %d;\nconstexpr int %sHeight = %d;\n", argv[3],
                  image.width(), argv[3], image.height());
     std::fprintf(out, "alignas(16) constexpr std::uint32_t %sPixels[] = {", argv[3]);
