@@ -12,7 +12,7 @@ namespace {
 
 QtMessageHandler g_previous = nullptr;
 
-// The character set the person's locale settings ask for: UTF-8, none, or another.
+// Whether the person's character type setting asks for UTF-8, or names no locale at all.
 bool asksForUtf8OrNothing() {
     std::string_view ctype;
     for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
