@@ -119,7 +119,7 @@
         <translation>mit anderen und tauschst dich dabei aus?</translation>
     </message>
     <message>
-        <source>on your own, following your own thoughts</source>
+        <source>by yourself, following your own thoughts</source>
         <comment>item 8, I</comment>
         <translation>allein und folgst deinen eigenen Gedanken?</translation>
     </message>
@@ -166,7 +166,7 @@
     <message>
         <source>forgive them and give them another chance</source>
         <comment>item 11, F</comment>
-        <translation>Verzeihst du und gibst noch eine Chance?</translation>
+        <translation>Verzeihst du und lässt es noch einmal gut sein?</translation>
     </message>
     <message>
         <source>When you have to give bad news do you :</source>
@@ -276,7 +276,7 @@
     <message>
         <source>When a friend acts out of character do you think about :</source>
         <comment>item 19</comment>
-        <translation>Benimmt sich ein Freund ungewohnt, fragst du dich:</translation>
+        <translation>Verhält sich ein Freund anders als sonst, fragst du dich:</translation>
     </message>
     <message>
         <source>what reasons they might have had</source>
@@ -384,9 +384,9 @@
         <translation>Wenn du jemanden überzeugen willst:</translation>
     </message>
     <message>
-        <source>set out the facts and the reasons</source>
+        <source>set out your reasons, point by point</source>
         <comment>item 26, T</comment>
-        <translation>Legst du Fakten und Gründe dar?</translation>
+        <translation>Legst du deine Gründe Punkt für Punkt dar?</translation>
     </message>
     <message>
         <source>speak to what they care about</source>
@@ -426,17 +426,17 @@
     <message>
         <source>Do people who have just met you usually feel they :</source>
         <comment>item 29</comment>
-        <translation>Haben neue Bekannte meist das Gefühl, dass sie dich:</translation>
+        <translation>Haben neue Bekannte meist das Gefühl:</translation>
     </message>
     <message>
         <source>already know you quite well</source>
         <comment>item 29, E</comment>
-        <translation>schon recht gut kennen?</translation>
+        <translation>dich schon recht gut zu kennen?</translation>
     </message>
     <message>
         <source>have yet to get to know you</source>
         <comment>item 29, I</comment>
-        <translation>erst noch kennenlernen müssen?</translation>
+        <translation>dich erst noch kennenlernen zu müssen?</translation>
     </message>
     <message>
         <source>At school did you prefer lessons with :</source>
@@ -466,7 +466,7 @@
     <message>
         <source>a hunch about how they will go</source>
         <comment>item 31, N</comment>
-        <translation>auf dein Bauchgefühl, wie es ausgeht?</translation>
+        <translation>auf dein Bauchgefühl?</translation>
     </message>
     <message>
         <source>When a friend asks for advice do you :</source>

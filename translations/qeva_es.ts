@@ -119,7 +119,7 @@
         <translation>con otros, intercambiando ideas sobre la marcha?</translation>
     </message>
     <message>
-        <source>on your own, following your own thoughts</source>
+        <source>by yourself, following your own thoughts</source>
         <comment>item 8, I</comment>
         <translation>a solas, siguiendo tus propias ideas?</translation>
     </message>
@@ -384,9 +384,9 @@
         <translation>Cuando quieres convencer a alguien, ¿sueles:</translation>
     </message>
     <message>
-        <source>set out the facts and the reasons</source>
+        <source>set out your reasons, point by point</source>
         <comment>item 26, T</comment>
-        <translation>exponer los hechos y las razones?</translation>
+        <translation>exponer tus razones punto por punto?</translation>
     </message>
     <message>
         <source>speak to what they care about</source>
@@ -541,7 +541,7 @@
     <message>
         <source>be somewhere quiet and peaceful</source>
         <comment>item 36, I</comment>
-        <translation>estar en algún sitio tranquilo y sereno?</translation>
+        <translation>estar en algún sitio tranquilo y apacible?</translation>
     </message>
     <message>
         <source>When you explain something do you tend to use :</source>
@@ -716,12 +716,12 @@
     <message>
         <source>clear, and kept the same every time</source>
         <comment>item 48, J</comment>
-        <translation>claras, y siempre las mismas?</translation>
+        <translation>claras y siempre las mismas?</translation>
     </message>
     <message>
         <source>loose, and changed to suit the moment</source>
         <comment>item 48, P</comment>
-        <translation>flexibles, y adaptables a cada momento?</translation>
+        <translation>flexibles y adaptables a cada momento?</translation>
     </message>
     <message>
         <source>When ordering in a restaurant do you :</source>
