@@ -86,9 +86,17 @@ void ModalReturn::showAnew(QWidget* window) {
     QWindow* handle = window->windowHandle();
     if (!handle || !window->isVisible())
         return;
-    // Hidden through its native window, a dialog keeps its event loop: QDialog ends that loop
-    // only when the widget itself is hidden.
+        // Hidden through its native window, a dialog keeps its event loop: QDialog ends that loop
+        // when the widget itself is hidden.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    // Newer Qt hides the widget too when its native window is hidden, unless the widget looks
+    // hidden already; for that moment it does.
+    window->setAttribute(Qt::WA_WState_Visible, false);
     handle->hide();
+    window->setAttribute(Qt::WA_WState_Visible, true);
+#else
+    handle->hide();
+#endif
     window->setWindowState(Qt::WindowNoState);
     handle->setWindowStates(Qt::WindowNoState);
     handle->show();

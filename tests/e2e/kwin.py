@@ -33,7 +33,8 @@ AnimationSpeed=0
 """
 
 LIST_SCRIPT = """\
-var windows = workspace.clientList();
+// KWin 6 renamed clientList().
+var windows = workspace.windowList ? workspace.windowList() : workspace.clientList();
 var out = [];
 for (var i = windows.length - 1; i >= 0; i--) {
     var w = windows[i];
@@ -121,7 +122,8 @@ class KWin(WaylandDesktop):
         self.run("xdotool", "windowfocus", "--sync", wid)
 
     def kwin_window(self):
-        m = re.search(rf'^\s*(0x[0-9a-f]+) "KDE Wayland Compositor \({SOCKET}\)',
+        # KWin 5 names its window by its socket; KWin 6 tells how to grab the input instead.
+        m = re.search(rf'^\s*(0x[0-9a-f]+) "KDE Wayland Compositor (?:\({SOCKET}\)|- )',
                       self.run("xwininfo", "-root", "-tree", check=False), re.M)
         return str(int(m.group(1), 16)) if m else None
 

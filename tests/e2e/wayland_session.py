@@ -203,7 +203,10 @@ class WaylandSession(Session):
 
 
 PROTOCOL_LINE = re.compile(r"^\[\s*[\d.]+\]\s")
-LOG_LINE = re.compile(r"^\[\s*[\d.]+\]\s+(?:-> )?(?P<object>[\w]+)@(?P<id>\d+)\.(?P<request>\w+)\((?P<args>.*)\)$")
+# libwayland 1.23 (Debian 13) names the event queue and writes object#id, where 1.21 wrote
+# object@id.
+LOG_LINE = re.compile(r"^\[\s*[\d.]+\]\s+(?:\{[^}]*\}\s+)?(?:-> )?(?P<object>[\w]+)[@#](?P<id>\d+)\."
+                      r"(?P<request>\w+)\((?P<args>.*)\)$")
 
 
 def protocol_toplevels(log_text):
@@ -216,7 +219,7 @@ def protocol_toplevels(log_text):
         if not m:
             continue
         obj, oid, request, args = m.group("object"), m.group("id"), m.group("request"), m.group("args")
-        created = re.search(r"new id xdg_toplevel@(\d+)", args)
+        created = re.search(r"new id xdg_toplevel[@#](\d+)", args)
         if created:
             current[created.group(1)] = {}
             done.append(current[created.group(1)])
