@@ -88,7 +88,7 @@ void ModalReturn::showAnew(QWidget* window) {
         return;
         // Hidden through its native window, a dialog keeps its event loop: QDialog ends that loop
         // when the widget itself is hidden.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Newer Qt hides the widget too when its native window is hidden, unless the widget looks
     // hidden already; for that moment it does.
     window->setAttribute(Qt::WA_WState_Visible, false);
@@ -121,6 +121,12 @@ void ModalReturn::showAnewLater(QWidget* window) {
 }
 
 bool ModalReturn::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched->isWindowType()) {
+        auto* handle = static_cast<QWindow*>(watched);
+        if (!handle->isExposed())
+            hiddenByCompositor(handle);
+        return false;
+    }
     // A window's state is followed on its native window: Qt's own title bar minimises that,
     // and the widget is not told, since the compositor does not confirm a minimised state.
     if (event->type() != QEvent::Show || !watched->isWidgetType())
@@ -144,6 +150,29 @@ void ModalReturn::followState(QWindow* handle, Qt::WindowState state) {
         showAnewLater(window);
     else if ((state == Qt::WindowMaximized || state == Qt::WindowFullScreen) && isFixedSize(window))
         showAnewLater(window);
+}
+
+void ModalReturn::hiddenByCompositor(QWindow* handle) {
+    // A compositor that minimises a window through its own title bar tells only that the
+    // window is no longer shown (the suspended state of newer xdg-shell). KWin 6 minimises the
+    // window beneath a modal one with it, once Qt tells it the dialog is modal: nothing of the
+    // program is left on the screen then, and a desktop without a task bar has no way back.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal->windowHandle() != handle || m_focusedModal != modal || m_returning ||
+        (handle->windowStates() & Qt::WindowMinimized))
+        return;
+    QPointer<QWidget> target = modal;
+    QTimer::singleShot(0, this, [this, target] {
+        if (!target || !target->isVisible() || target->windowHandle()->isExposed() || m_returning)
+            return;
+        // The windows beneath first, so that the modal one comes back on top of them.
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget* w : windows) {
+            if (isBlockedBy(w, target) && w->windowHandle() && !w->windowHandle()->isExposed())
+                showAnew(w);
+        }
+        showAnewLater(target);
+    });
 }
 
 void ModalReturn::bringBackModal(QWindow* focused) {

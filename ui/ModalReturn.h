@@ -48,6 +48,7 @@ private:
     explicit ModalReturn(QObject* parent);
     void bringBackModal(QWindow* focused);
     void followState(QWindow* handle, Qt::WindowState state);
+    void hiddenByCompositor(QWindow* handle);
     void showAnewLater(QWidget* window);
     bool minimisedLost();
 

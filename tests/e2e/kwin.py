@@ -52,8 +52,9 @@ LISTED = re.compile(r"QEVA-LIST (\S+) (.*)$")
 def surface(info):
     """A window as KWin's script saw it: its frame (KWin's title bar included) and its buffer,
     which is the client area, since Qt draws no frame of its own here."""
-    x, y, w, h = info["frame"]
-    bx, by, bw, bh = info["buffer"]
+    # KWin 6 gives its geometry in logical pixels that may fall between two of the screen's.
+    x, y, w, h = (round(v) for v in info["frame"])
+    bx, by, bw, bh = (round(v) for v in info["buffer"])
     role = "xdg_popup" if info["popup"] else "xdg_toplevel"
     label = "pop-up" if info["popup"] else f"top-level window '{info['title']}' of {info['app_id']}"
     found = Surface(role, info["id"], label, (x, y, x + w, y + h), (bx, by, bx + bw, by + bh))
