@@ -153,24 +153,30 @@ void ModalReturn::followState(QWindow* handle, Qt::WindowState state) {
 }
 
 void ModalReturn::hiddenByCompositor(QWindow* handle) {
-    // A compositor that minimises a window through its own title bar tells only that the
-    // window is no longer shown (the suspended state of newer xdg-shell). KWin 6 minimises the
-    // window beneath a modal one with it, once Qt tells it the dialog is modal: nothing of the
-    // program is left on the screen then, and a desktop without a task bar has no way back.
+    // A compositor that draws the title bar itself (Qt draws no frame then) minimises a window
+    // without Qt's knowing: it only tells that the window is no longer shown (the suspended
+    // state of newer xdg-shell). KWin 6 minimises the window beneath a modal one with it, once
+    // Qt tells it the dialog is modal: nothing of the program is left on the screen then, and
+    // a desktop without a task bar has no way back. Both come back, the modal one on top.
+    // (A window only covered may be suspended too; the one beneath stays shown then.)
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || modal->windowHandle() != handle || m_focusedModal != modal || m_returning ||
-        (handle->windowStates() & Qt::WindowMinimized))
+        !handle->frameMargins().isNull())
         return;
     QPointer<QWidget> target = modal;
     QTimer::singleShot(0, this, [this, target] {
-        if (!target || !target->isVisible() || target->windowHandle()->isExposed() || m_returning)
+        if (!target || !target->isVisible() || target->windowHandle()->isExposed() || m_returning ||
+            !blocksAnother(target))
             return;
-        // The windows beneath first, so that the modal one comes back on top of them.
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        for (QWidget* w : windows) {
-            if (isBlockedBy(w, target) && w->windowHandle() && !w->windowHandle()->isExposed())
-                showAnew(w);
-        }
+        QWidgetList beneath = QApplication::topLevelWidgets();
+        beneath.removeIf([&target](const QWidget* w) { return !isBlockedBy(w, target); });
+        const auto shown = [](const QWidget* w) {
+            return w->windowHandle() && w->windowHandle()->isExposed();
+        };
+        if (std::any_of(beneath.cbegin(), beneath.cend(), shown))
+            return;
+        for (QWidget* w : std::as_const(beneath))
+            showAnew(w);
         showAnewLater(target);
     });
 }
