@@ -24,6 +24,9 @@ namespace qeva {
 
 namespace {
 
+// Qt's word for a folder in the detail view, and the program's own.
+constexpr const char* EnglishFolder = QT_TRANSLATE_NOOP("qeva::FileChooser", "Folder");
+
 // Icons and types from the name alone. Qt's own provider opens a file whose name says
 // nothing to find out what it holds, and a read of some files never returns (/proc/kmsg).
 class NameOnlyIconProvider : public QFileIconProvider {
@@ -38,9 +41,18 @@ public:
     }
 
     // Qt's own words for anything but a file, in Qt's own translations; it reads nothing there.
+    // Where Qt's translation lacks the word for a folder, the program's own says it.
     QString type(const QFileInfo& info) const override {
-        if (!info.isFile() || info.isRoot())
-            return QFileIconProvider::type(info);
+        if (!info.isFile() || info.isRoot()) {
+            const QString qts = QFileIconProvider::type(info);
+            return info.isDir() && !info.isRoot() && qts == QLatin1String(EnglishFolder)
+                       ? FileChooser::tr(EnglishFolder)
+                       : qts;
+        }
+        // Answer files by their own name, also before the desktop's MIME database has
+        // learnt their type.
+        if (info.suffix().compare(QLatin1String("qev"), Qt::CaseInsensitive) == 0)
+            return FileChooser::tr("QEVA answer file");
         const QMimeType mime =
             m_mimes.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
         return mime.comment().isEmpty() ? mime.name() : mime.comment();

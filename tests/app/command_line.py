@@ -403,8 +403,8 @@ def case_languages(qeva, manpage, version):
     # LANGUAGE says.
     _, english, _ = run(qeva, "--help")
     helps = {
-        "de": ("Aufruf: ", "[Optionen] [DATEI...]", "Diese Hilfe anzeigen und beenden."),
-        "es": ("Uso: ", "[opciones] [ARCHIVO...]", "Muestra esta ayuda y termina."),
+        "de": ("Aufruf: ", "[Optionen] [DATEI …]", "Diese Hilfe anzeigen und beenden."),
+        "es": ("Uso: ", "[opciones] [ARCHIVO…]", "Muestra esta ayuda y termina."),
     }
     settings = [
         (GERMAN, "de"), (SPANISH, "es"), (dict(LANG="de_AT.UTF-8"), "de"),
@@ -427,7 +427,7 @@ def case_languages(qeva, manpage, version):
                f"{env}: the help is not in {language}:\n{out}")
     errors = {
         "de": "qeva: --score braucht mindestens eine Antwortdatei. Siehe „qeva --help“.\n",
-        "es": "qeva: --score necesita al menos un archivo de respuestas. Pruebe «qeva --help».\n",
+        "es": "qeva: --score necesita al menos un archivo de respuestas. Prueba «qeva --help».\n",
     }
     for env, language in ((GERMAN, "de"), (SPANISH, "es")):
         code, out, err = run(qeva, "--score", env=language_environment(**env))
