@@ -1119,7 +1119,7 @@ Es wurde nichts geladen.</translation>
     <name>qeva::CommandLine</name>
     <message>
         <source>QEVA asks 70 two-choice questions and shows your leaning on four type scales.</source>
-        <translation>QEVA stellt 70 Fragen mit je zwei Antworten und zeigt deine Neigung auf vier Typskalen.</translation>
+        <translation>QEVA stellt 70&#xa0;Fragen mit je zwei Antworten und zeigt deine Neigung auf vier Typskalen.</translation>
     </message>
     <message>
         <source>Passed to Qt.</source>
@@ -1661,11 +1661,11 @@ Du kannst wie bisher weiter antworten; speichere deine Antworten, um sie zu beha
     </message>
     <message>
         <source>cannot be scored: 1 of the 70 questions has no answer (question %1).</source>
-        <translation>lässt sich nicht auswerten: 1 der 70 Fragen hat keine Antwort (Frage %1).</translation>
+        <translation>lässt sich nicht auswerten: 1&#xa0;der&#xa0;70&#xa0;Fragen hat keine Antwort (Frage %1).</translation>
     </message>
     <message>
         <source>cannot be scored: %1 of the 70 questions have no answer (questions %2).</source>
-        <translation>lässt sich nicht auswerten: %1 der 70 Fragen haben keine Antwort (Fragen %2).</translation>
+        <translation>lässt sich nicht auswerten: %1&#xa0;der&#xa0;70&#xa0;Fragen haben keine Antwort (Fragen %2).</translation>
     </message>
 </context>
 <context>

@@ -1119,7 +1119,7 @@ No se ha cargado nada.</translation>
     <name>qeva::CommandLine</name>
     <message>
         <source>QEVA asks 70 two-choice questions and shows your leaning on four type scales.</source>
-        <translation>QEVA hace 70 preguntas de dos opciones y muestra tu inclinación en cuatro escalas de tipo.</translation>
+        <translation>QEVA hace 70&#xa0;preguntas de dos opciones y muestra tu inclinación en cuatro escalas de tipo.</translation>
     </message>
     <message>
         <source>Passed to Qt.</source>
@@ -1661,11 +1661,11 @@ Puedes seguir respondiendo como hasta ahora; guarda tus respuestas para conserva
     </message>
     <message>
         <source>cannot be scored: 1 of the 70 questions has no answer (question %1).</source>
-        <translation>no se puede puntuar: 1 de las 70 preguntas no tiene respuesta (pregunta %1).</translation>
+        <translation>no se puede puntuar: 1&#xa0;de&#xa0;las&#xa0;70&#xa0;preguntas no tiene respuesta (pregunta %1).</translation>
     </message>
     <message>
         <source>cannot be scored: %1 of the 70 questions have no answer (questions %2).</source>
-        <translation>no se puede puntuar: %1 de las 70 preguntas no tienen respuesta (preguntas %2).</translation>
+        <translation>no se puede puntuar: %1&#xa0;de&#xa0;las&#xa0;70&#xa0;preguntas no tienen respuesta (preguntas %2).</translation>
     </message>
 </context>
 <context>

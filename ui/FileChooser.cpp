@@ -24,9 +24,6 @@ namespace qeva {
 
 namespace {
 
-// Qt's word for a folder in the detail view, and the program's own.
-constexpr const char* EnglishFolder = QT_TRANSLATE_NOOP("qeva::FileChooser", "Folder");
-
 // Icons and types from the name alone. Qt's own provider opens a file whose name says
 // nothing to find out what it holds, and a read of some files never returns (/proc/kmsg).
 class NameOnlyIconProvider : public QFileIconProvider {
@@ -40,15 +37,14 @@ public:
         return icon(info.isDir() ? Folder : File);
     }
 
-    // Qt's own words for anything but a file, in Qt's own translations; it reads nothing there.
-    // Where Qt's translation lacks the word for a folder, the program's own says it.
+    // A folder in the program's own word: Qt's translations lack it (Spanish) or call it
+    // otherwise than the program's texts do (German). Qt's own words for anything else but a
+    // file, in Qt's own translations; it reads nothing there.
     QString type(const QFileInfo& info) const override {
-        if (!info.isFile() || info.isRoot()) {
-            const QString qts = QFileIconProvider::type(info);
-            return info.isDir() && !info.isRoot() && qts == QLatin1String(EnglishFolder)
-                       ? FileChooser::tr(EnglishFolder)
-                       : qts;
-        }
+        if (info.isDir() && !info.isRoot())
+            return FileChooser::tr("Folder");
+        if (!info.isFile() || info.isRoot())
+            return QFileIconProvider::type(info);
         // Answer files by their own name, also before the desktop's MIME database has
         // learnt their type.
         if (info.suffix().compare(QLatin1String("qev"), Qt::CaseInsensitive) == 0)
