@@ -7,6 +7,7 @@
 #include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -86,6 +87,8 @@ private slots:
     void folderKeptBetweenRuns();
     void typesComeFromNamesAlone_data();
     void typesComeFromNamesAlone();
+    void qtTextsInTheProgramsWords_data();
+    void qtTextsInTheProgramsWords();
     void columnsShowWholeTexts_data();
     void columnsShowWholeTexts();
 };
@@ -350,6 +353,51 @@ void FileChooserTest::typesComeFromNamesAlone() {
     QCOMPARE(answers, answerFileType);
     // What Qt's own provider would have read.
     QCOMPARE(mimes.mimeTypeForFile(dir.filePath("noname")).name(), QString("application/pdf"));
+}
+
+void FileChooserTest::qtTextsInTheProgramsWords_data() {
+    // Qt's translations say "Verzeichnis" and "fichero" where the program says "Ordner" and
+    // "archivo"; the dialog speaks as the program does.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("nameLabel");
+    QTest::addColumn<QString>("typeLabel");
+    QTest::addColumn<QString>("parentButton");
+    QTest::newRow("en") << ""
+                        << "File &name:"
+                        << "Files of type:"
+                        << "Parent Directory";
+    QTest::newRow("de") << "de"
+                        << "Datei&name:"
+                        << "Dateien des Typs:"
+                        << "Übergeordneter Ordner";
+    QTest::newRow("es") << "es"
+                        << "&Nombre de archivo:"
+                        << "Archivos de tipo:"
+                        << "Carpeta superior";
+}
+
+void FileChooserTest::qtTextsInTheProgramsWords() {
+    QFETCH(QString, language);
+    QFETCH(QString, nameLabel);
+    QFETCH(QString, typeLabel);
+    QFETCH(QString, parentButton);
+    const test::InLanguage inLanguage(language);
+    QWidget owner;
+    FileChooser chooser(&owner, QStringLiteral("GetFile"), QStringLiteral("words"));
+    QString name, type, parent;
+    test::whenModal([&](QWidget* w) {
+        if (const auto* l = w->findChild<QLabel*>(QStringLiteral("fileNameLabel")))
+            name = l->text();
+        if (const auto* l = w->findChild<QLabel*>(QStringLiteral("fileTypeLabel")))
+            type = l->text();
+        if (const auto* b = w->findChild<QWidget*>(QStringLiteral("toParentButton")))
+            parent = b->toolTip();
+        w->close();
+    });
+    chooser.choose("t", QFileDialog::AcceptSave);
+    QCOMPARE(name, nameLabel);
+    QCOMPARE(type, typeLabel);
+    QCOMPARE(parent, parentButton);
 }
 
 void FileChooserTest::columnsShowWholeTexts_data() {
