@@ -44,6 +44,19 @@ bool blocksAnother(const QWidget* modal) {
                        [modal](const QWidget* w) { return isBlockedBy(w, modal); });
 }
 
+// Hidden through its native window, a dialog keeps its event loop: QDialog ends that loop when
+// the widget itself is hidden. Qt 6.8 hides the widget too when its native window is hidden,
+// unless the widget looks hidden already; for that moment it does.
+void hideNativeWindow(QWidget* window) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    window->setAttribute(Qt::WA_WState_Visible, false);
+    window->windowHandle()->hide();
+    window->setAttribute(Qt::WA_WState_Visible, true);
+#else
+    window->windowHandle()->hide();
+#endif
+}
+
 } // namespace
 
 ModalReturn::ModalReturn(QObject* parent) : QObject(parent) {
@@ -86,17 +99,7 @@ void ModalReturn::showAnew(QWidget* window) {
     QWindow* handle = window->windowHandle();
     if (!handle || !window->isVisible())
         return;
-        // Hidden through its native window, a dialog keeps its event loop: QDialog ends that loop
-        // when the widget itself is hidden.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Newer Qt hides the widget too when its native window is hidden, unless the widget looks
-    // hidden already; for that moment it does.
-    window->setAttribute(Qt::WA_WState_Visible, false);
-    handle->hide();
-    window->setAttribute(Qt::WA_WState_Visible, true);
-#else
-    handle->hide();
-#endif
+    hideNativeWindow(window);
     window->setWindowState(Qt::WindowNoState);
     handle->setWindowStates(Qt::WindowNoState);
     handle->show();
