@@ -480,6 +480,8 @@ def case_languages(qeva, manpage, version):
     }
     settings = [
         (GERMAN, "de"), (SPANISH, "es"), (dict(LANG="de_AT.UTF-8"), "de"),
+        # A locale that is set but not installed (no system has this one) is still German.
+        (dict(LANG="de_ZZ.UTF-8"), "de"),
         (dict(LANG="de_DE.UTF-8", LANGUAGE="es"), "es"),
         (dict(LANG="de_DE.UTF-8", LC_MESSAGES="es_MX.UTF-8"), "es"),
         (dict(LANG="es_ES.UTF-8", LC_ALL="de_CH.UTF-8"), "de"),
