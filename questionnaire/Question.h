@@ -62,7 +62,7 @@ private:
     void saveSheet();
     void openSheet();
     void takeUpStart();
-    void openChosenFile(const QString& path);
+    bool openChosenFile(const QString& path); // whether it was loaded
     bool saveChosenFile();
     bool mayDiscardAnswers();
     void tabulate();
