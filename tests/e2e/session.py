@@ -363,7 +363,8 @@ class Session(KeyboardAndFiles):
     def run_double_click(self):
         """A double click on a choice, as the window system delivers it: the item shown is
         answered, and the next one, which the person never saw, is not. A click on the next
-        item, once it has been read, answers it; the file saved then holds just those two."""
+        item, once it has been read, answers it. A triple click, too, answers the item shown
+        alone; the file saved then holds just those four."""
         question, dy = self.start_questionnaire()
         question.click_twips(*CHOICES[2], dy=dy, times=2)
         self.retitled(question, question_title(2))
@@ -371,15 +372,21 @@ class Session(KeyboardAndFiles):
         question.click_twips(*CHOICES[1], dy=dy)
         self.retitled(question, question_title(3))
         self.back_to(question, 3)
+        question.click_twips(*CHOICES[2], dy=dy, times=3)
+        self.retitled(question, question_title(4))
+        self.back_to(question, 4)
+        question.click_twips(*CHOICES[1], dy=dy)
+        self.retitled(question, question_title(5))
+        self.back_to(question, 5)
         self.desktop.key("ctrl+s")
         self.enter_name(self.window(SAVE_DIALOG), "double.qev")
-        self.back_to(question, 3)
+        self.back_to(question, 5)
         path = os.path.join(self.outdir, "double.qev")
-        expected = sheet_bytes(3, [2, 1] + [0] * (QUESTION_COUNT - 2))
+        expected = sheet_bytes(5, [2, 1, 2, 1] + [0] * (QUESTION_COUNT - 4))
         got = wait_for("the answer file to be written", lambda: os.path.exists(path) and read(path))
         if got != expected:
-            raise Failure(f"after a double click and a click the file holds\n{got!r}\nnot\n"
-                          f"{expected!r}")
+            raise Failure(f"after double, single, triple and single clicks the file holds\n"
+                          f"{got!r}\nnot\n{expected!r}")
         self.desktop.key("ctrl+x")
         self.expect_exit()
 

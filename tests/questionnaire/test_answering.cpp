@@ -87,24 +87,30 @@ void AnsweringTest::everyReleaseRecordsOnce() {
     QCOMPARE(f.record.CurrentQuestion, 22);
 }
 
-// A double click comes from the window system as press, release, double click, release. Its
-// second release answers nothing; on the other choice, or after the double-click time, a
-// double click's release is an answer.
+// A double click comes from the window system as press, release, double click, release; a
+// triple click adds a plain press and release. Their later releases answer nothing; on the
+// other choice, or after the double-click time, a double click's release is an answer.
 void AnsweringTest::doubleClickAnswersOnce_data() {
     QTest::addColumn<bool>("sameChoice");
     QTest::addColumn<bool>("inTime");
     QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<int>("clicks");   // after the first one
     QTest::addColumn<int>("answered"); // items answered from item 20 on
-    QTest::newRow("same choice, left button") << true << true << Qt::LeftButton << 1;
-    QTest::newRow("same choice, right button") << true << true << Qt::RightButton << 1;
-    QTest::newRow("then the other choice") << false << true << Qt::LeftButton << 2;
-    QTest::newRow("after the double-click time") << true << false << Qt::LeftButton << 2;
+    QTest::newRow("same choice, left button") << true << true << Qt::LeftButton << 2 << 1;
+    QTest::newRow("same choice, right button") << true << true << Qt::RightButton << 2 << 1;
+    QTest::newRow("then the other choice") << false << true << Qt::LeftButton << 2 << 2;
+    QTest::newRow("after the double-click time") << true << false << Qt::LeftButton << 2 << 2;
+    QTest::newRow("a triple click") << true << true << Qt::LeftButton << 3 << 1;
+    QTest::newRow("a run of four clicks") << true << true << Qt::LeftButton << 4 << 1;
+    QTest::newRow("a triple click on the other choice") << false << true << Qt::LeftButton << 3
+                                                        << 2;
 }
 
 void AnsweringTest::doubleClickAnswersOnce() {
     QFETCH(bool, sameChoice);
     QFETCH(bool, inTime);
     QFETCH(Qt::MouseButton, button);
+    QFETCH(int, clicks);
     QFETCH(int, answered);
     const int interval = QApplication::doubleClickInterval();
     QApplication::setDoubleClickInterval(inTime ? 5000 : 1);
@@ -117,15 +123,19 @@ void AnsweringTest::doubleClickAnswersOnce() {
     QRadioButton* second = sameChoice ? f.choiceB() : f.choiceA();
     QTest::mouseDClick(second, button);
     QTest::mouseRelease(second, button);
-    QApplication::setDoubleClickInterval(interval);
+    for (int click = 3; click <= clicks; ++click)
+        QTest::mouseClick(second, button);
     QCOMPARE(f.record.Answers[20], AnswerB);
     QCOMPARE(f.record.Answers[21], answered == 2 ? (sameChoice ? AnswerB : AnswerA) : Unanswered);
     QCOMPARE(f.record.CurrentQuestion, 20 + answered);
     QCOMPARE(f.record.InputReady, FlagTrue);
     QVERIFY(!second->isDown());
 
-    // A single click afterwards answers as ever.
+    // A single click once the double-click time is over answers as ever.
+    QApplication::setDoubleClickInterval(1);
+    QTest::qWait(20);
     QTest::mouseClick(f.choiceA(), Qt::LeftButton);
+    QApplication::setDoubleClickInterval(interval);
     QCOMPARE(f.record.Answers[20 + answered], AnswerA);
     QCOMPARE(f.record.CurrentQuestion, 21 + answered);
 }
