@@ -11,6 +11,7 @@
 #include "questionnaire/AnswerFileIO.h"
 #include "questionnaire/LeftAnswersOffer.h"
 #include "questionnaire/Recovery.h"
+#include "ui/ByteNames.h"
 #include "ui/FileChooser.h"
 #include "ui/Warning.h"
 
@@ -109,6 +110,9 @@ bool Question::openChosenFile(const QString& path) {
         return false;
     m_keptAnswers = m_record.Answers;
     m_sheetFile = QFileInfo(path).absoluteFilePath(); // a start file may be relative
+    // A start file's name that is not UTF-8 cannot be written by that name: Save asks for one.
+    if (!isPlainText(path))
+        m_sheetFile.clear();
     if (m_recovery && m_recovery->ownsPath(path)) {
         // A recovery file is removed as soon as nothing is left to lose, so it keeps
         // nothing safe: what it held is unsaved, as restored answers are.

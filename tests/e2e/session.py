@@ -3,8 +3,8 @@
 its controls and with keystrokes typed at a person's pace, reading only what the screen shows
 (window titles, pixels, which window has the keyboard) and the files on disk.
 
-    session.py QEVA OUTDIR [--scenario full|cancel|close|file|refused-file|unsaved-open|no-wm|
-                            double-click]
+    session.py QEVA OUTDIR [--scenario full|cancel|close|file|file-bytes|refused-file|
+                            unsaved-open|no-wm|double-click]
                [--docs DOCSDIR]
 
 The program runs in OUTDIR, which receives a screenshot of every window met on the way and the
@@ -313,6 +313,16 @@ class Session(KeyboardAndFiles):
         instructions.click_twips(*INSTRUCTIONS_OK)
         self.gone(instructions)
 
+    def run_file_bytes(self):
+        """`qeva $'answers-\\xff.qev'`, a name that is not UTF-8 (as a file manager passes one
+        from an old disk): the file opens, as --score reads it, and Exit asks nothing."""
+        self.through_opening_windows()
+        question = self.window(question_title(START_ITEM))
+        dy = self.menu_offset(question)
+        self.check_recorded_choice(question, dy, answer_for(START_ITEM))
+        self.desktop.key("ctrl+x")
+        self.expect_exit()
+
     def run_file(self):
         """`qeva start.qev`: the opening windows as always, then the questionnaire shows the
         file's item and answers, ready to tabulate; Exit asks nothing, as nothing changed."""
@@ -446,6 +456,11 @@ def start_arguments(scenario, outdir):
         with open(os.path.join(outdir, "start.qev"), "wb") as f:
             f.write(answered_sheet(START_ITEM))
         return ["start.qev"]
+    if scenario == "file-bytes":
+        name = b"answers-\xff.qev"
+        with open(os.path.join(os.fsencode(outdir), name), "wb") as f:
+            f.write(answered_sheet(START_ITEM))
+        return [name]
     if scenario == "refused-file":
         with open(os.path.join(outdir, "diary.qev"), "wb") as f:
             f.write(NOT_AN_ANSWER_FILE)
@@ -453,8 +468,8 @@ def start_arguments(scenario, outdir):
     return []
 
 
-SCENARIOS = ("full", "cancel", "close", "file", "refused-file", "unsaved-open", "no-wm",
-             "double-click")
+SCENARIOS = ("full", "cancel", "close", "file", "file-bytes", "refused-file", "unsaved-open",
+             "no-wm", "double-click")
 
 
 def steps(desktop, args):
