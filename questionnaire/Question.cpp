@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QDebug>
 #include <QInputDialog>
+#include <QLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -280,9 +281,17 @@ void Question::goToLast() {
 
 void Question::jumpTo() {
     m_record.InputReady = FlagFalse;
-    const QString entry =
-        QInputDialog::getText(this, tr("Jump To"), tr("Please enter desired question number :"),
-                              QLineEdit::Normal, QString::number(m_record.CurrentQuestion));
+    QInputDialog box(this);
+    box.setWindowTitle(tr("Jump To"));
+    box.setLabelText(tr("Please enter desired question number :"));
+    box.setTextValue(QString::number(m_record.CurrentQuestion));
+    // Of fixed size, as the other windows: GNOME and KDE maximise a box of free width into a
+    // strip across the screen.
+    // Laid out first: its layout, made then, sets the limits as the box is shown.
+    box.adjustSize();
+    if (box.layout())
+        box.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    const QString entry = box.exec() == QDialog::Accepted ? box.textValue() : QString();
     if (const auto target = JumpTarget(entry.toStdString()))
         m_record.CurrentQuestion = *target;
     DrawQuestion();
