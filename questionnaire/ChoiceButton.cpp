@@ -133,6 +133,9 @@ void ChoiceButton::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     const bool echo = std::exchange(m_inRun, false);
     m_sinceRelease.start();
+    // A click on the other choice ends a run on that one.
+    if (m_partner)
+        m_partner->m_sinceRelease.invalidate();
     if (!echo)
         emit chosen();
 }

@@ -57,6 +57,7 @@ private:
     void answerFirstChoice();
     void answerSecondChoice();
     void recordAnswer(Int16 code);
+    void pointToOpenQuestions(int answered);
     void startNew();
     void exitProgram();
     void saveSheet();
