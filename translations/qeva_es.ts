@@ -1315,6 +1315,14 @@ Do you want to replace it?</source>
         <translation>«%1» ya existe.
 ¿Quieres reemplazarlo?</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file (it may be a pipe, a device or a socket), so nothing can be saved there.
+
+Choose another name. Nothing was changed.</source>
+        <translation>«%1» no es un archivo normal (puede ser una tubería, un dispositivo o un socket), así que no se puede guardar nada ahí.
+
+Elige otro nombre. No se ha cambiado nada.</translation>
+    </message>
 </context>
 <context>
     <name>qeva::Instructions</name>
@@ -1555,6 +1563,26 @@ Puede seguir respondiendo como hasta ahora; guarde sus respuestas para conservar
     <message>
         <source>%1 has appeared.</source>
         <translation>Ha aparecido %1.</translation>
+    </message>
+    <message>
+        <source>#%1 to #%2</source>
+        <translation>#%1 a #%2</translation>
+    </message>
+    <message>
+        <source>Not answered yet: %1.
+
+TABULATE RESULTS appears once all 70 questions are answered.</source>
+        <translation>Aún sin responder: %1.
+
+CALCULAR RESULTADOS aparece en cuanto hayas respondido las 70 preguntas.</translation>
+    </message>
+    <message>
+        <source>&amp;Go to #%1</source>
+        <translation>&amp;Ir a #%1</translation>
+    </message>
+    <message>
+        <source>&amp;Stay here</source>
+        <translation>&amp;Quedarme aquí</translation>
     </message>
 </context>
 <context>

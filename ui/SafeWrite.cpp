@@ -17,9 +17,11 @@ bool writeFileSafely(const QString& path, const std::function<bool(QIODevice&)>&
     // itself): only a regular file, or none, is replaced.
     const QFileInfo existing(path);
     if (existing.exists() && !existing.isFile()) {
-        reason = existing.isDir()
-                     ? QCoreApplication::translate("qeva::SafeWrite", "It is a folder, not a file.")
-                     : QCoreApplication::translate("qeva::SafeWrite", "It is not a regular file.");
+        // In the words Open uses for such a file.
+        reason = existing.isDir() ? QCoreApplication::translate("qeva::RefusalText",
+                                                                "It is a folder, not a file.")
+                                  : QCoreApplication::translate("qeva::RefusalText",
+                                                                "It is not a regular file.");
         return false;
     }
     QSaveFile file(path);
