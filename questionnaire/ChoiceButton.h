@@ -71,7 +71,7 @@ private:
     // ones, the latest last: a reader asks the object it leaves about itself.
     ChoiceAnnouncement* m_announcement = nullptr;
     QElapsedTimer m_sinceRelease; // the last release on this choice
-    bool m_inRun = false; // the press now down is a later one of a run of quick clicks
+    bool m_inRun = false;         // the press now down is a later one of a run of quick clicks
     QList<ChoiceAnnouncement*> m_earlier;
 };
 

@@ -6,8 +6,8 @@
 #include <QDebug>
 #include <QInputDialog>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>

@@ -184,8 +184,7 @@ Recovery::Outcome Recovery::takeLock(int slot, int& fd, int& error) const {
             // A link, a folder or a socket in the lock's place is nothing a program locks.
             if (error != ELOOP && error != EISDIR && error != ENXIO)
                 return Outcome::Failed;
-        } else if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) ||
-                   opened.st_nlink > 1) {
+        } else if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_nlink > 1) {
             // A file with another name elsewhere (a hard link) is someone else's, too.
             ::close(fd);
             fd = -1;

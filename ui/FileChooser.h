@@ -54,7 +54,6 @@ public:
     void used(const QString& path) const;
 
 private:
-
     QWidget* m_owner;
     QString m_folderKey;
     QFileDialog::Options m_options = QFileDialog::DontUseNativeDialog |

@@ -18,10 +18,10 @@ bool writeFileSafely(const QString& path, const std::function<bool(QIODevice&)>&
     const QFileInfo existing(path);
     if (existing.exists() && !existing.isFile()) {
         // In the words Open uses for such a file.
-        reason = existing.isDir() ? QCoreApplication::translate("qeva::RefusalText",
-                                                                "It is a folder, not a file.")
-                                  : QCoreApplication::translate("qeva::RefusalText",
-                                                                "It is not a regular file.");
+        reason =
+            existing.isDir()
+                ? QCoreApplication::translate("qeva::RefusalText", "It is a folder, not a file.")
+                : QCoreApplication::translate("qeva::RefusalText", "It is not a regular file.");
         return false;
     }
     QSaveFile file(path);

@@ -22,13 +22,13 @@
 #include "core/AnswerFile.h"
 #include "core/BoundedRead.h"
 #include "questionnaire/AnswerFileIO.h"
-#include "ui/RefusalText.h"
 #include "questionnaire/Question.h"
 #include "tests/support/Files.h"
 #include "tests/support/Languages.h"
 #include "tests/support/ModalHelper.h"
 #include "tests/support/QuestionnaireFixture.h"
 #include "tests/support/TmpfsMount.h"
+#include "ui/RefusalText.h"
 
 using namespace qeva;
 using qeva::test::bytesOf;

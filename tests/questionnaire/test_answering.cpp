@@ -106,10 +106,10 @@ void AnsweringTest::doubleClickAnswersOnce_data() {
     QTest::newRow("after the double-click time") << true << false << Qt::LeftButton << 2 << 2;
     QTest::newRow("a triple click") << true << true << Qt::LeftButton << 3 << 1;
     QTest::newRow("a run of four clicks") << true << true << Qt::LeftButton << 4 << 1;
-    QTest::newRow("a triple click on the other choice") << false << true << Qt::LeftButton << 3
-                                                        << 2;
-    QTest::newRow("quick clicks on each choice in turn") << false << true << Qt::LeftButton << 0
-                                                         << 3;
+    QTest::newRow("a triple click on the other choice")
+        << false << true << Qt::LeftButton << 3 << 2;
+    QTest::newRow("quick clicks on each choice in turn")
+        << false << true << Qt::LeftButton << 0 << 3;
 }
 
 void AnsweringTest::doubleClickAnswersOnce() {
@@ -205,15 +205,18 @@ void AnsweringTest::openQuestionsAreNamed_data() {
     QTest::newRow("the last, one open, gone to") << 70 << QList<int>{12} << QList<int>{} << "Enter"
                                                  << "#12" << 12;
     QTest::newRow("the last, three open, stayed")
-        << 70 << QList<int>{5, 12, 40} << QList<int>{} << "Escape" << "#5, #12, #40" << 70;
+        << 70 << QList<int>{5, 12, 40} << QList<int>{} << "Escape"
+        << "#5, #12, #40" << 70;
     QTest::newRow("the last open but one, the last answered before")
-        << 69 << QList<int>{3} << QList<int>{} << "Enter" << "#3" << 3;
-    QTest::newRow("the last, runs open") << 70 << QList<int>{1, 2, 3, 4, 8, 9, 20, 21, 22}
-                                         << QList<int>{} << "Escape"
-                                         << "#1 to #4, #8, #9, #20 to #22" << 70;
+        << 69 << QList<int>{3} << QList<int>{} << "Enter"
+        << "#3" << 3;
+    QTest::newRow("the last, runs open")
+        << 70 << QList<int>{1, 2, 3, 4, 8, 9, 20, 21, 22} << QList<int>{} << "Escape"
+        << "#1 to #4, #8, #9, #20 to #22" << 70;
     QTest::newRow("on the way: later ones open") << 30 << QList<int>{12} << QList<int>{50} << ""
                                                  << "" << 31;
-    QTest::newRow("none open: results") << 70 << QList<int>{} << QList<int>{} << "" << "" << 70;
+    QTest::newRow("none open: results") << 70 << QList<int>{} << QList<int>{} << ""
+                                        << "" << 70;
 }
 
 void AnsweringTest::openQuestionsAreNamed() {

@@ -239,11 +239,18 @@ void FileDialogUseTest::onlyAUseSetsTheStartFolder_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("told"); // the warning that came, if any
     QTest::addColumn<bool>("used");
-    QTest::newRow("a save refused in the recovery folder")
-        << "mniFileSave" << "recovery-1.qev" << "msgSaveRefused" << false;
-    QTest::newRow("a refused file") << "mniFileOpen" << "bad.qev" << "msgOpenRefused" << false;
-    QTest::newRow("a save") << "mniFileSave" << "saved.qev" << "" << true;
-    QTest::newRow("an open") << "mniFileOpen" << "fileA.qev" << "" << true;
+    QTest::newRow("a save refused in the recovery folder") << "mniFileSave"
+                                                           << "recovery-1.qev"
+                                                           << "msgSaveRefused" << false;
+    QTest::newRow("a refused file") << "mniFileOpen"
+                                    << "bad.qev"
+                                    << "msgOpenRefused" << false;
+    QTest::newRow("a save") << "mniFileSave"
+                            << "saved.qev"
+                            << "" << true;
+    QTest::newRow("an open") << "mniFileOpen"
+                             << "fileA.qev"
+                             << "" << true;
 }
 
 // The folder the next dialog starts in is the folder of a save or open that happened, and

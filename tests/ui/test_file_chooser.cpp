@@ -287,15 +287,29 @@ void FileChooserTest::typedNameIsInTheShownFolder_data() {
     QTest::addColumn<QString>("chosen");  // in the folder shown
     QTest::addColumn<int>("mode");
     QTest::newRow("a folder shown, none in the working folder")
-        << "box" << "" << "box|inside" << "box/inside.qev" << int(QFileDialog::AcceptSave);
+        << "box"
+        << ""
+        << "box|inside"
+        << "box/inside.qev" << int(QFileDialog::AcceptSave);
     QTest::newRow("a folder in the working folder, none shown")
-        << "" << "box" << "box" << "box.qev" << int(QFileDialog::AcceptSave);
+        << ""
+        << "box"
+        << "box"
+        << "box.qev" << int(QFileDialog::AcceptSave);
     QTest::newRow("a folder's path in the working folder")
-        << "" << "box|box/sub" << "box/sub" << "box/sub.qev" << int(QFileDialog::AcceptSave);
-    QTest::newRow("a path through a folder shown")
-        << "box" << "box" << "box/sub" << "box/sub.qev" << int(QFileDialog::AcceptSave);
+        << ""
+        << "box|box/sub"
+        << "box/sub"
+        << "box/sub.qev" << int(QFileDialog::AcceptSave);
+    QTest::newRow("a path through a folder shown") << "box"
+                                                   << "box"
+                                                   << "box/sub"
+                                                   << "box/sub.qev" << int(QFileDialog::AcceptSave);
     QTest::newRow("open: a folder shown, none in the working folder")
-        << "box" << "" << "box|inside" << "box/inside.qev" << int(QFileDialog::AcceptOpen);
+        << "box"
+        << ""
+        << "box|inside"
+        << "box/inside.qev" << int(QFileDialog::AcceptOpen);
 }
 
 void FileChooserTest::typedNameIsInTheShownFolder() {
@@ -326,8 +340,8 @@ void FileChooserTest::typedNameIsInTheShownFolder() {
             typeName(dialog, name);
         }
     });
-    const QString result = f.chooser.choose(QStringLiteral("t"), QFileDialog::AcceptMode(mode),
-                                            f.path("start.qev"));
+    const QString result =
+        f.chooser.choose(QStringLiteral("t"), QFileDialog::AcceptMode(mode), f.path("start.qev"));
     QDir::setCurrent(before);
     QCOMPARE(result, f.path(chosen));
     QCOMPARE(folders.size(), names.size());
@@ -342,10 +356,14 @@ void FileChooserTest::typedNameIsInTheShownFolder() {
 void FileChooserTest::savesOnlyOverARegularFile_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("a pipe") << "pipe" << "thing.qev";
-    QTest::newRow("a pipe, by the name without its ending") << "pipe" << "thing";
-    QTest::newRow("a device") << "device" << "thing.qev";
-    QTest::newRow("a socket") << "socket" << "thing.qev";
+    QTest::newRow("a pipe") << "pipe"
+                            << "thing.qev";
+    QTest::newRow("a pipe, by the name without its ending") << "pipe"
+                                                            << "thing";
+    QTest::newRow("a device") << "device"
+                              << "thing.qev";
+    QTest::newRow("a socket") << "socket"
+                              << "thing.qev";
 }
 
 void FileChooserTest::savesOnlyOverARegularFile() {
@@ -391,9 +409,8 @@ void FileChooserTest::savesOnlyOverARegularFile() {
             guard.dialog = nullptr;
         }
     });
-    const QString result =
-        f.chooser.choose(QStringLiteral("Choose a save file"), QFileDialog::AcceptSave,
-                         f.path("sheet.qev"));
+    const QString result = f.chooser.choose(QStringLiteral("Choose a save file"),
+                                            QFileDialog::AcceptSave, f.path("sheet.qev"));
     if (socketFd >= 0)
         ::close(socketFd);
     QCOMPARE(boxes, QStringList{"msgNotAFile"});
