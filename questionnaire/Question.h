@@ -57,12 +57,13 @@ private:
     void answerFirstChoice();
     void answerSecondChoice();
     void recordAnswer(Int16 code);
+    void pointToOpenQuestions(int answered);
     void startNew();
     void exitProgram();
     void saveSheet();
     void openSheet();
     void takeUpStart();
-    void openChosenFile(const QString& path);
+    bool openChosenFile(const QString& path); // whether it was loaded
     bool saveChosenFile();
     bool mayDiscardAnswers();
     void tabulate();
@@ -87,7 +88,7 @@ private:
     QString m_sheetFile;
     Recovery* m_recovery = nullptr;
     bool m_offerLeft = false;
-    QString m_announced; // the item and answer a screen reader was last told of
+    QString m_announced;        // the item and answer a screen reader was last told of
     bool m_toldNotKept = false; // said once, not at every answer
 };
 
