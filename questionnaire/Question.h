@@ -90,7 +90,7 @@ private:
     QString m_sheetFile;
     Recovery* m_recovery = nullptr;
     bool m_offerLeft = false;
-    QString m_announced; // the item and answer a screen reader was last told of
+    QString m_announced;        // the item and answer a screen reader was last told of
     bool m_toldNotKept = false; // said once, not at every answer
 };
 

@@ -13,7 +13,7 @@ import tty
 from desktop import Failure, wait_for
 
 # "SPEECH OUTPUT: 'text'", then maybe the voice's name and its settings ("{'established': ...}").
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?\s*(?:\{.*\})?\s*$", re.S)
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?[ \t]*(?:\[?\{[^\n]*\}\]?)?\s*$", re.S)
 # Orca's own settings for the session: speech on, no braille display asked for, nothing else
 # changed from what a new user of Orca gets.
 SETTINGS = {"enableSpeech": True, "enableBraille": False, "enableBrailleMonitor": False,

@@ -20,7 +20,7 @@ import runner
 from atspi_session import start_bus
 from desktop import Failure, wait_for
 from orca_session import HEARD_WITHIN, Session, spoken
-from sheet import (ASKED, NOT_AN_ANSWER_FILE, OPEN_DIALOG, OPEN_REFUSED, QUESTION_COUNT,
+from sheet import (ASKED, NOT_AN_ANSWER_FILE, OPEN_DIALOG, QUESTION_COUNT,
                    SAVE_DIALOG, is_question_title, question_title, sheet_bytes)
 
 # "Question 12 of 70", as Orca reads the counter with the choice.
@@ -95,6 +95,8 @@ class Paths(Session):
         self.menu_round_trip()
         self.refused_file()
         self.check_output()
+        self.recovery_offer()
+        self.check_output()
 
     def answer(self, item, choice=1):
         """Space on the focused (first) choice: the next item is read."""
@@ -118,8 +120,9 @@ class Paths(Session):
         """Exit asks about the unsaved answer; Escape, then Alt+F4 close the question, and the
         questionnaire is read again each time."""
         for closer in ("Escape", "alt+F4"):
-            self.hear("ctrl+x", expect=[f"alert {ASKED}", "Some answers have not been saved",
-                                        "Save push button"])
+            self.hear("ctrl+x", expect=[f"alert {ASKED}", "Save push button",
+                                        "Some answers have not been saved"])
+            self.hear("KP_Enter", expect=[["Some answers have not been saved"]])
             self.back_on_item(closer)
             self.keys_work()
         log("the unsaved-answers question is read whole and its Escape and Alt+F4 read the item")
@@ -166,10 +169,39 @@ class Paths(Session):
         for closer in ("Return", "Escape", "alt+F4"):
             self.hear("ctrl+o", expect=[f"{OPEN_DIALOG} dialog"])
             self.hear(typed="diary.qev", expect=[])
-            self.hear("Return", expect=[f"alert {OPEN_REFUSED}", ["diary.qev"]])
+            # (The title is read when Orca hears of the window before its button's focus.)
+            self.hear("Return", expect=["OK push button", ["diary.qev"]])
+            self.hear("KP_Enter", expect=[["diary.qev"]])
             self.back_on_item(closer)
             self.answer(self.current)
         log("a refused file's message is read with its words, and keys work after it")
+
+
+    def recovery_offer(self):
+        """The program killed with an answer unsaved; at the next start the offer of that
+        answer is read with its words, and Restore reads the item it was on."""
+        self.answer(self.current)
+        wait_for("the recovery file", self.recovery_folder)
+        os.killpg(self.process.pid, signal.SIGKILL)
+        self.process.wait()
+        self.speech.set_mark()
+        self.process = self.desktop.launch([self.qeva], cwd=self.workdir, output=self.log_path,
+                                           env={"QT_MESSAGE_PATTERN": "%{category}: %{message}"})
+        wait_for(lambda: f"Orca to say the disclaimer's OK button ({self.speech.since_mark()!r})",
+                 lambda: "OK push button." in self.speech.since_mark(), HEARD_WITHIN)
+        self.hear("Return", expect=["OK push button"])
+        self.hear("Return", expect=[f"alert {ASKED}", "Restore push button",
+                                    "QEVA ended last time before some answers were saved"])
+        self.hear("KP_Enter", expect=[["QEVA ended last time before some answers were saved"]])
+        self.hear("Tab", expect=["Discard push button"], absent=["QEVA ended last time"])
+        self.hear("shift+Tab", expect=["Restore push button", "QEVA ended last time"])
+        self.back_on_item("Return")
+        self.keys_work()
+        log("the offer of the answers a killed program left is read with its words")
+
+    def recovery_folder(self):
+        folder = os.path.join(self.desktop.env["XDG_DATA_HOME"], "qeva")
+        return [f for f in os.listdir(folder) if f.startswith("recovery-")] if os.path.isdir(folder) else []
 
 
 def steps(desktop, args):

@@ -280,8 +280,9 @@ class Session:
     def finish(self):
         # An answer, so that Exit asks; the question is read, and Discard ends the program.
         self.hear("space", expect=self.item_heard(self.current + 1))
-        self.hear("ctrl+x", expect=[f"alert {ASKED}", "Some answers have not been saved",
-                                    "Save push button"])
+        # The question's words go with its default button, and are read again by "where am I".
+        self.hear("ctrl+x", expect=[f"alert {ASKED}", "Save push button",
+                                    "Some answers have not been saved"])
         self.hear("Tab", expect=["Discard push button"])
         self.speech.set_mark()
         self.desktop.key("Return")
