@@ -188,7 +188,8 @@ class Paths(Session):
         self.process = self.desktop.launch([self.qeva], cwd=self.workdir, output=self.log_path,
                                            env={"QT_MESSAGE_PATTERN": "%{category}: %{message}"})
         wait_for(lambda: f"Orca to say the disclaimer's OK button ({self.speech.since_mark()!r})",
-                 lambda: "OK push button." in self.speech.since_mark(), HEARD_WITHIN)
+                 lambda: spoken("OK push button") in map(spoken, self.speech.since_mark()),
+                 HEARD_WITHIN)
         self.hear("Return", expect=["OK push button"])
         self.hear("Return", expect=[f"alert {ASKED}", "Restore push button",
                                     "QEVA ended last time before some answers were saved"])

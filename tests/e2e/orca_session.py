@@ -61,8 +61,9 @@ def items(path):
 
 
 def spoken(text):
-    """An utterance as compared: Orca ends a phrase with a full stop and may double spaces."""
-    return " ".join(text.split()).rstrip(".").strip()
+    """An utterance as compared: Orca ends a phrase with a full stop and may double spaces;
+    Orca 43 calls a push button "push button", Orca 48 "button"."""
+    return " ".join(text.split()).rstrip(".").strip().replace("push button", "button")
 
 
 class Session:
@@ -91,8 +92,9 @@ class Session:
 
     def hear(self, *keys, expect, absent=(), typed=None):
         """Presses `keys` (or types `typed`) and waits until Orca has said each of `expect`, in
-        that order, each an utterance or the start of one (a list: one utterance containing all
-        of them); none of `absent` may be said meanwhile. Returns what was said."""
+        that order, each from the start of a word of an utterance on (a list: one utterance
+        containing all of them); none of `absent` may be said meanwhile. Returns what was
+        said."""
         self.speech.set_mark()
         if typed is not None:
             self.desktop.type(typed)
@@ -101,16 +103,26 @@ class Session:
 
         def matched():
             said = [spoken(s) for s in self.speech.since_mark()]
-            at = 0
+            # Where the next want is looked for: an utterance, and how far into it. Orca 43
+            # says a choice's question, text, state and number as utterances of their own;
+            # Orca 48 says some of them in one.
+            at = off = 0
             for want in expect:
                 while at < len(said):
                     got = said[at]
-                    at += 1
                     if isinstance(want, list):
+                        at, off = at + 1, 0
                         if all(spoken(w) in got for w in want):
                             break
-                    elif got.startswith(spoken(want)):
+                        continue
+                    w = spoken(want)
+                    i = got.find(w, off)
+                    while i > 0 and got[i - 1] != " ":
+                        i = got.find(w, i + 1)
+                    if i >= 0:
+                        off = i + len(w)
                         break
+                    at, off = at + 1, 0
                 else:
                     return None
             return said or ["(nothing)"]
@@ -166,7 +178,8 @@ class Session:
                  lambda: any(s.startswith(f"{DISCLAIMER} dialog QUICK EGO VALUE ANALYSIS")
                              for s in self.speech.since_mark()), HEARD_WITHIN)
         wait_for("Orca to say the disclaimer's OK button",
-                 lambda: "OK push button." in self.speech.since_mark(), HEARD_WITHIN)
+                 lambda: spoken("OK push button") in map(spoken, self.speech.since_mark()),
+                 HEARD_WITHIN)
         self.hear("Return", expect=[[f"{INSTRUCTIONS} dialog", "Simply answer the questions",
                                      "Picture of the questionnaire window with its parts named: "
                                      + ", ".join(CALLOUTS)], "OK push button"])
@@ -214,7 +227,10 @@ class Session:
                 ("alt+h", ["Instructions Ctrl+I", "About"])):
             self.hear(opener, expect=[entries[0]])
             for entry in entries[1:]:
-                self.hear("Down", expect=[entry], absent=["Alt+"])
+                # Orca 43 says an entry and its shortcut as one utterance, Orca 48 as two.
+                self.hear("Down", expect=entry.split(" Ctrl+", 1)[:1] + (
+                    ["Ctrl+" + entry.split(" Ctrl+", 1)[1]] if " Ctrl+" in entry else []),
+                          absent=["Alt+"])
             self.hear("Escape", expect=[])
             self.hear("Escape", expect=self.item_heard(70, answer_for(70)))
         log("the menu entries are read with their shortcuts")
