@@ -66,6 +66,12 @@ def spoken(text):
     return " ".join(text.split()).rstrip(".").strip().replace("push button", "button")
 
 
+def entry_heard(entry):
+    """A menu entry as Orca says it: "Open Ctrl+O" is "Open", then "Ctrl+O"."""
+    name, _, shortcut = entry.partition(" Ctrl+")
+    return [name, "Ctrl+" + shortcut] if shortcut else [name]
+
+
 class Session:
     def __init__(self, desktop, qeva, bank, outdir):
         self.desktop = desktop
@@ -225,12 +231,10 @@ class Session:
                            "Forward One Ctrl+F", "Last Question"]),
                 ("alt+s", ["Bells", "Whistles"]),
                 ("alt+h", ["Instructions Ctrl+I", "About"])):
-            self.hear(opener, expect=[entries[0]])
+            # Orca 43 says an entry and its shortcut as one utterance, Orca 48 as two.
+            self.hear(opener, expect=entry_heard(entries[0]))
             for entry in entries[1:]:
-                # Orca 43 says an entry and its shortcut as one utterance, Orca 48 as two.
-                self.hear("Down", expect=entry.split(" Ctrl+", 1)[:1] + (
-                    ["Ctrl+" + entry.split(" Ctrl+", 1)[1]] if " Ctrl+" in entry else []),
-                          absent=["Alt+"])
+                self.hear("Down", expect=entry_heard(entry), absent=["Alt+"])
             self.hear("Escape", expect=[])
             self.hear("Escape", expect=self.item_heard(70, answer_for(70)))
         log("the menu entries are read with their shortcuts")
