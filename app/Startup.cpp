@@ -31,7 +31,6 @@ void prepareApplication() {
     for (const QAccessible::InterfaceFactory factory :
          {&accessibleFactory, &ChoiceButton::accessibleFactory, &Gauge::accessibleFactory})
         QAccessible::installFactory(factory);
-    tellOfDestroyedWindows();
     // Main runs one modal window after another; the gap between two is not the end.
     QApplication::setQuitOnLastWindowClosed(false);
     KeyboardReturn::install();

@@ -2,12 +2,9 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
-#include <QSet>
-#include <QTimer>
 
 #include "ui/ButtonAccessible.h"
 #include "ui/MenuItemAccessible.h"
@@ -35,42 +32,6 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
             return new MenuItemAccessible(owner, action);
     }
     return nullptr;
-}
-
-namespace {
-class WindowWatcher : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Show || !watched->isWidgetType())
-            return false;
-        auto* window = static_cast<QWidget*>(watched);
-        if (!window->isWindow() || window->windowType() == Qt::Popup ||
-            window->windowType() == Qt::ToolTip || m_watched.contains(window))
-            return false;
-        m_watched.insert(window);
-        connect(window, &QObject::destroyed, this, [this, window] {
-            m_watched.remove(window);
-            // Once it is gone from the application's windows: the reader reads them anew.
-            QTimer::singleShot(0, this, [] {
-                QAccessibleEvent changed(qApp, QAccessible::ObjectReorder);
-                QAccessible::updateAccessibility(&changed);
-            });
-        });
-        return false;
-    }
-
-private:
-    QSet<const QObject*> m_watched;
-};
-} // namespace
-
-void tellOfDestroyedWindows() {
-    if (qApp->findChild<WindowWatcher*>(QString(), Qt::FindDirectChildrenOnly))
-        return;
-    qApp->installEventFilter(new WindowWatcher(qApp));
 }
 
 } // namespace qeva
