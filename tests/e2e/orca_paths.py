@@ -16,8 +16,8 @@ import signal
 import sys
 
 sys.dont_write_bytecode = True  # nothing is written into the source tree
+import orca_session
 import runner
-from atspi_session import start_bus
 from desktop import Failure, wait_for
 from orca_session import HEARD_WITHIN, Session, spoken
 from sheet import (ASKED, NOT_AN_ANSWER_FILE, OPEN_DIALOG, QUESTION_COUNT,
@@ -206,15 +206,8 @@ class Paths(Session):
 
 
 def steps(desktop, args):
-    start_bus(desktop)
-    session = Paths(desktop, args.qeva, args.itembank, args.outdir, args.pace == "eager")
-    try:
-        session.run()
-    finally:
-        with open(os.path.join(args.outdir, "orca-speech.txt"), "w", encoding="utf-8") as f:
-            f.write("\n".join(session.speech.lines) + "\n")
-        if session.process.poll() is None:
-            log("qeva's output:\n" + session.output())
+    orca_session.steps(desktop, args, lambda d, a: Paths(d, a.qeva, a.itembank, a.outdir,
+                                                           a.pace == "eager"))
 
 
 if __name__ == "__main__":

@@ -319,9 +319,11 @@ class Session:
                           + "\n".join(complaints))
 
 
-def steps(desktop, args):
+def steps(desktop, args, make=None):
+    """Runs this session, or the one `make(desktop, args)` makes, keeping what Orca said."""
     start_bus(desktop)
-    session = Session(desktop, args.qeva, args.itembank, args.outdir)
+    session = (make(desktop, args) if make else
+               Session(desktop, args.qeva, args.itembank, args.outdir))
     try:
         session.run()
     finally:
