@@ -43,6 +43,9 @@ CALLOUTS = ["Choice Buttons", "Menus", "Current Question", "Jump to #70", "Forwa
             "Back One", "Jump to #1", "Tabulate"]
 # What Qt prints when a reader asks about an object that is gone or broken.
 BRIDGE_COMPLAINTS = ("Accessible invalid", "Could not find accessible", "qt.accessibility")
+# What it prints of the reader, not of the program: Orca 48 asks for window:destroy events,
+# which Qt 6.8 has none of.
+BRIDGE_NOTICES = ('Subscription string not handled: "Window:Destroy:"',)
 
 
 def log(message):
@@ -313,7 +316,8 @@ class Session:
 
     def check_output(self):
         complaints = [line for line in self.output().splitlines()
-                      if any(c in line for c in BRIDGE_COMPLAINTS)]
+                      if any(c in line for c in BRIDGE_COMPLAINTS)
+                      and not any(n in line for n in BRIDGE_NOTICES)]
         if complaints:
             raise Failure("qeva's accessibility bridge complained while Orca read it:\n"
                           + "\n".join(complaints))
