@@ -2,10 +2,12 @@
 
 #include "app/CommandLine.h"
 #include "app/DisplayConnection.h"
+#include "app/LocaleNotice.h"
 #include "app/Startup.h"
 #include "ui/Language.h"
 
 int main(int argc, char* argv[]) {
+    qeva::leaveOutNeedlessLocaleNotice();
     QCoreApplication::setApplicationName(QStringLiteral("qeva"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QEVA_VERSION));
     // Help, version and scoring need no display, so they come before any window object.

@@ -8,7 +8,9 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -315,9 +317,17 @@ void Question::goToLast() {
 
 void Question::jumpTo() {
     m_record.InputReady = FlagFalse;
-    const QString entry =
-        QInputDialog::getText(this, tr("Jump To"), tr("Please enter desired question number :"),
-                              QLineEdit::Normal, QString::number(m_record.CurrentQuestion));
+    QInputDialog box(this);
+    box.setWindowTitle(tr("Jump To"));
+    box.setLabelText(tr("Please enter desired question number :"));
+    box.setTextValue(QString::number(m_record.CurrentQuestion));
+    // Of fixed size, as the other windows: GNOME and KDE maximise a box of free width into a
+    // strip across the screen.
+    // Laid out first: its layout, made then, sets the limits as the box is shown.
+    box.adjustSize();
+    if (box.layout())
+        box.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    const QString entry = box.exec() == QDialog::Accepted ? box.textValue() : QString();
     if (const auto target = JumpTarget(entry.toStdString()))
         m_record.CurrentQuestion = *target;
     DrawQuestion();
@@ -331,12 +341,60 @@ void Question::answerSecondChoice() {
 }
 
 void Question::recordAnswer(Int16 code) {
+    int answered = 0;
     if (isTrue(m_record.InputReady)) {
-        m_record.Answers[m_record.CurrentQuestion] = code;
+        answered = m_record.CurrentQuestion;
+        m_record.Answers[answered] = code;
         if (m_record.CurrentQuestion < QuestionCount)
             m_record.CurrentQuestion = Int16(m_record.CurrentQuestion + 1);
     }
     m_record.InputReady = FlagFalse;
+    DrawQuestion();
+    if (answered > 0)
+        pointToOpenQuestions(answered);
+}
+
+// Forward One and Jump To pass questions by, and TABULATE RESULTS waits for all of them. Once
+// no question after the one just answered is open, the person hears which ones are, and may go
+// to the first.
+void Question::pointToOpenQuestions(int answered) {
+    // The open questions in runs: a person who went to the end at once hears one range.
+    QList<std::pair<int, int>> runs;
+    for (int item = 1; item <= QuestionCount; ++item) {
+        if (m_record.Answers[item] != Unanswered)
+            continue;
+        if (item > answered)
+            return;
+        if (!runs.isEmpty() && runs.last().second == item - 1)
+            runs.last().second = item;
+        else
+            runs.append({item, item});
+    }
+    if (runs.isEmpty())
+        return;
+    QStringList open;
+    for (const auto& [from, to] : std::as_const(runs)) {
+        if (to - from >= 2)
+            open << tr("#%1 to #%2").arg(from).arg(to);
+        else
+            for (int item = from; item <= to; ++item)
+                open << QStringLiteral("#%1").arg(item);
+    }
+    const int first = runs.constFirst().first;
+    m_record.InputReady = FlagFalse;
+    QMessageBox box(QMessageBox::Information, tr("QEVA"),
+                    tr("Not answered yet: %1.\n\nTABULATE RESULTS appears once all 70 questions "
+                       "are answered.")
+                        .arg(open.join(QStringLiteral(", "))),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("msgOpenQuestions"));
+    QPushButton* go = box.addButton(tr("&Go to #%1").arg(first), QMessageBox::AcceptRole);
+    QPushButton* stay = box.addButton(tr("&Stay here"), QMessageBox::RejectRole);
+    box.setDefaultButton(go);
+    box.setEscapeButton(stay);
+    box.exec();
+    if (box.clickedButton() == go)
+        m_record.CurrentQuestion = Int16(first);
     DrawQuestion();
 }
 

@@ -60,12 +60,13 @@ private:
     void answerFirstChoice();
     void answerSecondChoice();
     void recordAnswer(Int16 code);
+    void pointToOpenQuestions(int answered);
     void startNew();
     void exitProgram();
     void saveSheet();
     void openSheet();
     void takeUpStart();
-    void openChosenFile(const QString& path);
+    bool openChosenFile(const QString& path); // whether it was loaded
     bool saveChosenFile();
     bool mayDiscardAnswers();
     void tabulate();

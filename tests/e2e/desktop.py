@@ -159,10 +159,11 @@ class Desktop:
         return False
 
     def start(self):
-        tools = ("Xvfb", "xdotool", "xwininfo", "xprop", "import") + (("openbox",) if self.window_manager else ())
+        tools = ("Xvfb", "xdotool", "xwininfo", "xprop", "import", "dbus-daemon") + (("openbox",) if self.window_manager else ())
         for tool in tools:
             if not shutil.which(tool):
                 raise Failure(f"{tool} is not installed (./dev test installs it)")
+        self.start_session_bus()
         # Xvfb picks a free display itself and tells us which.
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size,
@@ -190,6 +191,20 @@ class Desktop:
         self.processes.append(wm)
         wait_for("openbox to manage the screen", lambda: re.search(
             r"window id # 0x", self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)))
+
+    def start_session_bus(self):
+        """A D-Bus session of the desktop's own, as every desktop has, so that nothing reaches
+        the person's. Qt (6.5 on) asks the session bus for the desktop portal at start; with no
+        bus the question is never answered and Qt keeps it to the end, where the leak checker
+        reports it. The tests' own clients (pyatspi) use this bus too."""
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                               env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                               start_new_session=True, text=True)
+        self.processes.append(bus)
+        address = bus.stdout.readline().strip()
+        if not address:
+            raise Failure("dbus-daemon did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
 
     def launch(self, argv, cwd=None, output=None, env=None):
         """Starts a program on the desktop, with `env` added to the desktop's environment; its

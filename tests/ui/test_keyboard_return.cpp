@@ -17,8 +17,14 @@ class NobodyGetsTheKeyboard : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Hide && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow())
+            static_cast<QWidget*>(watched)->isWindow()) {
+            // The window system's word, which besides Qt's private platform interface only this
+            // call gives; Qt 6.5 deprecated it as programs are to ask with activateWindow().
+            QT_WARNING_PUSH
+            QT_WARNING_DISABLE_DEPRECATED
             QApplication::setActiveWindow(nullptr);
+            QT_WARNING_POP
+        }
         return false;
     }
 };
