@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The README's two commands as a new user meets them: in a fresh Debian root of SUITE (debootstrap
 # minbase, nothing else installed) made from this machine's own Debian mirror, as root, run
-# `./dev run` (first without a display, then on an Xvfb screen of this machine as the desktop)
-# and `./dev test`, and then follow the hint `./dev run` gives without a display. Needs root,
+# `./dev run` (first without a display, then on an Xvfb screen of this machine as the desktop),
+# `cmake --install` of what it built, and `./dev test`, and then follow the hint `./dev run` gives without a display. Needs root,
 # debootstrap, git, and Xvfb, xdotool and python3 here.
 #   .ci/fresh_debian.sh [SUITE]     bookworm (Debian 12, the default), trixie (Debian 13), ...
 set -euo pipefail
@@ -154,6 +154,9 @@ in_root() { # in_root COMMAND: a login as root would have this environment
 release=$(. "$root/etc/os-release" && echo "$PRETTY_NAME")
 echo "fresh_debian: ./dev run on a fresh $release"
 python3 .ci/check_dev_run.py --root "$root" /src
+echo "fresh_debian: the README's install, right after ./dev run's build"
+in_root cmake --install /src/build/release --prefix /tmp/qeva-install >/dev/null
+[ -s "$root/tmp/qeva-install/share/man/man1/qeva.1.gz" ] && [ -x "$root/tmp/qeva-install/bin/qeva" ]
 echo "fresh_debian: ./dev test"
 in_root /bin/bash -c 'cd /src && ./dev test' 2>&1 | tee "$log"
 .ci/no_skips.sh "$log" "$root/src/build/test"
