@@ -19,19 +19,19 @@
         <translation>mit wenigen, die du schon kennst?</translation>
     </message>
     <message>
-        <source>When you follow a recipe do you :</source>
+        <source>When people talk to you do you go more by :</source>
         <comment>item 2</comment>
-        <translation>Hältst du dich beim Kochen nach Rezept:</translation>
+        <translation>Worauf hörst du, wenn jemand mit dir spricht:</translation>
     </message>
     <message>
-        <source>measure everything just as it says</source>
+        <source>the words they actually say</source>
         <comment>item 2, S</comment>
-        <translation>genau an jede Angabe?</translation>
+        <translation>auf das, was wörtlich gesagt wird?</translation>
     </message>
     <message>
-        <source>use it as a starting point for ideas</source>
+        <source>what you sense lies behind them</source>
         <comment>item 2, N</comment>
-        <translation>nur lose daran, als Anstoß für Ideen?</translation>
+        <translation>auf das, was zwischen den Zeilen mitschwingt?</translation>
     </message>
     <message>
         <source>In a museum are you drawn more to :</source>
@@ -49,34 +49,34 @@
         <translation>die Ideen und Geschichten dahinter?</translation>
     </message>
     <message>
-        <source>When a friend asks for advice do you :</source>
+        <source>When a friend tells you something hard to believe do you :</source>
         <comment>item 4</comment>
-        <translation>Wenn Freunde dich um Rat fragen:</translation>
+        <translation>Wenn dir Freunde etwas erzählen, das du kaum glauben kannst:</translation>
     </message>
     <message>
-        <source>point out what makes the most sense</source>
+        <source>ask what makes them so sure</source>
         <comment>item 4, T</comment>
-        <translation>Sagst du, was am meisten Sinn ergibt?</translation>
+        <translation>Fragst du nach, woher sie das so genau wissen?</translation>
     </message>
     <message>
-        <source>think of how each choice will affect them</source>
+        <source>give them the benefit of the doubt</source>
         <comment>item 4, F</comment>
-        <translation>Überlegst du, wie jede Wahl auf sie wirkt?</translation>
+        <translation>Gibst du ihnen einen Vertrauensvorschuss?</translation>
     </message>
     <message>
-        <source>If you judged a baking contest would you favour :</source>
+        <source>When someone criticises your work do you prefer them :</source>
         <comment>item 5</comment>
-        <translation>Wem gibst du in der Jury eines Backwettbewerbs den Preis:</translation>
+        <translation>Wie ist dir Kritik an deiner Arbeit lieber:</translation>
     </message>
     <message>
-        <source>the entry with the finest technique</source>
+        <source>frank, with nothing held back</source>
         <comment>item 5, T</comment>
-        <translation>dem Kuchen mit der feinsten Technik?</translation>
+        <translation>offen, ohne etwas zu beschönigen?</translation>
     </message>
     <message>
-        <source>the entry made with the most heart</source>
+        <source>kind, with the good points first</source>
         <comment>item 5, F</comment>
-        <translation>dem Kuchen mit dem meisten Herzblut?</translation>
+        <translation>freundlich, mit dem Gelungenen zuerst?</translation>
     </message>
     <message>
         <source>Before a trip do you :</source>
@@ -109,19 +109,19 @@
         <translation>voller Dinge, die du bald brauchen könntest?</translation>
     </message>
     <message>
-        <source>After a long week do you recharge by :</source>
+        <source>Given the choice do you prefer to work :</source>
         <comment>item 8</comment>
-        <translation>Wie tankst du nach einer langen Woche auf:</translation>
+        <translation>Wenn du die Wahl hast, arbeitest du lieber:</translation>
     </message>
     <message>
-        <source>getting out and seeing people</source>
+        <source>with others, sharing ideas as you go</source>
         <comment>item 8, E</comment>
-        <translation>unterwegs, unter Menschen?</translation>
+        <translation>mit anderen und tauschst dich dabei aus?</translation>
     </message>
     <message>
-        <source>having some time to yourself</source>
+        <source>by yourself, following your own thoughts</source>
         <comment>item 8, I</comment>
-        <translation>mit etwas Zeit für dich allein?</translation>
+        <translation>allein und folgst deinen eigenen Gedanken?</translation>
     </message>
     <message>
         <source>When learning a new board game do you :</source>
@@ -154,19 +154,19 @@
         <translation>als fantasievoller, erfinderischer Mensch?</translation>
     </message>
     <message>
-        <source>In a debate are you won over more by :</source>
+        <source>When someone lets you down a second time do you :</source>
         <comment>item 11</comment>
-        <translation>Was überzeugt dich in einer Debatte eher:</translation>
+        <translation>Wenn dich jemand zum zweiten Mal enttäuscht:</translation>
     </message>
     <message>
-        <source>an argument that holds together</source>
+        <source>tell them firmly it must not happen again</source>
         <comment>item 11, T</comment>
-        <translation>ein Argument, das schlüssig ist?</translation>
+        <translation>Sagst du deutlich, dass es das letzte Mal war?</translation>
     </message>
     <message>
-        <source>an argument that speaks to your values</source>
+        <source>forgive them and give them another chance</source>
         <comment>item 11, F</comment>
-        <translation>ein Argument, das deine Werte anspricht?</translation>
+        <translation>Verzeihst du und lässt es noch einmal gut sein?</translation>
     </message>
     <message>
         <source>When you have to give bad news do you :</source>
@@ -214,19 +214,19 @@
         <translation>Stöberst du und nimmst, was dir ins Auge fällt?</translation>
     </message>
     <message>
-        <source>When you have good news do you :</source>
+        <source>When something has made you happy do you :</source>
         <comment>item 15</comment>
-        <translation>Wenn du eine gute Nachricht hast:</translation>
+        <translation>Wenn dich etwas glücklich gemacht hat:</translation>
     </message>
     <message>
-        <source>tell everyone you meet that day</source>
+        <source>let it show and talk about it</source>
         <comment>item 15, E</comment>
-        <translation>Erzählst du sie jedem, den du an dem Tag triffst?</translation>
+        <translation>Zeigst du es und erzählst davon?</translation>
     </message>
     <message>
-        <source>share it with one or two close friends</source>
+        <source>enjoy it quietly, without much show</source>
         <comment>item 15, I</comment>
-        <translation>Teilst du sie mit ein, zwei engen Freunden?</translation>
+        <translation>Genießt du es still für dich?</translation>
     </message>
     <message>
         <source>When giving directions do you describe :</source>
@@ -274,19 +274,19 @@
         <translation>was der Person am meisten bedeutet?</translation>
     </message>
     <message>
-        <source>In a quarrel between two friends do you :</source>
+        <source>When a friend acts out of character do you think about :</source>
         <comment>item 19</comment>
-        <translation>Wenn sich zwei Freunde streiten, hilfst du ihnen:</translation>
+        <translation>Verhält sich ein Freund anders als sonst, fragst du dich:</translation>
     </message>
     <message>
-        <source>help them settle who is in the right</source>
+        <source>what reasons they might have had</source>
         <comment>item 19, T</comment>
-        <translation>zu klären, wer im Recht ist?</translation>
+        <translation>welche Gründe er haben könnte?</translation>
     </message>
     <message>
-        <source>help them make up, whoever is right</source>
+        <source>what they might have been feeling</source>
         <comment>item 19, F</comment>
-        <translation>sich zu versöhnen, egal wer recht hat?</translation>
+        <translation>wie es ihm gerade gehen mag?</translation>
     </message>
     <message>
         <source>When it comes to household chores do you :</source>
@@ -319,19 +319,19 @@
         <translation>Arbeitest du kurz vor Schluss am besten?</translation>
     </message>
     <message>
-        <source>In a meeting do you tend to :</source>
+        <source>In a meeting do your ideas tend to :</source>
         <comment>item 22</comment>
-        <translation>Neigst du in einer Besprechung dazu:</translation>
+        <translation>Wann nehmen deine Ideen in einer Besprechung Gestalt an:</translation>
     </message>
     <message>
-        <source>think out loud as ideas come to you</source>
+        <source>take shape as you speak</source>
         <comment>item 22, E</comment>
-        <translation>laut zu denken, sobald dir etwas einfällt?</translation>
+        <translation>während du sprichst?</translation>
     </message>
     <message>
-        <source>speak once you have thought it through</source>
+        <source>take shape before you speak</source>
         <comment>item 22, I</comment>
-        <translation>erst zu sprechen, wenn du es durchdacht hast?</translation>
+        <translation>bevor du sprichst?</translation>
     </message>
     <message>
         <source>When telling a friend about a film do you :</source>
@@ -351,17 +351,17 @@
     <message>
         <source>When getting to know a new neighbour do you go by :</source>
         <comment>item 24</comment>
-        <translation>Richtest du dich beim Kennenlernen neuer Nachbarn nach:</translation>
+        <translation>Wonach richtest du dich beim Kennenlernen neuer Nachbarn:</translation>
     </message>
     <message>
         <source>what they say and do from day to day</source>
         <comment>item 24, S</comment>
-        <translation>dem, was sie Tag für Tag sagen und tun?</translation>
+        <translation>nach dem, was sie Tag für Tag sagen und tun?</translation>
     </message>
     <message>
         <source>the impression they give as a whole</source>
         <comment>item 24, N</comment>
-        <translation>dem Eindruck, den sie im Ganzen machen?</translation>
+        <translation>nach dem Eindruck, den sie im Ganzen machen?</translation>
     </message>
     <message>
         <source>When a team-mate makes a mistake do you :</source>
@@ -379,19 +379,19 @@
         <translation>Überlegst du erst, wie die Person es aufnimmt?</translation>
     </message>
     <message>
-        <source>In a review of a play do you value most :</source>
+        <source>When you want to win someone over do you :</source>
         <comment>item 26</comment>
-        <translation>Was schätzt du an einer Theaterkritik am meisten:</translation>
+        <translation>Wenn du jemanden überzeugen willst:</translation>
     </message>
     <message>
-        <source>a cool look at what works and what fails</source>
+        <source>set out your reasons, point by point</source>
         <comment>item 26, T</comment>
-        <translation>einen kühlen Blick darauf, was gelingt und was nicht?</translation>
+        <translation>Legst du deine Gründe Punkt für Punkt dar?</translation>
     </message>
     <message>
-        <source>a warm account of how it moved the critic</source>
+        <source>speak to what they care about</source>
         <comment>item 26, F</comment>
-        <translation>eine warme Schilderung, wie das Stück berührt hat?</translation>
+        <translation>Sprichst du an, was der Person wichtig ist?</translation>
     </message>
     <message>
         <source>Are your meals for the week usually :</source>
@@ -421,52 +421,52 @@
     <message>
         <source>dive in and adjust as you go</source>
         <comment>item 28, P</comment>
-        <translation>Stürzt du dich hinein und passt unterwegs an?</translation>
+        <translation>Legst du gleich los und passt alles unterwegs an?</translation>
     </message>
     <message>
-        <source>On a long train journey would you rather :</source>
+        <source>Do people who have just met you usually feel they :</source>
         <comment>item 29</comment>
-        <translation>Würdest du auf einer langen Zugfahrt lieber:</translation>
+        <translation>Haben neue Bekannte meist das Gefühl:</translation>
     </message>
     <message>
-        <source>start a conversation with your neighbour</source>
+        <source>already know you quite well</source>
         <comment>item 29, E</comment>
-        <translation>ein Gespräch mit dem Sitznachbarn anfangen?</translation>
+        <translation>dich schon recht gut zu kennen?</translation>
     </message>
     <message>
-        <source>read, or watch the view go by</source>
+        <source>have yet to get to know you</source>
         <comment>item 29, I</comment>
-        <translation>lesen oder die Landschaft vorbeiziehen sehen?</translation>
+        <translation>dich erst noch kennenlernen zu müssen?</translation>
     </message>
     <message>
         <source>At school did you prefer lessons with :</source>
         <comment>item 30</comment>
-        <translation>Mochtest du in der Schule lieber Unterricht mit:</translation>
+        <translation>Welchen Unterricht mochtest du in der Schule lieber:</translation>
     </message>
     <message>
         <source>facts, figures and clear answers</source>
         <comment>item 30, S</comment>
-        <translation>Fakten, Zahlen und klaren Antworten?</translation>
+        <translation>mit Fakten, Zahlen und klaren Antworten?</translation>
     </message>
     <message>
         <source>theories and open questions</source>
         <comment>item 30, N</comment>
-        <translation>Theorien und offenen Fragen?</translation>
+        <translation>mit Theorien und offenen Fragen?</translation>
     </message>
     <message>
-        <source>When fixing something at home do you :</source>
+        <source>When guessing how things will turn out do you trust :</source>
         <comment>item 31</comment>
-        <translation>Greifst du bei Reparaturen zu Hause zu:</translation>
+        <translation>Worauf vertraust du, wenn du abschätzt, wie etwas ausgeht:</translation>
     </message>
     <message>
-        <source>stick with a method you know works</source>
+        <source>what has happened before</source>
         <comment>item 31, S</comment>
-        <translation>einer Methode, die sich bewährt hat?</translation>
+        <translation>auf das, was bisher geschehen ist?</translation>
     </message>
     <message>
-        <source>try a method of your own devising</source>
+        <source>a hunch about how they will go</source>
         <comment>item 31, N</comment>
-        <translation>einer eigenen, selbst ausgedachten Methode?</translation>
+        <translation>auf dein Bauchgefühl?</translation>
     </message>
     <message>
         <source>When a friend asks for advice do you :</source>
@@ -484,29 +484,29 @@
         <translation>Hörst du erst zu und spendest Trost?</translation>
     </message>
     <message>
-        <source>Which compliment would please you more :</source>
+        <source>Would you rather be known as :</source>
         <comment>item 33</comment>
-        <translation>Welches Lob würde dich mehr freuen:</translation>
+        <translation>Wie würdest du lieber gesehen werden:</translation>
     </message>
     <message>
-        <source>being called level-headed</source>
+        <source>someone with a sharp, logical mind</source>
         <comment>item 33, T</comment>
-        <translation>besonnen genannt zu werden?</translation>
+        <translation>als Mensch mit scharfem, logischem Verstand?</translation>
     </message>
     <message>
-        <source>being called warm-hearted</source>
+        <source>someone with a warm, generous heart</source>
         <comment>item 33, F</comment>
-        <translation>warmherzig genannt zu werden?</translation>
+        <translation>als Mensch mit warmem, großzügigem Herzen?</translation>
     </message>
     <message>
         <source>In a new job do you first :</source>
         <comment>item 34</comment>
-        <translation>Was tust du in einer neuen Stelle zuerst:</translation>
+        <translation>Was tust du in einem neuen Job zuerst:</translation>
     </message>
     <message>
         <source>set yourself a fixed daily routine</source>
         <comment>item 34, J</comment>
-        <translation>dir eine feste Tagesroutine schaffen?</translation>
+        <translation>dir einen festen Tagesablauf zulegen?</translation>
     </message>
     <message>
         <source>keep your days flexible for a while</source>
@@ -534,44 +534,44 @@
         <translation>Würdest du an einem freien Samstag lieber:</translation>
     </message>
     <message>
-        <source>be out where there is plenty going on</source>
+        <source>be somewhere busy and full of life</source>
         <comment>item 36, E</comment>
-        <translation>dort sein, wo viel los ist?</translation>
+        <translation>irgendwo sein, wo viel los ist?</translation>
     </message>
     <message>
-        <source>enjoy a calm day close to home</source>
+        <source>be somewhere quiet and peaceful</source>
         <comment>item 36, I</comment>
-        <translation>einen ruhigen Tag daheim genießen?</translation>
+        <translation>irgendwo sein, wo es ruhig und friedlich ist?</translation>
     </message>
     <message>
-        <source>When assembling new furniture do you :</source>
+        <source>When you explain something do you tend to use :</source>
         <comment>item 37</comment>
-        <translation>Wenn du neue Möbel aufbaust:</translation>
+        <translation>Womit erklärst du etwas meistens:</translation>
     </message>
     <message>
-        <source>follow the instructions step by step</source>
+        <source>facts and real-life examples</source>
         <comment>item 37, S</comment>
-        <translation>Folgst du der Anleitung Schritt für Schritt?</translation>
+        <translation>mit Fakten und Beispielen aus dem Leben?</translation>
     </message>
     <message>
-        <source>look at the picture and work it out</source>
+        <source>images and comparisons</source>
         <comment>item 37, N</comment>
-        <translation>Schaust du aufs Bild und tüftelst es selbst aus?</translation>
+        <translation>mit Bildern und Vergleichen?</translation>
     </message>
     <message>
         <source>In conversation do you enjoy talking about :</source>
         <comment>item 38</comment>
-        <translation>Redest du im Gespräch lieber über:</translation>
+        <translation>Worüber redest du im Gespräch lieber:</translation>
     </message>
     <message>
         <source>things that have actually happened</source>
         <comment>item 38, S</comment>
-        <translation>Dinge, die wirklich passiert sind?</translation>
+        <translation>über Dinge, die wirklich passiert sind?</translation>
     </message>
     <message>
         <source>what might happen one day</source>
         <comment>item 38, N</comment>
-        <translation>das, was eines Tages geschehen könnte?</translation>
+        <translation>über das, was eines Tages geschehen könnte?</translation>
     </message>
     <message>
         <source>When choosing someone for a team do you look at :</source>
@@ -589,54 +589,54 @@
         <translation>darauf, wie gut jemand mit anderen auskommt?</translation>
     </message>
     <message>
-        <source>When a friend shows you a new poem do you :</source>
+        <source>When you look at someone&apos;s work do you first notice :</source>
         <comment>item 40</comment>
-        <translation>Wenn dir ein Freund ein neues Gedicht zeigt, sagst du:</translation>
+        <translation>Was fällt dir an der Arbeit anderer zuerst auf:</translation>
     </message>
     <message>
-        <source>say which lines need more work</source>
+        <source>what could have been done better</source>
         <comment>item 40, T</comment>
-        <translation>welche Zeilen noch Arbeit brauchen?</translation>
+        <translation>was man besser hätte machen können?</translation>
     </message>
     <message>
-        <source>say which lines you liked best</source>
+        <source>what has been done well</source>
         <comment>item 40, F</comment>
-        <translation>welche Zeilen dir am besten gefallen?</translation>
+        <translation>was gut gelungen ist?</translation>
     </message>
     <message>
-        <source>When do you usually pack for a trip :</source>
+        <source>When you have many things to get done do you :</source>
         <comment>item 41</comment>
-        <translation>Wann packst du meist für eine Reise:</translation>
+        <translation>Wenn du viel zu erledigen hast:</translation>
     </message>
     <message>
-        <source>a day or two before you leave</source>
+        <source>write a list and work down it</source>
         <comment>item 41, J</comment>
-        <translation>ein, zwei Tage vor der Abreise?</translation>
+        <translation>Schreibst du eine Liste und arbeitest sie ab?</translation>
     </message>
     <message>
-        <source>on the morning you set off</source>
+        <source>do them as they come to mind</source>
         <comment>item 41, P</comment>
-        <translation>am Morgen, an dem es losgeht?</translation>
+        <translation>Erledigst du die Dinge, wie sie dir einfallen?</translation>
     </message>
     <message>
-        <source>Do you like your weekends to be :</source>
+        <source>When you arrange to meet a friend do you :</source>
         <comment>item 42</comment>
-        <translation>Magst du deine Wochenenden:</translation>
+        <translation>Wenn du dich mit jemandem verabredest:</translation>
     </message>
     <message>
-        <source>arranged well ahead of time</source>
+        <source>fix the time and place well ahead</source>
         <comment>item 42, J</comment>
-        <translation>lange im Voraus geplant?</translation>
+        <translation>Legt ihr Zeit und Ort früh fest?</translation>
     </message>
     <message>
-        <source>free for whatever comes up</source>
+        <source>agree to sort it out nearer the day</source>
         <comment>item 42, P</comment>
-        <translation>frei für alles, was sich ergibt?</translation>
+        <translation>Klärt ihr die Einzelheiten erst kurz vorher?</translation>
     </message>
     <message>
         <source>In a new job do you first :</source>
         <comment>item 43</comment>
-        <translation>Was tust du in einer neuen Stelle zuerst:</translation>
+        <translation>Was tust du in einem neuen Job zuerst:</translation>
     </message>
     <message>
         <source>introduce yourself to the whole team</source>
@@ -696,32 +696,32 @@
     <message>
         <source>When making a hard choice do you rely on :</source>
         <comment>item 47</comment>
-        <translation>Verlässt du dich bei einer schweren Wahl auf:</translation>
+        <translation>Worauf verlässt du dich bei einer schweren Entscheidung:</translation>
     </message>
     <message>
-        <source>careful, logical reasoning</source>
+        <source>what careful, logical reasoning tells you</source>
         <comment>item 47, T</comment>
-        <translation>sorgfältiges, logisches Denken?</translation>
+        <translation>auf das, was sorgfältiges, logisches Denken sagt?</translation>
     </message>
     <message>
         <source>what matters most to you personally</source>
         <comment>item 47, F</comment>
-        <translation>das, was dir persönlich am wichtigsten ist?</translation>
+        <translation>auf das, was dir persönlich am wichtigsten ist?</translation>
     </message>
     <message>
-        <source>Are your evenings usually :</source>
+        <source>Do you like rules and routines to be :</source>
         <comment>item 48</comment>
-        <translation>Sind deine Abende meist:</translation>
+        <translation>Wie magst du Regeln und Abläufe:</translation>
     </message>
     <message>
-        <source>planned, with a set time for things</source>
+        <source>clear, and kept the same every time</source>
         <comment>item 48, J</comment>
-        <translation>geplant, mit festen Zeiten für alles?</translation>
+        <translation>klar und jedes Mal gleich?</translation>
     </message>
     <message>
-        <source>open, taking things as they come</source>
+        <source>loose, and changed to suit the moment</source>
         <comment>item 48, P</comment>
-        <translation>offen für das, was gerade kommt?</translation>
+        <translation>locker und je nach Lage veränderbar?</translation>
     </message>
     <message>
         <source>When ordering in a restaurant do you :</source>
@@ -739,49 +739,49 @@
         <translation>Blätterst du weiter, bis die Bedienung kommt?</translation>
     </message>
     <message>
-        <source>When a new idea comes to you do you :</source>
+        <source>When you wait with nothing to do does your mind turn :</source>
         <comment>item 50</comment>
-        <translation>Wenn dir eine neue Idee kommt:</translation>
+        <translation>Wohin richtet sich deine Aufmerksamkeit beim Warten:</translation>
     </message>
     <message>
-        <source>try it out on someone straight away</source>
+        <source>outward, to what goes on around you</source>
         <comment>item 50, E</comment>
-        <translation>Besprichst du sie gleich mit jemandem?</translation>
+        <translation>nach außen, auf das, was um dich herum passiert?</translation>
     </message>
     <message>
-        <source>turn it over in your mind first</source>
+        <source>inward, to your own thoughts</source>
         <comment>item 50, I</comment>
-        <translation>Lässt du sie dir erst durch den Kopf gehen?</translation>
+        <translation>nach innen, auf deine eigenen Gedanken?</translation>
     </message>
     <message>
         <source>In a news story do you look first for :</source>
         <comment>item 51</comment>
-        <translation>Suchst du in einer Nachricht zuerst nach:</translation>
+        <translation>Wonach suchst du in einer Nachricht zuerst:</translation>
     </message>
     <message>
         <source>the plain facts of what happened</source>
         <comment>item 51, S</comment>
-        <translation>den nackten Fakten des Geschehens?</translation>
+        <translation>nach den nackten Fakten des Geschehens?</translation>
     </message>
     <message>
         <source>what it means for the future</source>
         <comment>item 51, N</comment>
-        <translation>dem, was es für die Zukunft bedeutet?</translation>
+        <translation>nach dem, was das für die Zukunft bedeutet?</translation>
     </message>
     <message>
-        <source>When planting a garden do you :</source>
+        <source>When you listen to music do you notice most :</source>
         <comment>item 52</comment>
-        <translation>Wenn du einen Garten bepflanzt:</translation>
+        <translation>Was nimmst du beim Musikhören am meisten wahr:</translation>
     </message>
     <message>
-        <source>grow what did well last year</source>
+        <source>the sound of each instrument</source>
         <comment>item 52, S</comment>
-        <translation>Pflanzt du, was letztes Jahr gut gedieh?</translation>
+        <translation>den Klang der einzelnen Instrumente?</translation>
     </message>
     <message>
-        <source>picture how it could look in years to come</source>
+        <source>the pictures it calls to mind</source>
         <comment>item 52, N</comment>
-        <translation>Stellst du dir vor, wie er in Jahren aussieht?</translation>
+        <translation>die Bilder, die sie in dir weckt?</translation>
     </message>
     <message>
         <source>When your team loses a match do you :</source>
@@ -859,19 +859,19 @@
         <translation>Denkst du allein in Ruhe darüber nach?</translation>
     </message>
     <message>
-        <source>When you cook for guests do you :</source>
+        <source>What kind of humour makes you laugh most :</source>
         <comment>item 58</comment>
-        <translation>Wenn du für Gäste kochst:</translation>
+        <translation>Worüber lachst du am meisten:</translation>
     </message>
     <message>
-        <source>make a dish you have made many times</source>
+        <source>funny things that really happened</source>
         <comment>item 58, S</comment>
-        <translation>Machst du ein Gericht, das du oft gemacht hast?</translation>
+        <translation>über komische Dinge, die wirklich passiert sind?</translation>
     </message>
     <message>
-        <source>invent something new for the evening</source>
+        <source>wordplay and double meanings</source>
         <comment>item 58, N</comment>
-        <translation>Erfindest du etwas Neues für den Abend?</translation>
+        <translation>über Wortspiele und Doppeldeutigkeiten?</translation>
     </message>
     <message>
         <source>In a new room what do you notice first :</source>
@@ -889,19 +889,19 @@
         <translation>die Stimmung, die er insgesamt ausstrahlt?</translation>
     </message>
     <message>
-        <source>When buying a car do you choose by :</source>
+        <source>When a decision affects people you are fond of do you :</source>
         <comment>item 60</comment>
-        <translation>Wählst du beim Autokauf danach:</translation>
+        <translation>Wenn eine Entscheidung Menschen betrifft, die du magst:</translation>
     </message>
     <message>
-        <source>how the figures compare side by side</source>
+        <source>judge it as you would for anyone</source>
         <comment>item 60, T</comment>
-        <translation>wie die Zahlen im direkten Vergleich abschneiden?</translation>
+        <translation>Entscheidest du so, wie du es bei jedem tätest?</translation>
     </message>
     <message>
-        <source>which one suits your family and values</source>
+        <source>let your care for them weigh in</source>
         <comment>item 60, F</comment>
-        <translation>welches zu deiner Familie und deinen Werten passt?</translation>
+        <translation>Lässt du deine Zuneigung mitentscheiden?</translation>
     </message>
     <message>
         <source>If you were a manager would you :</source>
@@ -926,7 +926,7 @@
     <message>
         <source>finish one job before starting another</source>
         <comment>item 62, J</comment>
-        <translation>eine Aufgabe nach der anderen ab?</translation>
+        <translation>Aufgabe für Aufgabe, der Reihe nach?</translation>
     </message>
     <message>
         <source>have several jobs on the go at once</source>
@@ -934,19 +934,19 @@
         <translation>an mehreren Aufgaben zugleich?</translation>
     </message>
     <message>
-        <source>When visiting a new city do you :</source>
+        <source>When a task has no deadline do you :</source>
         <comment>item 63</comment>
-        <translation>Wenn du eine neue Stadt besuchst:</translation>
+        <translation>Wenn eine Aufgabe keine Frist hat:</translation>
     </message>
     <message>
-        <source>follow a planned list of sights</source>
+        <source>set yourself a date to finish it</source>
         <comment>item 63, J</comment>
-        <translation>Folgst du einer Liste von Sehenswürdigkeiten?</translation>
+        <translation>Setzt du dir selbst einen Termin?</translation>
     </message>
     <message>
-        <source>wander and see what you find</source>
+        <source>get to it when the time feels right</source>
         <comment>item 63, P</comment>
-        <translation>Streifst du umher und schaust, was du findest?</translation>
+        <translation>Gehst du sie an, wenn die Zeit reif scheint?</translation>
     </message>
     <message>
         <source>After a day spent among people do you feel :</source>
@@ -954,14 +954,14 @@
         <translation>Fühlst du dich nach einem Tag unter Menschen:</translation>
     </message>
     <message>
-        <source>livelier than when the day began</source>
+        <source>ready for more time with others</source>
         <comment>item 64, E</comment>
-        <translation>lebendiger als zu Beginn des Tages?</translation>
+        <translation>bereit für noch mehr Zeit mit anderen?</translation>
     </message>
     <message>
-        <source>in need of some time alone</source>
+        <source>ready for some time on your own</source>
         <comment>item 64, I</comment>
-        <translation>als bräuchtest du etwas Zeit für dich?</translation>
+        <translation>bereit für etwas Zeit für dich allein?</translation>
     </message>
     <message>
         <source>When learning about history do you like :</source>
@@ -1055,6 +1055,144 @@
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Datei&amp;name:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Dateien des Typs:</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Find Directory</source>
+        <translation>Ordner suchen</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Übergeordneter Ordner</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Zum übergeordneten Ordner</translation>
+    </message>
+    <message>
+        <source>Could not delete directory.</source>
+        <translation>Der Ordner konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Möchtest du „%1“ wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is write protected.
+Do you want to delete it anyway?</source>
+        <translation>„%1“ ist schreibgeschützt.
+Möchtest du es trotzdem löschen?</translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+Der Ordner wurde nicht gefunden.
+Prüfe, ob der Name des Ordners stimmt.</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+Die Datei wurde nicht gefunden.
+Prüfe, ob der Dateiname stimmt.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;The name &quot;%1&quot; can not be used.&lt;/b&gt;&lt;p&gt;Try using another name, with fewer characters or no punctuations marks.</source>
+        <translation>&lt;b&gt;Der Name „%1“ lässt sich nicht verwenden.&lt;/b&gt;&lt;p&gt;Versuch es mit einem anderen Namen, mit weniger Zeichen oder ohne Satzzeichen.</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintDialog</name>
+    <message>
+        <source>Print To File ...</source>
+        <translation>In Datei drucken …</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to overwrite it?</source>
+        <translation>„%1“ gibt es schon.
+Möchtest du die Datei überschreiben?</translation>
+    </message>
+    <message>
+        <source>%1 is a directory.
+Please choose a different file name.</source>
+        <translation>„%1“ ist ein Ordner.
+Wähle einen anderen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>File %1 is not writable.
+Please choose a different file name.</source>
+        <translation>In die Datei „%1“ lässt sich nicht schreiben.
+Wähle einen anderen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>Die Einstellungen für den beidseitigen Druck widersprechen sich. Möchtest du sie berichtigen?</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Einige erweiterte Einstellungen widersprechen sich. Möchtest du sie berichtigen?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Die Seiteneinstellungen widersprechen sich. Möchtest du sie berichtigen?</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesWidget</name>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Einige Einstellungen widersprechen sich. Berichtige sie bitte.</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintWidget</name>
+    <message>
+        <source>Output &amp;file:</source>
+        <translation>Ausgabe&amp;datei:</translation>
+    </message>
+</context>
+<context>
     <name>qeva::About</name>
     <message>
         <source>About QEVA</source>
@@ -1083,7 +1221,7 @@ No file was changed.</source>
         <translation>Die Antworten konnten nicht in „%1“ gespeichert werden:
 %2
 
-Keine Datei wurde geändert.</translation>
+Es wurde keine Datei geändert.</translation>
     </message>
     <message>
         <source>QEVA: Open</source>
@@ -1112,14 +1250,14 @@ Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>Yeah, Yeah...</source>
-        <translation>Ja, ja ...</translation>
+        <translation>Ja, ja …</translation>
     </message>
 </context>
 <context>
     <name>qeva::CommandLine</name>
     <message>
         <source>QEVA asks 70 two-choice questions and shows your leaning on four type scales.</source>
-        <translation>QEVA stellt 70 Fragen mit je zwei Antworten und zeigt deine Neigung auf vier Typskalen.</translation>
+        <translation>QEVA stellt 70&#xa0;Fragen mit je zwei Antworten und zeigt deine Neigung auf vier Typskalen.</translation>
     </message>
     <message>
         <source>Passed to Qt.</source>
@@ -1130,12 +1268,8 @@ Es wurde nichts geladen.</translation>
         <translation>DATEI</translation>
     </message>
     <message>
-        <source>An answer file (.qev) to open in the questionnaire, or with --score, to score.</source>
-        <translation>Eine Antwortdatei (.qev), die der Fragebogen öffnet, oder mit --score, die ausgewertet wird.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
-        <translation>[DATEI...]</translation>
+        <translation>[DATEI …]</translation>
     </message>
     <message>
         <source>--score needs at least one answer file.</source>
@@ -1189,6 +1323,10 @@ Es wurde nichts geladen.</translation>
         <source>qeva: the version could not be written: %1.</source>
         <translation>qeva: Die Version konnte nicht ausgegeben werden: %1.</translation>
     </message>
+    <message>
+        <source>The answer file (.qev) to open in the questionnaire; with --score, the answer files to score.</source>
+        <translation>Die Antwortdatei (.qev), die der Fragebogen öffnen soll; mit --score die Antwortdateien, die ausgewertet werden.</translation>
+    </message>
 </context>
 <context>
     <name>qeva::Disclaimer</name>
@@ -1198,7 +1336,7 @@ Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Info</translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1244,7 +1382,7 @@ Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>sensing</source>
-        <translation>Empfindung</translation>
+        <translation>Empfinden</translation>
     </message>
     <message>
         <source>intuition</source>
@@ -1260,11 +1398,11 @@ Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>judgement</source>
-        <translation>Beurteilung</translation>
+        <translation>Urteilen</translation>
     </message>
     <message>
         <source>perception</source>
-        <translation>Wahrnehmung</translation>
+        <translation>Wahrnehmen</translation>
     </message>
     <message>
         <source>QEVA Results</source>
@@ -1302,6 +1440,11 @@ Es wurde nichts geladen.</translation>
         <source>%1 %2 percent</source>
         <translation>%1 %2 Prozent</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a letter of the type code and the name of its pole</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>qeva::FileChooser</name>
@@ -1314,6 +1457,14 @@ Es wurde nichts geladen.</translation>
 Do you want to replace it?</source>
         <translation>„%1“ gibt es schon.
 Möchtest du die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>QEVA answer file</source>
+        <translation>QEVA-Antwortdatei</translation>
     </message>
 </context>
 <context>
@@ -1379,7 +1530,7 @@ Möchtest du die Datei ersetzen?</translation>
     </message>
     <message>
         <source>QEVA ended last time before some answers were saved: %1 of 70 questions answered, at question %2.</source>
-        <translation>QEVA wurde beim letzten Mal beendet, bevor alle Antworten gespeichert waren: %1 von 70 Fragen beantwortet, zuletzt bei Frage %2.</translation>
+        <translation>QEVA wurde beim letzten Mal unerwartet beendet, bevor alle Antworten gespeichert waren: %1&#xa0;von&#xa0;70&#xa0;Fragen beantwortet, zuletzt bei Frage&#xa0;%2.</translation>
     </message>
     <message>
         <source>Restore these answers? Later keeps them for the next start; Discard removes them for good.</source>
@@ -1462,7 +1613,7 @@ Möchtest du die Datei ersetzen?</translation>
     </message>
     <message>
         <source>&amp;Jump To</source>
-        <translation>&amp;Springen zu</translation>
+        <translation>Zu &amp;Frage …</translation>
     </message>
     <message>
         <source>&amp;Forward One</source>
@@ -1506,7 +1657,7 @@ Möchtest du die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Jump To</source>
-        <translation>Springen zu</translation>
+        <translation>Zu Frage</translation>
     </message>
     <message>
         <source>Please enter desired question number :</source>
@@ -1540,17 +1691,17 @@ Möchtest du die Datei ersetzen?</translation>
         <source>&quot;%1&quot; lies in the folder where QEVA keeps unsaved answers for itself, under a name QEVA would take for its own and remove.
 
 Choose another name or folder. No file was changed.</source>
-        <translation>„%1“ liegt in dem Ordner, in dem QEVA ungespeicherte Antworten für sich selbst aufbewahrt, unter einem Namen, den QEVA für seinen eigenen halten und entfernen würde.
+        <translation>„%1“ liegt in dem Ordner, in dem QEVA ungespeicherte Antworten für sich aufbewahrt, unter einem Namen, den QEVA für einen eigenen halten und entfernen würde.
 
-Bitte wählen Sie einen anderen Namen oder Ordner. Keine Datei wurde geändert.</translation>
+Wähle einen anderen Namen oder Ordner. Es wurde keine Datei geändert.</translation>
     </message>
     <message>
         <source>QEVA cannot keep a copy of your unsaved answers in case it ends unexpectedly: %1.
 
 Answering goes on as before; save your answers to keep them.</source>
-        <translation>QEVA kann keine Kopie Ihrer ungespeicherten Antworten für den Fall aufbewahren, dass es unerwartet endet: %1.
+        <translation>QEVA kann keine Kopie deiner ungespeicherten Antworten für den Fall aufbewahren, dass es unerwartet endet: %1.
 
-Sie können wie bisher weiter antworten; speichern Sie Ihre Antworten, um sie zu behalten.</translation>
+Du kannst wie bisher weiter antworten; speichere deine Antworten, um sie zu behalten.</translation>
     </message>
     <message>
         <source>qeva: item %1 is outside 1..70</source>
@@ -1565,39 +1716,39 @@ Sie können wie bisher weiter antworten; speichern Sie Ihre Antworten, um sie zu
     </message>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation>der Ordner %1 lässt sich nicht anlegen</translation>
+        <translation>Der Ordner %1 lässt sich nicht anlegen</translation>
     </message>
     <message>
         <source>the folder %1 cannot be opened (%2)</source>
-        <translation>der Ordner %1 lässt sich nicht öffnen (%2)</translation>
+        <translation>Der Ordner %1 lässt sich nicht öffnen (%2)</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written (%2)</source>
-        <translation>in den Ordner %1 lässt sich nicht schreiben (%2)</translation>
+        <translation>In den Ordner %1 lässt sich nicht schreiben (%2)</translation>
     </message>
     <message>
         <source>every recovery slot in %1 is taken</source>
-        <translation>alle Wiederherstellungsplätze in %1 sind belegt</translation>
+        <translation>Alle Wiederherstellungsplätze in %1 sind belegt</translation>
     </message>
     <message>
         <source>the old recovery file %1 could not be removed (%2)</source>
-        <translation>die alte Wiederherstellungsdatei %1 konnte nicht entfernt werden (%2)</translation>
+        <translation>Die alte Wiederherstellungsdatei %1 konnte nicht entfernt werden (%2)</translation>
     </message>
     <message>
         <source>the file %1 cannot be written (%2)</source>
-        <translation>in die Datei %1 lässt sich nicht schreiben (%2)</translation>
+        <translation>In die Datei %1 lässt sich nicht schreiben (%2)</translation>
     </message>
     <message>
         <source>the disk did not take the file %1 (%2)</source>
-        <translation>der Datenträger hat die Datei %1 nicht angenommen (%2)</translation>
+        <translation>Der Datenträger hat die Datei %1 nicht angenommen (%2)</translation>
     </message>
     <message>
         <source>the damaged recovery file %1 could not be removed (%2)</source>
-        <translation>die beschädigte Wiederherstellungsdatei %1 konnte nicht entfernt werden (%2)</translation>
+        <translation>Die beschädigte Wiederherstellungsdatei %1 konnte nicht entfernt werden (%2)</translation>
     </message>
     <message>
         <source>the recovery file %1 could not be removed (%2)</source>
-        <translation>die Wiederherstellungsdatei %1 konnte nicht entfernt werden (%2)</translation>
+        <translation>Die Wiederherstellungsdatei %1 konnte nicht entfernt werden (%2)</translation>
     </message>
 </context>
 <context>
@@ -1620,7 +1771,7 @@ Sie können wie bisher weiter antworten; speichern Sie Ihre Antworten, um sie zu
     </message>
     <message>
         <source>Line %1 does not end within the first %2 bytes, so this is not an answer file.</source>
-        <translation>Zeile %1 endet nicht innerhalb der ersten %2 Bytes, also ist dies keine Antwortdatei.</translation>
+        <translation>Zeile %1 endet nicht innerhalb der ersten %2&#xa0;Bytes, also ist dies keine Antwortdatei.</translation>
     </message>
     <message>
         <source>Line 1 is missing: the file is empty.</source>
@@ -1636,11 +1787,11 @@ Sie können wie bisher weiter antworten; speichern Sie Ihre Antworten, um sie zu
     </message>
     <message>
         <source>Line 1 reads as %1, but it must hold the number of the question shown, 1 to 70.</source>
-        <translation>Zeile 1 enthält %1, muss aber die Nummer der angezeigten Frage enthalten, 1 bis 70.</translation>
+        <translation>Zeile 1 wird als %1 gelesen, muss aber die Nummer der angezeigten Frage enthalten, 1 bis 70.</translation>
     </message>
     <message>
         <source>Line %1 reads as %2, but an answer line holds only 0 (no answer), 1 or 2.</source>
-        <translation>Zeile %1 enthält %2, eine Antwortzeile enthält aber nur 0 (keine Antwort), 1 oder 2.</translation>
+        <translation>Zeile %1 wird als %2 gelesen, eine Antwortzeile enthält aber nur 0 (keine Antwort), 1 oder 2.</translation>
     </message>
     <message>
         <source>could not be opened as an answer file: %1</source>
@@ -1648,11 +1799,11 @@ Sie können wie bisher weiter antworten; speichern Sie Ihre Antworten, um sie zu
     </message>
     <message>
         <source>cannot be scored: 1 of the 70 questions has no answer (question %1).</source>
-        <translation>lässt sich nicht auswerten: 1 der 70 Fragen hat keine Antwort (Frage %1).</translation>
+        <translation>lässt sich nicht auswerten: 1&#xa0;der&#xa0;70&#xa0;Fragen hat keine Antwort (Frage %1).</translation>
     </message>
     <message>
         <source>cannot be scored: %1 of the 70 questions have no answer (questions %2).</source>
-        <translation>lässt sich nicht auswerten: %1 der 70 Fragen haben keine Antwort (Fragen %2).</translation>
+        <translation>lässt sich nicht auswerten: %1&#xa0;der&#xa0;70&#xa0;Fragen haben keine Antwort (Fragen %2).</translation>
     </message>
 </context>
 <context>
@@ -1705,7 +1856,7 @@ No file was changed.</source>
         <translation>Das Ergebnis konnte nicht in „%1“ gespeichert werden:
 %2
 
-Keine Datei wurde geändert.</translation>
+Es wurde keine Datei geändert.</translation>
     </message>
     <message>
         <source>Print the results</source>
@@ -1768,19 +1919,19 @@ Keine Datei wurde geändert.</translation>
     </message>
     <message>
         <source>The Quick Ego Value Analysis (QEVA) is a popular personality profiling system.  This test is taken from the book Sixteen Ways to Be You, by Marisa Kettlewell-Doane (Orvo).  The Author of this program does not imply any knowledge of the field of personality typing of any kind, and does not guarantee the accuracy of the results of the QEVA typing system.  This program is intended for personal entertainment only, and by clicking the &quot;OK&quot; button below, you disavow the author of this program from any liability which may ensue from its use.</source>
-        <translation>Die Quick Ego Value Analysis (QEVA) ist ein beliebtes System zur Bestimmung der Persönlichkeit.  Der Test stammt aus dem Buch „Sixteen Ways to Be You“ von Marisa Kettlewell-Doane (Orvo).  Der Autor dieses Programms beansprucht keinerlei Fachwissen über Persönlichkeitstypen und übernimmt keine Gewähr für die Richtigkeit der Ergebnisse des QEVA-Typensystems.  Das Programm dient allein der Unterhaltung; mit einem Klick auf „OK“ stellst du den Autor von jeder Haftung frei, die aus seiner Nutzung entstehen könnte.</translation>
+        <translation>Die Quick Ego Value Analysis (QEVA) ist ein beliebtes System zur Bestimmung der Persönlichkeit. Der Fragebogen stammt aus dem Buch „Sixteen Ways to Be You“ von Marisa Kettlewell-Doane (Orvo). Der Autor dieses Programms beansprucht keinerlei Fachwissen über Persönlichkeitstypen und übernimmt keine Gewähr für die Richtigkeit der Ergebnisse des QEVA-Typensystems. Das Programm dient allein der Unterhaltung; mit einem Klick auf „OK“ stellst du den Autor von jeder Haftung frei, die aus seiner Nutzung entstehen könnte.</translation>
     </message>
     <message>
         <source>QEVA was written by Tobias Wrenfield in December 2026 and is published by Orvo.  Please send your questions, comments and suggestions by e-mail to qeva@example.org.  This is likely to be the first and only version of the program, and this address may no longer be valid after December 2027.</source>
-        <translation>QEVA wurde im Dezember 2026 von Tobias Wrenfield geschrieben und erscheint bei Orvo.  Fragen, Anmerkungen und Vorschläge bitte per E-Mail an qeva@example.org.  Dies ist wohl die erste und einzige Version des Programms, und die Adresse gilt nach Dezember 2027 womöglich nicht mehr.</translation>
+        <translation>QEVA wurde im Dezember&#xa0;2026 von Tobias Wrenfield geschrieben und erscheint bei Orvo. Fragen, Anmerkungen und Vorschläge schick bitte per E-Mail an qeva@example.org. Dies ist wohl die erste und einzige Version des Programms, und die Adresse gilt nach Dezember&#xa0;2027 womöglich nicht mehr.</translation>
     </message>
     <message>
         <source>Simply answer the questions with the first thing that comes to mind, by selecting the appropriate button.  The program will automatically advance to the next question.  If you have made a mistake, you can move from question to question using the navigation buttons, as outlined below, or by using the Navigate menu options.  The Menus allow you to save your questionnaire, re-load saved questionairres, start over, quit, and access this help screen, among other things.  There are 70 questions.  When you&apos;ve answered all of the questions, a button will appear allowing you to tabulate your results.  Descriptions of each type are not included with this program.  Anyone interested in a thorough analysis should read The Sixteen Type Companion by A. Brody-Faircloth.  The results page also mentions a WWW address where you can find additional type information.</source>
-        <translation>Beantworte jede Frage einfach mit dem, was dir zuerst in den Sinn kommt, indem du die passende Antwort wählst.  Das Programm geht dann von selbst zur nächsten Frage.  Hast du dich vertan, kommst du mit den unten gezeigten Schaltflächen oder dem Menü „Gehe zu“ von Frage zu Frage.  Über die Menüs kannst du unter anderem deine Antworten speichern, gespeicherte wieder laden, neu beginnen, aufhören und diese Hilfe aufrufen.  Es gibt 70 Fragen.  Sind alle beantwortet, erscheint eine Schaltfläche, mit der du dein Ergebnis auswertest.  Beschreibungen der Typen liegen dem Programm nicht bei.  Wer eine gründliche Analyse sucht, lese The Sixteen Type Companion von A. Brody-Faircloth.  Die Ergebnisseite nennt außerdem eine Webadresse mit weiteren Angaben zu den Typen.</translation>
+        <translation>Beantworte jede Frage einfach mit dem, was dir zuerst in den Sinn kommt, indem du die passende Antwort wählst. Das Programm geht dann von selbst zur nächsten Frage. Hast du dich vertan, kommst du mit den unten gezeigten Schaltflächen oder dem Menü „Gehe zu“ von Frage zu Frage. Über die Menüs kannst du unter anderem deine Antworten speichern, gespeicherte wieder öffnen, neu beginnen, das Programm beenden und diese Anleitung aufrufen. Es gibt 70&#xa0;Fragen. Sind alle beantwortet, erscheint eine Schaltfläche, mit der du dein Ergebnis auswertest. Beschreibungen der Typen liegen dem Programm nicht bei. Wer eine gründliche Analyse sucht, sollte „The Sixteen Type Companion“ von A.&#xa0;Brody-Faircloth lesen. Das Ergebnisfenster nennt außerdem eine Webadresse mit weiteren Angaben zu den Typen.</translation>
     </message>
     <message>
         <source>NOTE: Besides The Sixteen Type Companion, descriptions of the sixteen personality types can be found at www.example.org/types.  If your type includes one or more X values, read the types for each combination of the remaining letters and blend the concepts therein.</source>
-        <translation>HINWEIS: Beschreibungen der sechzehn Persönlichkeitstypen findest du außer in The Sixteen Type Companion auch unter www.example.org/types.  Enthält dein Typ ein oder mehrere X, lies die Typen zu jeder Kombination der übrigen Buchstaben und verbinde deren Beschreibungen.</translation>
+        <translation>HINWEIS: Die sechzehn Typen beschreiben „The Sixteen Type Companion“ und www.example.org/types. Die Buchstaben: E/I Extraversion/Introversion, S/N Empfinden/Intuition, T/F Denken/Fühlen, J/P Urteilen/Wahrnehmen. Steht in deinem Typ ein X, lies die Typen mit jedem Buchstaben seines Paars und verbinde sie.</translation>
     </message>
 </context>
 </TS>
