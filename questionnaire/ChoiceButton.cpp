@@ -15,9 +15,6 @@
 namespace qeva {
 
 namespace {
-// Earlier announced objects a reader may still ask about; older ones are given up.
-constexpr qsizetype KeptAnnouncements = 8;
-
 void forget(QAccessibleInterface* announcement) {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(announcement));
 }
@@ -53,8 +50,6 @@ void ChoiceButton::retireAnnouncement() {
     m_announcement->retire();
     m_earlier.append(m_announcement);
     m_announcement = nullptr;
-    if (m_earlier.size() > KeptAnnouncements)
-        forget(m_earlier.takeFirst());
 }
 
 void ChoiceButton::makeAnnouncement(const QString& where, const QString& news) {

@@ -67,8 +67,8 @@ private:
 
     ChoiceButton* m_partner = nullptr;
     QLabel* m_stem = nullptr; // a sibling in the same window, gone with it
-    // The object a reader is told has the focus while this choice has it, and a few earlier
-    // ones, the latest last: a reader asks the object it leaves about itself.
+    // The object a reader is told has the focus while this choice has it, and the earlier
+    // ones, the latest last: a reader asks the objects it has heard of about themselves.
     ChoiceAnnouncement* m_announcement = nullptr;
     QElapsedTimer m_sinceRelease; // the last release on this choice
     bool m_inRun = false;         // the press now down is a later one of a run of quick clicks

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDebug>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "assets/Pictures.h"
 #include "core/NumberReading.h"
@@ -171,8 +173,10 @@ void Question::buildMenus() {
            &Question::showWindow<Instructions>},
           {"mnuHelpAbout", QT_TR_NOOP("&About"), {}, &Question::showWindow<About>}}},
     };
+    m_menuBar->installEventFilter(this);
     for (const Menu& m : menus) {
         QMenu* menu = m_menuBar->addMenu(tr(m.caption));
+        menu->installEventFilter(this);
         menu->setObjectName(QString::fromLatin1(m.name));
         menu->setAttribute(Qt::WA_WindowPropagation); // the pop-up keeps the window's palette
         menu->menuAction()->setObjectName(QString::fromLatin1(m.name));
@@ -243,6 +247,37 @@ void Question::showFocusedChoice(bool tabulateAppears) {
     }
     if (focused != chosen)
         chosen->setFocus(Qt::OtherFocusReason);
+}
+
+bool Question::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        QTimer::singleShot(0, this, &Question::keepFocusOnChoice);
+    return QDialog::event(event);
+}
+
+bool Question::eventFilter(QObject* watched, QEvent* event) {
+    // A menu closed, or a key on the menu bar: leaving it, Qt gives the focus back to what had
+    // it when the menu bar was entered, and keeps it itself when that was the menu bar (a menu
+    // opened by its shortcut, then closed with Escape) or a menu since closed.
+    const QEvent::Type type = event->type();
+    if (watched == m_menuBar ? type == QEvent::KeyPress || type == QEvent::FocusOut
+                             : type == QEvent::Hide)
+        QTimer::singleShot(0, this, &Question::keepFocusOnChoice);
+    return QDialog::eventFilter(watched, event);
+}
+
+void Question::keepFocusOnChoice() {
+    // The window's keyboard is always on something a person can use and hear: the menu bar,
+    // TABULATE or an arrow while they have it, else the choice.
+    if (!isActiveWindow() || QApplication::activePopupWidget())
+        return;
+    const QWidget* focused = QApplication::focusWidget();
+    const bool onMenuBar = focused == m_menuBar && m_menuBar->activeAction();
+    if (focused && focused != m_menuBar && focused->isVisible() && focused->window() == this)
+        return;
+    if (onMenuBar)
+        return;
+    (m_optChoiceB->isChecked() ? m_optChoiceB : m_optChoiceA)->setFocus(Qt::OtherFocusReason);
 }
 
 void Question::keyPressEvent(QKeyEvent* event) {

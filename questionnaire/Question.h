@@ -40,6 +40,8 @@ public:
     Recovery* recovery() const { return m_recovery; }
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -48,6 +50,7 @@ private:
     void buildClientArea();
     void buildMenus();
     void showFocusedChoice(bool tabulateAppears);
+    void keepFocusOnChoice();
 
     void goToFirst();
     void goBackOne();
