@@ -87,11 +87,11 @@ Instructions::Instructions(QWidget* parent)
         place.line(l.name, QPoint(px(l.x1), px(l.y1)), QPoint(px(l.x2), px(l.y2)), red);
     // The picture of the questionnaire window shows it in the language of the callouts.
     const QString language = languageInUse();
-    QLabel* image = place.picture(
-        "Image1", twips(120, 2520, 6780, 2325),
-        picture(language.isEmpty() ? QStringLiteral("instructions.bmp")
-                                   : QStringLiteral("instructions_%1.bmp").arg(language)),
-        tr("Picture of the questionnaire window with its parts named"));
+    QLabel* image =
+        place.picture("Image1", twips(120, 2520, 6780, 2325),
+                      language.isEmpty() ? QStringLiteral("instructions.bmp")
+                                         : QStringLiteral("instructions_%1.bmp").arg(language),
+                      tr("Picture of the questionnaire window with its parts named"));
     place.label("lblInstructions", twips(120, 840, 8175, 1575),
                 texts::translated(texts::InstructionsParagraph),
                 {std::nullopt, bgr(0x00008000), Qt::AlignLeft | Qt::AlignTop, true});

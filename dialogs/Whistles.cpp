@@ -23,7 +23,7 @@ Whistles::Whistles(QWidget* parent)
 
     Placement place(this);
     QLabel* image = place.picture("imgWhistles", twips(120, 120, 1500, 1485),
-                                  picture("whistles.bmp"), tr("A duck in flight"));
+                                  QStringLiteral("whistles.bmp"), tr("A duck in flight"));
     QLabel* words = place.label("Label1", twips(0, 1680, 1695, 255), tr("(don't ask)"),
                                 {std::nullopt, Qt::black, Qt::AlignHCenter | Qt::AlignTop, false});
     auto* cmdWhatever = place.button("cmdWhatever", twips(120, 2040, 1575, 375), tr("Whatever"));

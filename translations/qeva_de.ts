@@ -1552,10 +1552,6 @@ Answering goes on as before; save your answers to keep them.</source>
 
 Sie können wie bisher weiter antworten; speichern Sie Ihre Antworten, um sie zu behalten.</translation>
     </message>
-    <message>
-        <source>qeva: item %1 is outside 1..70</source>
-        <translation>qeva: Frage %1 liegt außerhalb von 1 bis 70</translation>
-    </message>
 </context>
 <context>
     <name>qeva::Recovery</name>

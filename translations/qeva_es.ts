@@ -1549,10 +1549,6 @@ Answering goes on as before; save your answers to keep them.</source>
 Puede seguir respondiendo como hasta ahora; guarde sus respuestas para conservarlas.</translation>
     </message>
     <message>
-        <source>qeva: item %1 is outside 1..70</source>
-        <translation>qeva: la pregunta %1 está fuera de 1 a 70</translation>
-    </message>
-    <message>
         <source>%1 has appeared.</source>
         <translation>Ha aparecido %1.</translation>
     </message>

@@ -3,6 +3,7 @@
 #include "ui/CommandButton.h"
 #include "ui/ConnectorLine.h"
 #include "ui/Decoration.h"
+#include "ui/ScreenPicture.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -61,13 +62,14 @@ QLabel* Placement::label(const char* name, QRect rect, const QString& text, cons
     return label;
 }
 
-QLabel* Placement::picture(const char* name, QRect rect, const QPixmap& pixmap,
+QLabel* Placement::picture(const char* name, QRect rect, const QString& fileName,
                            const QString& spoken) {
     auto* picture = new QLabel(m_window);
     place(picture, name, rect);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setScaledContents(false);
-    picture->setPixmap(pixmap);
+    followScreen(picture, fileName,
+                 [picture](const QPixmap& pixmap) { picture->setPixmap(pixmap); });
     picture->setAccessibleName(spoken);
     return picture;
 }

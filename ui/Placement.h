@@ -26,7 +26,7 @@ public:
 
     CommandButton* button(const char* name, QRect rect, const QString& caption);
     QLabel* label(const char* name, QRect rect, const QString& text, const LabelLook& look = {});
-    QLabel* picture(const char* name, QRect rect, const QPixmap& pixmap, const QString& spoken);
+    QLabel* picture(const char* name, QRect rect, const QString& fileName, const QString& spoken);
     ConnectorLine* line(const char* name, QPoint from, QPoint to, const QColor& colour);
     // A box filled with one colour.
     QWidget* box(const char* name, QRect rect, const QColor& colour);
