@@ -98,9 +98,21 @@ std::string argumentBytes(const QString& text) {
     return bytes;
 }
 
-// Qt's messages, as its parser words them (not texts of this program to translate).
+// Qt's messages, as its parser words them (not texts of this program to translate). Qt names
+// no kind of error, so its words are what tells an unknown option (docs/workarounds.md).
 const char* const qtUnknownOption = "Unknown option '%1'.";
 const char* const qtUnknownOptions = "Unknown options: %1.";
+
+#ifndef QT_NO_DEBUG
+// A Qt that words it otherwise stops a debug build here: the option would be named without
+// its dashes again.
+bool qtWordsAnUnknownOptionSo() {
+    QCommandLineParser parser;
+    parser.parse({QStringLiteral("qeva"), QStringLiteral("--no-such-option")});
+    return parser.errorText() == QCoreApplication::translate("QCommandLineParser", qtUnknownOption)
+                                     .arg(QStringLiteral("no-such-option"));
+}
+#endif
 
 // Qt names an unknown option without its dashes ("x.qev" for "-x.qev"); a person looks for what
 // they typed.
@@ -160,6 +172,8 @@ CommandLine::CommandLine(int argc, const char* const* argv) {
                       .arg(unknown.constFirst())
                 : QCoreApplication::translate("QCommandLineParser", qtUnknownOptions)
                       .arg(unknown.join(QLatin1String(", ")));
+        Q_ASSERT_X(unknown.isEmpty() || qtWordsAnUnknownOptionSo(), "CommandLine",
+                   "Qt's parser words an unknown option otherwise");
         if (!unknown.isEmpty() && m_error == qtUnknown)
             m_error = unknownOptionsText(unknown, arguments);
         return;

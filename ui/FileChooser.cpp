@@ -28,8 +28,6 @@ namespace {
 // nothing to find out what it holds, and a read of some files never returns (/proc/kmsg).
 class NameOnlyIconProvider : public QFileIconProvider {
 public:
-    NameOnlyIconProvider() { setOptions(DontUseCustomDirectoryIcons); }
-
     using QFileIconProvider::icon;
     QIcon icon(const QFileInfo& info) const override {
         if (info.isRoot())
@@ -49,6 +47,15 @@ public:
 private:
     QMimeDatabase m_mimes;
 };
+
+// A part of Qt's own dialog by the object name Qt gives it, which is no public interface: a
+// Qt whose dialog names its parts otherwise fails here in a debug build (and in the file
+// chooser's test), rather than leave the mends below silently undone.
+template <class Part> Part* dialogPart(const QObject* dialog, const char* name) {
+    auto* part = dialog->findChild<Part*>(QLatin1String(name));
+    Q_ASSERT_X(part, "FileChooser", "Qt's file dialog no longer has this part by this name");
+    return part;
+}
 
 // Without a meta-object of its own: to Qt, screen readers and tests it is a QFileDialog.
 class ChooserDialog : public QFileDialog { // clazy:exclude=missing-qobject-macro
@@ -74,8 +81,8 @@ private:
     // still be selected there when the typing began before the folder was read. What the
     // name field says is what the person chose: a list selection fills it in, too.
     void letNameFieldDecide() {
-        auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        auto* list = findChild<QListView*>(QStringLiteral("listView"));
+        auto* name = dialogPart<QLineEdit>(this, "fileNameEdit");
+        auto* list = dialogPart<QListView>(this, "listView");
         if (!name || !list || !list->selectionModel() || name->text().isEmpty())
             return;
         const QModelIndexList rows = list->selectionModel()->selectedRows();
@@ -110,7 +117,7 @@ private:
     }
 
     void startNameAfresh() {
-        auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* name = dialogPart<QLineEdit>(this, "fileNameEdit");
         if (!name)
             return;
         if (name->completer() && name->completer()->popup())
@@ -125,7 +132,7 @@ private:
 // The detail view's columns as wide as what they show, the name taking the rest; the dialog
 // grows when they need more room than it has (a larger font), up to the screen's width.
 void fitColumns(QFileDialog& dialog) {
-    auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* tree = dialogPart<QTreeView>(&dialog, "treeView");
     if (!tree)
         return;
     QHeaderView* header = tree->header();
@@ -161,11 +168,6 @@ FileChooser::FileChooser(QWidget* owner, const QString& name, const QString& fol
     setObjectName(name);
 }
 
-void FileChooser::setOption(QFileDialog::Option option, bool on) {
-    m_options.setFlag(option, on);
-    m_options.setFlag(QFileDialog::DontUseNativeDialog);
-}
-
 void FileChooser::setTypes(const QList<FileType>& types) {
     m_types = types;
 }
@@ -192,7 +194,8 @@ QString FileChooser::choose(const QString& title, QFileDialog::AcceptMode mode,
     auto dialog = std::make_unique<ChooserDialog>(m_owner, ownFile);
     dialog->setObjectName(objectName());
     dialog->setWindowTitle(title);
-    dialog->setOptions(m_options);
+    // Its own replace question stands in for Qt's.
+    dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog->setIconProvider(&icons);
     QStringList filters;
     for (const FileType& type : std::as_const(m_types))

@@ -29,8 +29,6 @@ public:
     // `folderKey`, one for each kind of file.
     FileChooser(QWidget* owner, const QString& name, const QString& folderKey);
 
-    // Options for every dialog shown from now on, in addition to the fixed settings.
-    void setOption(QFileDialog::Option option, bool on = true);
     // The types offered in the dialog; the first is chosen when it opens.
     void setTypes(const QList<FileType>& types);
 
@@ -53,9 +51,6 @@ private:
 
     QWidget* m_owner;
     QString m_folderKey;
-    QFileDialog::Options m_options = QFileDialog::DontUseNativeDialog |
-                                     QFileDialog::DontConfirmOverwrite |
-                                     QFileDialog::DontUseCustomDirectoryIcons;
     QList<FileType> m_types;
     int m_chosenType = 0;
 };

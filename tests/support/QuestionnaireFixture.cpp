@@ -17,7 +17,6 @@ QuestionnaireFixture::QuestionnaireFixture(int current) {
     record.CurrentQuestion = Int16(current);
     LoadQuestions(record, itemInLanguage);
     window = std::make_unique<Question>(record);
-    window->fileDialog()->setOption(QFileDialog::DontUseNativeDialog);
 }
 
 QRadioButton* QuestionnaireFixture::choiceA() const {

@@ -77,6 +77,7 @@ class FileChooserTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void qtsDialogStillHasTheParts();
     void replacingAsks_data();
     void replacingAsks();
     void typedNameBeatsTheOfferedSelection();
@@ -93,6 +94,16 @@ void FileChooserTest::initTestCase() {
     static QTemporaryDir config;
     QVERIFY(config.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+}
+
+// The chooser mends Qt's dialog through parts that Qt names but does not promise: a Qt that
+// names them otherwise must fail here, not leave the mends undone in silence.
+void FileChooserTest::qtsDialogStillHasTheParts() {
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QVERIFY(dialog.findChild<QLineEdit*>("fileNameEdit"));
+    QVERIFY(dialog.findChild<QListView*>("listView"));
+    QVERIFY(dialog.findChild<QTreeView*>("treeView"));
 }
 
 void FileChooserTest::replacingAsks_data() {
@@ -309,8 +320,7 @@ void FileChooserTest::typesComeFromNamesAlone() {
     test::whenModal([&](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         const QAbstractFileIconProvider* icons = dialog->iconProvider();
-        ours = icons && dynamic_cast<const QFileIconProvider*>(icons) &&
-               icons->options().testFlag(QAbstractFileIconProvider::DontUseCustomDirectoryIcons);
+        ours = icons && dynamic_cast<const QFileIconProvider*>(icons);
         text = icons->type(QFileInfo(dir.filePath("picture.txt")));
         none = icons->type(QFileInfo(dir.filePath("noname")));
         folder = icons->type(QFileInfo(dir.path()));
