@@ -98,8 +98,9 @@ std::string argumentBytes(const QString& text) {
     return bytes;
 }
 
-// Qt's messages, as its parser words them (not texts of this program to translate). Qt names
-// no kind of error, so its words are what tells an unknown option (docs/workarounds.md).
+// Qt's messages, as its parser words them (not texts of this program to translate). Qt 6.4 and
+// 6.8 name no kind of error and an unknown option without its dashes, so its words are what
+// tells one; not found reported; goes when Qt gives the kind (docs/workarounds.md).
 const char* const qtUnknownOption = "Unknown option '%1'.";
 const char* const qtUnknownOptions = "Unknown options: %1.";
 

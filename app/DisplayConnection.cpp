@@ -69,6 +69,8 @@ std::string noDisplaySentence() {
                                   "WAYLAND_DISPLAY is set."));
 }
 
+// Qt 6.4 and 6.8 end the program by qFatal when no display answers; not found reported; goes
+// when Qt reports the failure to the caller (docs/workarounds.md).
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         const std::string sentence = noDisplaySentence();

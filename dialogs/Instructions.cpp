@@ -105,7 +105,8 @@ Instructions::Instructions(QWidget* parent)
         previous = label;
         named << label->text();
     }
-    // A screen reader passes over words as short as the callouts when it reads the window.
+    // A screen reader passes over words as short as the callouts when it reads the window
+    // (Orca 43 and 48; not found reported; goes when Orca reads them: docs/workarounds.md).
     setSpokenCaption(image,
                      tr("%1: %2.").arg(image->accessibleName(), named.join(QStringLiteral(", "))));
     cmdOK->setFocus();

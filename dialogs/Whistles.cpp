@@ -28,7 +28,8 @@ Whistles::Whistles(QWidget* parent)
                                 {std::nullopt, Qt::black, Qt::AlignHCenter | Qt::AlignTop, false});
     auto* cmdWhatever = place.button("cmdWhatever", twips(120, 2040, 1575, 375), tr("Whatever"));
     cmdWhatever->setFocus();
-    // What a screen reader reads when the window opens: it passes over words as few as these.
+    // What a screen reader reads when the window opens: it passes over words as few as these
+    // (Orca 43 and 48; not found reported; goes when Orca reads them: docs/workarounds.md).
     setAccessibleDescription(tr("%1. %2").arg(image->accessibleName(), words->text()));
 
     connect(cmdWhatever, &QPushButton::clicked, this, &QDialog::accept);

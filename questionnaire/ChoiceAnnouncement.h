@@ -13,6 +13,8 @@ class ChoiceButton;
 // the object they already sit on as nothing new, and an object of the same role, name and
 // place as that same object: each item's choice is therefore a fresh object, and the one of
 // the item before answers from then on as what it was, out of the window and off the screen.
+// Orca 43 and 48; not found reported; goes when Orca speaks a focus event whose object's text
+// has changed (docs/workarounds.md).
 // While current it is the button: text, state, actions and relations are the button's own.
 class ChoiceAnnouncement : public QAccessibleInterface {
 public:

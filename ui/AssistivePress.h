@@ -16,6 +16,9 @@ bool isBlockedByModal(const QWidget* widget);
 // in a window that no modal window blocks.
 bool canPress(const QWidget* control);
 
+// Qt 6.4 and 6.8 carry out a press through the accessibility bus in a window that a modal one
+// blocks, and a menu entry's press holds the bus call until the modal window it opens closes;
+// not found reported; goes when Qt's press does as a click does (docs/workarounds.md).
 // Carries out a press that came from an assistive technology. The request is answered at
 // once; the press itself follows from the event loop, so a command that opens a modal window
 // does not hold the answer back until that window closes. `allowed` is asked both now and

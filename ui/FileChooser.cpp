@@ -26,6 +26,8 @@ namespace {
 
 // Icons and types from the name alone. Qt's own provider opens a file whose name says
 // nothing to find out what it holds, and a read of some files never returns (/proc/kmsg).
+// Qt 6.4 and 6.8; not found reported; goes when Qt's provider reads nothing
+// (docs/workarounds.md).
 class NameOnlyIconProvider : public QFileIconProvider {
 public:
     using QFileIconProvider::icon;
@@ -79,7 +81,8 @@ public:
 private:
     // Qt takes a file selected in the list over the name typed, and the name offered can
     // still be selected there when the typing began before the folder was read. What the
-    // name field says is what the person chose: a list selection fills it in, too.
+    // name field says is what the person chose: a list selection fills it in, too. Qt 6.4 and
+    // 6.8; not found reported; goes when Qt's dialog does so itself (docs/workarounds.md).
     void letNameFieldDecide() {
         auto* name = dialogPart<QLineEdit>(this, "fileNameEdit");
         auto* list = dialogPart<QListView>(this, "listView");
@@ -130,7 +133,8 @@ private:
 };
 
 // The detail view's columns as wide as what they show, the name taking the rest; the dialog
-// grows when they need more room than it has (a larger font), up to the screen's width.
+// grows when they need more room than it has (a larger font), up to the screen's width. Qt
+// 6.4 and 6.8 cut them short; goes when Qt sizes them itself (docs/workarounds.md).
 void fitColumns(QFileDialog& dialog) {
     auto* tree = dialogPart<QTreeView>(&dialog, "treeView");
     if (!tree)

@@ -68,7 +68,8 @@ bool ModalReturn::minimisedIsLost(const QStringList& globals) {
     // Weston's desktop shell shows no task bar or window list: nothing on the screen tells
     // that a minimised window is left, and only its window switcher (Super+Tab) would bring it
     // back. A task bar of another program could, through one of these protocols. GNOME's shell
-    // and KDE's task manager show their own way back and advertise neither.
+    // and KDE's task manager show their own way back and advertise neither. weston 10 and 14;
+    // goes when weston's shell shows minimised windows (docs/workarounds.md).
     static const QStringList WindowLists{QStringLiteral("zwlr_foreign_toplevel_manager_v1"),
                                          QStringLiteral("org_kde_plasma_window_management")};
     return globals.contains(QLatin1String("weston_desktop_shell")) &&

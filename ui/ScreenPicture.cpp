@@ -21,7 +21,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         // Qt 6.4 tells a widget that its window changed screens by ScreenChangeInternal only;
-        // from 6.6 on, a change of density on the same screen comes as DevicePixelRatioChange.
+        // from 6.6 on, a change of density on the same screen comes as DevicePixelRatioChange,
+        // which alone will do once 6.6 is the oldest Qt supported (docs/workarounds.md).
         const QEvent::Type type = event->type();
         if (watched == m_widget && (type == QEvent::Show || type == QEvent::ScreenChangeInternal
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
