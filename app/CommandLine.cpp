@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/Scoring.h"
 #include "core/ScoreReport.h"
+#include "ui/Language.h"
 #include "ui/RefusalText.h"
 
 namespace qeva {
@@ -104,7 +106,6 @@ std::string argumentBytes(const QString& text) {
 const char* const qtUnknownOption = "Unknown option '%1'.";
 const char* const qtUnknownOptions = "Unknown options: %1.";
 
-#ifndef QT_NO_DEBUG
 // A Qt that words it otherwise stops a debug build here: the option would be named without
 // its dashes again.
 bool qtWordsAnUnknownOptionSo() {
@@ -113,7 +114,6 @@ bool qtWordsAnUnknownOptionSo() {
     return parser.errorText() == QCoreApplication::translate("QCommandLineParser", qtUnknownOption)
                                      .arg(QStringLiteral("no-such-option"));
 }
-#endif
 
 // Qt names an unknown option without its dashes ("x.qev" for "-x.qev"); a person looks for what
 // they typed.
@@ -242,33 +242,18 @@ int CommandLine::runWithoutDisplay() const {
 }
 
 int CommandLine::score() const {
-    std::vector<SheetScore> scores;
-    bool refused = false;
-    for (const std::string& file : m_scoreFiles) {
-        SheetScore score = ScoreAnswerFile(file);
-        if (score.scored()) {
-            if (!m_json)
-                printTo(stdout, ScoreLine(score) + '\n');
-        } else {
-            refused = true;
-            // The name as the score line shows it, then why, in the person's language.
-            const std::string line = ScoreLine(score);
-            const std::string named = line.substr(0, line.size() - score.refusal.size());
-            printTo(stderr,
-                    "qeva: " + named + refusalText(score).toLocal8Bit().toStdString() + '\n');
-        }
-        scores.push_back(std::move(score));
-    }
-    if (m_json)
-        printTo(stdout, ScoreJson(scores));
-    // Scores that never reached their reader (a full disk, a closed pipe) are no success.
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        const QString why = QString::fromLocal8Bit(std::strerror(errno));
-        printTo(stderr,
-                tr("qeva: the scores could not be written: %1.").arg(why) + QLatin1Char('\n'));
-        return 1;
-    }
-    return refused ? 1 : 0;
+    const auto texts = ScoringTexts{
+        [](const SheetScore& score) { return refusalText(score).toLocal8Bit().toStdString(); },
+        [](const std::string& why) {
+            // Scoring may have no application object; tr() would answer in English.
+            return programText("qeva::CommandLine",
+                               QT_TRANSLATE_NOOP("qeva::CommandLine",
+                                                 "qeva: the scores could not be written: %1."))
+                .arg(QString::fromLocal8Bit(why))
+                .toLocal8Bit()
+                .toStdString();
+        }};
+    return ScoreFiles(m_scoreFiles, m_json, texts);
 }
 
 } // namespace qeva

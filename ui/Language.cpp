@@ -2,13 +2,15 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 #include <charconv>
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <vector>
+
+#include "core/LanguageChoice.h"
 
 namespace qeva {
 
@@ -42,13 +44,6 @@ Installed& installed() {
     return now;
 }
 
-// "de_AT.UTF-8@euro", "de-AT" and "DE" all name German.
-QString languageOf(const QString& locale) {
-    QString name = locale.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
-    name = name.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0);
-    return name.toLower();
-}
-
 QString ownFile(const QString& language) {
     return QStringLiteral(":/i18n/qeva_") + language + QStringLiteral(".qm");
 }
@@ -57,7 +52,8 @@ void removeTranslators() {
     Installed& now = installed();
     for (auto* translator : {&now.own, &now.qt}) {
         if (*translator) {
-            QCoreApplication::removeTranslator(translator->get());
+            if (QCoreApplication::instance())
+                QCoreApplication::removeTranslator(translator->get());
             translator->reset();
         }
     }
@@ -86,33 +82,21 @@ const char* fromTable(const TranslatedItemText* table, const char* english, cons
 } // namespace
 
 QStringList translatedLanguages() {
-    return {QStringLiteral("de"), QStringLiteral("es")};
+    QStringList languages;
+    for (const std::string& language : TranslatedLanguages())
+        languages << QString::fromStdString(language);
+    return languages;
 }
 
 QString chooseLanguage(const QString& messagesLocale, const QStringList& preferred) {
-    const QString messages = languageOf(messagesLocale);
-    if (messages.isEmpty() || messages == QLatin1String("c") || messages == QLatin1String("posix"))
-        return {};
-    for (const QString& entry : preferred) {
-        const QString language = languageOf(entry);
-        if (language == QLatin1String("en"))
-            return {};
-        if (translatedLanguages().contains(language))
-            return language;
-    }
-    return {};
+    std::vector<std::string> entries;
+    for (const QString& entry : preferred)
+        entries.push_back(entry.toStdString());
+    return QString::fromStdString(ChooseLanguage(messagesLocale.toStdString(), entries));
 }
 
 QString desktopLanguage() {
-    QString messages;
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        messages = qEnvironmentVariable(name);
-        if (!messages.isEmpty())
-            break;
-    }
-    // Qt's list is LANGUAGE's, or the messages locale when LANGUAGE is empty; as with gettext,
-    // a LANGUAGE list of languages QEVA does not speak means English, not the locale's.
-    return chooseLanguage(messages, QLocale::system().uiLanguages());
+    return QString::fromStdString(DesktopLanguage());
 }
 
 bool useLanguageLeavingQtForLater(const QString& language) {
@@ -122,7 +106,9 @@ bool useLanguageLeavingQtForLater(const QString& language) {
     auto own = std::make_unique<QTranslator>();
     if (!translatedLanguages().contains(language) || !own->load(ownFile(language)))
         return false;
-    QCoreApplication::installTranslator(own.get());
+    // Without the application object (--score) its texts are read through programText().
+    if (QCoreApplication::instance())
+        QCoreApplication::installTranslator(own.get());
     installed().own = std::move(own);
     installed().language = language;
     for (const ItemTable& table : ItemTables) {
@@ -134,7 +120,7 @@ bool useLanguageLeavingQtForLater(const QString& language) {
 
 void installQtTranslation() {
     Installed& now = installed();
-    if (now.language.isEmpty() || now.qt)
+    if (now.language.isEmpty() || now.qt || !QCoreApplication::instance())
         return;
     // Qt's own texts: the file dialogs, the standard buttons, the parser's errors. Without
     // Debian's qt6-translations-l10n they stay English.
@@ -170,6 +156,17 @@ std::string itemInLanguage(const char* english, const char* key) {
             return text.toStdString();
     }
     return english;
+}
+
+QString programText(const char* context, const char* english) {
+    if (QCoreApplication::instance())
+        return QCoreApplication::translate(context, english);
+    if (const QTranslator* own = installed().own.get()) {
+        const QString text = own->translate(context, english);
+        if (!text.isEmpty())
+            return text;
+    }
+    return QString::fromUtf8(english);
 }
 
 QString translateEarly(const char* context, const char* english) {

@@ -7,23 +7,16 @@
 
 namespace qeva {
 
-// The languages QEVA speaks besides English, by their ISO 639-1 names.
+// core/LanguageChoice.h's choice, as text.
 QStringList translatedLanguages();
-
-// The language a person reads, chosen as gettext programs choose it. `messagesLocale` is the
-// first of LC_ALL, LC_MESSAGES and LANG that is set: when it is empty, C or POSIX, the answer
-// is English whatever else is asked for. Otherwise the first of `preferred` (LANGUAGE's list, or
-// the messages locale: "de_AT.UTF-8", "es-MX", "fr") that is English or one of the translated
-// languages decides. The answer is the language's name, empty for English.
 QString chooseLanguage(const QString& messagesLocale, const QStringList& preferred);
-
-// chooseLanguage() for this process's environment and QLocale::system().uiLanguages().
 QString desktopLanguage();
 
 // From now on every tr() answers in `language` ("de", "es"; empty for English): the program's
 // own translation and Qt's, so that its dialogs and standard buttons speak the same language.
-// Replaces the language set before. Needs the application object; returns false, and leaves
-// English, for a language without a translation.
+// Replaces the language set before. Returns false, and leaves English, for a language without a
+// translation. Without the application object, the program's own translation serves
+// programText() alone, and Qt's is not read.
 bool useLanguage(const QString& language);
 
 // As useLanguage(), but Qt's own translation waits for installQtTranslation(): the first window
@@ -37,6 +30,10 @@ QString languageInUse();
 
 // For LoadQuestions: an item text in the language in use.
 std::string itemInLanguage(const char* english, const char* key);
+
+// A text of the program in the language in use, as tr() in `context` gives it where the
+// application object stands, and from the program's own translation where it does not.
+QString programText(const char* context, const char* english);
 
 // A text of the program in the desktop's language, for the few that are written before the
 // application object stands (or when it never does).
