@@ -19,19 +19,19 @@
         <translation>mit wenigen, die du schon kennst?</translation>
     </message>
     <message>
-        <source>When you follow a recipe do you :</source>
+        <source>When people talk to you do you go more by :</source>
         <comment>item 2</comment>
-        <translation>Hältst du dich beim Kochen nach Rezept:</translation>
+        <translation>Worauf hörst du, wenn jemand mit dir spricht:</translation>
     </message>
     <message>
-        <source>measure everything just as it says</source>
+        <source>the words they actually say</source>
         <comment>item 2, S</comment>
-        <translation>genau an jede Angabe?</translation>
+        <translation>auf das, was wörtlich gesagt wird?</translation>
     </message>
     <message>
-        <source>use it as a starting point for ideas</source>
+        <source>what you sense lies behind them</source>
         <comment>item 2, N</comment>
-        <translation>nur lose daran, als Anstoß für Ideen?</translation>
+        <translation>auf das, was zwischen den Zeilen mitschwingt?</translation>
     </message>
     <message>
         <source>In a museum are you drawn more to :</source>
@@ -49,34 +49,34 @@
         <translation>die Ideen und Geschichten dahinter?</translation>
     </message>
     <message>
-        <source>When a friend asks for advice do you :</source>
+        <source>When a friend tells you something hard to believe do you :</source>
         <comment>item 4</comment>
-        <translation>Wenn Freunde dich um Rat fragen:</translation>
+        <translation>Wenn dir Freunde etwas erzählen, das du kaum glauben kannst:</translation>
     </message>
     <message>
-        <source>point out what makes the most sense</source>
+        <source>ask what makes them so sure</source>
         <comment>item 4, T</comment>
-        <translation>Sagst du, was am meisten Sinn ergibt?</translation>
+        <translation>Fragst du nach, woher sie das so genau wissen?</translation>
     </message>
     <message>
-        <source>think of how each choice will affect them</source>
+        <source>give them the benefit of the doubt</source>
         <comment>item 4, F</comment>
-        <translation>Überlegst du, wie jede Wahl auf sie wirkt?</translation>
+        <translation>Gibst du ihnen einen Vertrauensvorschuss?</translation>
     </message>
     <message>
-        <source>If you judged a baking contest would you favour :</source>
+        <source>When someone criticises your work do you prefer them :</source>
         <comment>item 5</comment>
-        <translation>Wem gibst du in der Jury eines Backwettbewerbs den Preis:</translation>
+        <translation>Wie ist dir Kritik an deiner Arbeit lieber:</translation>
     </message>
     <message>
-        <source>the entry with the finest technique</source>
+        <source>frank, with nothing held back</source>
         <comment>item 5, T</comment>
-        <translation>dem Kuchen mit der feinsten Technik?</translation>
+        <translation>offen, ohne etwas zu beschönigen?</translation>
     </message>
     <message>
-        <source>the entry made with the most heart</source>
+        <source>kind, with the good points first</source>
         <comment>item 5, F</comment>
-        <translation>dem Kuchen mit dem meisten Herzblut?</translation>
+        <translation>freundlich, mit dem Gelungenen zuerst?</translation>
     </message>
     <message>
         <source>Before a trip do you :</source>
@@ -109,19 +109,19 @@
         <translation>voller Dinge, die du bald brauchen könntest?</translation>
     </message>
     <message>
-        <source>After a long week do you recharge by :</source>
+        <source>Given the choice do you prefer to work :</source>
         <comment>item 8</comment>
-        <translation>Wie tankst du nach einer langen Woche auf:</translation>
+        <translation>Wenn du die Wahl hast, arbeitest du lieber:</translation>
     </message>
     <message>
-        <source>getting out and seeing people</source>
+        <source>with others, sharing ideas as you go</source>
         <comment>item 8, E</comment>
-        <translation>unterwegs, unter Menschen?</translation>
+        <translation>mit anderen und tauschst dich dabei aus?</translation>
     </message>
     <message>
-        <source>having some time to yourself</source>
+        <source>by yourself, following your own thoughts</source>
         <comment>item 8, I</comment>
-        <translation>mit etwas Zeit für dich allein?</translation>
+        <translation>allein und folgst deinen eigenen Gedanken?</translation>
     </message>
     <message>
         <source>When learning a new board game do you :</source>
@@ -154,19 +154,19 @@
         <translation>als fantasievoller, erfinderischer Mensch?</translation>
     </message>
     <message>
-        <source>In a debate are you won over more by :</source>
+        <source>When someone lets you down a second time do you :</source>
         <comment>item 11</comment>
-        <translation>Was überzeugt dich in einer Debatte eher:</translation>
+        <translation>Wenn dich jemand zum zweiten Mal enttäuscht:</translation>
     </message>
     <message>
-        <source>an argument that holds together</source>
+        <source>tell them firmly it must not happen again</source>
         <comment>item 11, T</comment>
-        <translation>ein Argument, das schlüssig ist?</translation>
+        <translation>Sagst du deutlich, dass es das letzte Mal war?</translation>
     </message>
     <message>
-        <source>an argument that speaks to your values</source>
+        <source>forgive them and give them another chance</source>
         <comment>item 11, F</comment>
-        <translation>ein Argument, das deine Werte anspricht?</translation>
+        <translation>Verzeihst du und lässt es noch einmal gut sein?</translation>
     </message>
     <message>
         <source>When you have to give bad news do you :</source>
@@ -214,19 +214,19 @@
         <translation>Stöberst du und nimmst, was dir ins Auge fällt?</translation>
     </message>
     <message>
-        <source>When you have good news do you :</source>
+        <source>When something has made you happy do you :</source>
         <comment>item 15</comment>
-        <translation>Wenn du eine gute Nachricht hast:</translation>
+        <translation>Wenn dich etwas glücklich gemacht hat:</translation>
     </message>
     <message>
-        <source>tell everyone you meet that day</source>
+        <source>let it show and talk about it</source>
         <comment>item 15, E</comment>
-        <translation>Erzählst du sie jedem, den du an dem Tag triffst?</translation>
+        <translation>Zeigst du es und erzählst davon?</translation>
     </message>
     <message>
-        <source>share it with one or two close friends</source>
+        <source>enjoy it quietly, without much show</source>
         <comment>item 15, I</comment>
-        <translation>Teilst du sie mit ein, zwei engen Freunden?</translation>
+        <translation>Genießt du es still für dich?</translation>
     </message>
     <message>
         <source>When giving directions do you describe :</source>
@@ -274,19 +274,19 @@
         <translation>was der Person am meisten bedeutet?</translation>
     </message>
     <message>
-        <source>In a quarrel between two friends do you :</source>
+        <source>When a friend acts out of character do you think about :</source>
         <comment>item 19</comment>
-        <translation>Wenn sich zwei Freunde streiten, hilfst du ihnen:</translation>
+        <translation>Verhält sich ein Freund anders als sonst, fragst du dich:</translation>
     </message>
     <message>
-        <source>help them settle who is in the right</source>
+        <source>what reasons they might have had</source>
         <comment>item 19, T</comment>
-        <translation>zu klären, wer im Recht ist?</translation>
+        <translation>welche Gründe er haben könnte?</translation>
     </message>
     <message>
-        <source>help them make up, whoever is right</source>
+        <source>what they might have been feeling</source>
         <comment>item 19, F</comment>
-        <translation>sich zu versöhnen, egal wer recht hat?</translation>
+        <translation>wie es ihm gerade gehen mag?</translation>
     </message>
     <message>
         <source>When it comes to household chores do you :</source>
@@ -319,19 +319,19 @@
         <translation>Arbeitest du kurz vor Schluss am besten?</translation>
     </message>
     <message>
-        <source>In a meeting do you tend to :</source>
+        <source>In a meeting do your ideas tend to :</source>
         <comment>item 22</comment>
-        <translation>Neigst du in einer Besprechung dazu:</translation>
+        <translation>Wann nehmen deine Ideen in einer Besprechung Gestalt an:</translation>
     </message>
     <message>
-        <source>think out loud as ideas come to you</source>
+        <source>take shape as you speak</source>
         <comment>item 22, E</comment>
-        <translation>laut zu denken, sobald dir etwas einfällt?</translation>
+        <translation>während du sprichst?</translation>
     </message>
     <message>
-        <source>speak once you have thought it through</source>
+        <source>take shape before you speak</source>
         <comment>item 22, I</comment>
-        <translation>erst zu sprechen, wenn du es durchdacht hast?</translation>
+        <translation>bevor du sprichst?</translation>
     </message>
     <message>
         <source>When telling a friend about a film do you :</source>
@@ -351,17 +351,17 @@
     <message>
         <source>When getting to know a new neighbour do you go by :</source>
         <comment>item 24</comment>
-        <translation>Richtest du dich beim Kennenlernen neuer Nachbarn nach:</translation>
+        <translation>Wonach richtest du dich beim Kennenlernen neuer Nachbarn:</translation>
     </message>
     <message>
         <source>what they say and do from day to day</source>
         <comment>item 24, S</comment>
-        <translation>dem, was sie Tag für Tag sagen und tun?</translation>
+        <translation>nach dem, was sie Tag für Tag sagen und tun?</translation>
     </message>
     <message>
         <source>the impression they give as a whole</source>
         <comment>item 24, N</comment>
-        <translation>dem Eindruck, den sie im Ganzen machen?</translation>
+        <translation>nach dem Eindruck, den sie im Ganzen machen?</translation>
     </message>
     <message>
         <source>When a team-mate makes a mistake do you :</source>
@@ -379,19 +379,19 @@
         <translation>Überlegst du erst, wie die Person es aufnimmt?</translation>
     </message>
     <message>
-        <source>In a review of a play do you value most :</source>
+        <source>When you want to win someone over do you :</source>
         <comment>item 26</comment>
-        <translation>Was schätzt du an einer Theaterkritik am meisten:</translation>
+        <translation>Wenn du jemanden überzeugen willst:</translation>
     </message>
     <message>
-        <source>a cool look at what works and what fails</source>
+        <source>set out your reasons, point by point</source>
         <comment>item 26, T</comment>
-        <translation>einen kühlen Blick darauf, was gelingt und was nicht?</translation>
+        <translation>Legst du deine Gründe Punkt für Punkt dar?</translation>
     </message>
     <message>
-        <source>a warm account of how it moved the critic</source>
+        <source>speak to what they care about</source>
         <comment>item 26, F</comment>
-        <translation>eine warme Schilderung, wie das Stück berührt hat?</translation>
+        <translation>Sprichst du an, was der Person wichtig ist?</translation>
     </message>
     <message>
         <source>Are your meals for the week usually :</source>
@@ -421,52 +421,52 @@
     <message>
         <source>dive in and adjust as you go</source>
         <comment>item 28, P</comment>
-        <translation>Stürzt du dich hinein und passt unterwegs an?</translation>
+        <translation>Legst du gleich los und passt alles unterwegs an?</translation>
     </message>
     <message>
-        <source>On a long train journey would you rather :</source>
+        <source>Do people who have just met you usually feel they :</source>
         <comment>item 29</comment>
-        <translation>Würdest du auf einer langen Zugfahrt lieber:</translation>
+        <translation>Haben neue Bekannte meist das Gefühl:</translation>
     </message>
     <message>
-        <source>start a conversation with your neighbour</source>
+        <source>already know you quite well</source>
         <comment>item 29, E</comment>
-        <translation>ein Gespräch mit dem Sitznachbarn anfangen?</translation>
+        <translation>dich schon recht gut zu kennen?</translation>
     </message>
     <message>
-        <source>read, or watch the view go by</source>
+        <source>have yet to get to know you</source>
         <comment>item 29, I</comment>
-        <translation>lesen oder die Landschaft vorbeiziehen sehen?</translation>
+        <translation>dich erst noch kennenlernen zu müssen?</translation>
     </message>
     <message>
         <source>At school did you prefer lessons with :</source>
         <comment>item 30</comment>
-        <translation>Mochtest du in der Schule lieber Unterricht mit:</translation>
+        <translation>Welchen Unterricht mochtest du in der Schule lieber:</translation>
     </message>
     <message>
         <source>facts, figures and clear answers</source>
         <comment>item 30, S</comment>
-        <translation>Fakten, Zahlen und klaren Antworten?</translation>
+        <translation>mit Fakten, Zahlen und klaren Antworten?</translation>
     </message>
     <message>
         <source>theories and open questions</source>
         <comment>item 30, N</comment>
-        <translation>Theorien und offenen Fragen?</translation>
+        <translation>mit Theorien und offenen Fragen?</translation>
     </message>
     <message>
-        <source>When fixing something at home do you :</source>
+        <source>When guessing how things will turn out do you trust :</source>
         <comment>item 31</comment>
-        <translation>Greifst du bei Reparaturen zu Hause zu:</translation>
+        <translation>Worauf vertraust du, wenn du abschätzt, wie etwas ausgeht:</translation>
     </message>
     <message>
-        <source>stick with a method you know works</source>
+        <source>what has happened before</source>
         <comment>item 31, S</comment>
-        <translation>einer Methode, die sich bewährt hat?</translation>
+        <translation>auf das, was bisher geschehen ist?</translation>
     </message>
     <message>
-        <source>try a method of your own devising</source>
+        <source>a hunch about how they will go</source>
         <comment>item 31, N</comment>
-        <translation>einer eigenen, selbst ausgedachten Methode?</translation>
+        <translation>auf dein Bauchgefühl?</translation>
     </message>
     <message>
         <source>When a friend asks for advice do you :</source>
@@ -484,29 +484,29 @@
         <translation>Hörst du erst zu und spendest Trost?</translation>
     </message>
     <message>
-        <source>Which compliment would please you more :</source>
+        <source>Would you rather be known as :</source>
         <comment>item 33</comment>
-        <translation>Welches Lob würde dich mehr freuen:</translation>
+        <translation>Wie würdest du lieber gesehen werden:</translation>
     </message>
     <message>
-        <source>being called level-headed</source>
+        <source>someone with a sharp, logical mind</source>
         <comment>item 33, T</comment>
-        <translation>besonnen genannt zu werden?</translation>
+        <translation>als Mensch mit scharfem, logischem Verstand?</translation>
     </message>
     <message>
-        <source>being called warm-hearted</source>
+        <source>someone with a warm, generous heart</source>
         <comment>item 33, F</comment>
-        <translation>warmherzig genannt zu werden?</translation>
+        <translation>als Mensch mit warmem, großzügigem Herzen?</translation>
     </message>
     <message>
         <source>In a new job do you first :</source>
         <comment>item 34</comment>
-        <translation>Was tust du in einer neuen Stelle zuerst:</translation>
+        <translation>Was tust du in einem neuen Job zuerst:</translation>
     </message>
     <message>
         <source>set yourself a fixed daily routine</source>
         <comment>item 34, J</comment>
-        <translation>dir eine feste Tagesroutine schaffen?</translation>
+        <translation>dir einen festen Tagesablauf zulegen?</translation>
     </message>
     <message>
         <source>keep your days flexible for a while</source>
@@ -534,44 +534,44 @@
         <translation>Würdest du an einem freien Samstag lieber:</translation>
     </message>
     <message>
-        <source>be out where there is plenty going on</source>
+        <source>be somewhere busy and full of life</source>
         <comment>item 36, E</comment>
-        <translation>dort sein, wo viel los ist?</translation>
+        <translation>irgendwo sein, wo viel los ist?</translation>
     </message>
     <message>
-        <source>enjoy a calm day close to home</source>
+        <source>be somewhere quiet and peaceful</source>
         <comment>item 36, I</comment>
-        <translation>einen ruhigen Tag daheim genießen?</translation>
+        <translation>irgendwo sein, wo es ruhig und friedlich ist?</translation>
     </message>
     <message>
-        <source>When assembling new furniture do you :</source>
+        <source>When you explain something do you tend to use :</source>
         <comment>item 37</comment>
-        <translation>Wenn du neue Möbel aufbaust:</translation>
+        <translation>Womit erklärst du etwas meistens:</translation>
     </message>
     <message>
-        <source>follow the instructions step by step</source>
+        <source>facts and real-life examples</source>
         <comment>item 37, S</comment>
-        <translation>Folgst du der Anleitung Schritt für Schritt?</translation>
+        <translation>mit Fakten und Beispielen aus dem Leben?</translation>
     </message>
     <message>
-        <source>look at the picture and work it out</source>
+        <source>images and comparisons</source>
         <comment>item 37, N</comment>
-        <translation>Schaust du aufs Bild und tüftelst es selbst aus?</translation>
+        <translation>mit Bildern und Vergleichen?</translation>
     </message>
     <message>
         <source>In conversation do you enjoy talking about :</source>
         <comment>item 38</comment>
-        <translation>Redest du im Gespräch lieber über:</translation>
+        <translation>Worüber redest du im Gespräch lieber:</translation>
     </message>
     <message>
         <source>things that have actually happened</source>
         <comment>item 38, S</comment>
-        <translation>Dinge, die wirklich passiert sind?</translation>
+        <translation>über Dinge, die wirklich passiert sind?</translation>
     </message>
     <message>
         <source>what might happen one day</source>
         <comment>item 38, N</comment>
-        <translation>das, was eines Tages geschehen könnte?</translation>
+        <translation>über das, was eines Tages geschehen könnte?</translation>
     </message>
     <message>
         <source>When choosing someone for a team do you look at :</source>
@@ -589,54 +589,54 @@
         <translation>darauf, wie gut jemand mit anderen auskommt?</translation>
     </message>
     <message>
-        <source>When a friend shows you a new poem do you :</source>
+        <source>When you look at someone&apos;s work do you first notice :</source>
         <comment>item 40</comment>
-        <translation>Wenn dir ein Freund ein neues Gedicht zeigt, sagst du:</translation>
+        <translation>Was fällt dir an der Arbeit anderer zuerst auf:</translation>
     </message>
     <message>
-        <source>say which lines need more work</source>
+        <source>what could have been done better</source>
         <comment>item 40, T</comment>
-        <translation>welche Zeilen noch Arbeit brauchen?</translation>
+        <translation>was man besser hätte machen können?</translation>
     </message>
     <message>
-        <source>say which lines you liked best</source>
+        <source>what has been done well</source>
         <comment>item 40, F</comment>
-        <translation>welche Zeilen dir am besten gefallen?</translation>
+        <translation>was gut gelungen ist?</translation>
     </message>
     <message>
-        <source>When do you usually pack for a trip :</source>
+        <source>When you have many things to get done do you :</source>
         <comment>item 41</comment>
-        <translation>Wann packst du meist für eine Reise:</translation>
+        <translation>Wenn du viel zu erledigen hast:</translation>
     </message>
     <message>
-        <source>a day or two before you leave</source>
+        <source>write a list and work down it</source>
         <comment>item 41, J</comment>
-        <translation>ein, zwei Tage vor der Abreise?</translation>
+        <translation>Schreibst du eine Liste und arbeitest sie ab?</translation>
     </message>
     <message>
-        <source>on the morning you set off</source>
+        <source>do them as they come to mind</source>
         <comment>item 41, P</comment>
-        <translation>am Morgen, an dem es losgeht?</translation>
+        <translation>Erledigst du die Dinge, wie sie dir einfallen?</translation>
     </message>
     <message>
-        <source>Do you like your weekends to be :</source>
+        <source>When you arrange to meet a friend do you :</source>
         <comment>item 42</comment>
-        <translation>Magst du deine Wochenenden:</translation>
+        <translation>Wenn du dich mit jemandem verabredest:</translation>
     </message>
     <message>
-        <source>arranged well ahead of time</source>
+        <source>fix the time and place well ahead</source>
         <comment>item 42, J</comment>
-        <translation>lange im Voraus geplant?</translation>
+        <translation>Legt ihr Zeit und Ort früh fest?</translation>
     </message>
     <message>
-        <source>free for whatever comes up</source>
+        <source>agree to sort it out nearer the day</source>
         <comment>item 42, P</comment>
-        <translation>frei für alles, was sich ergibt?</translation>
+        <translation>Klärt ihr die Einzelheiten erst kurz vorher?</translation>
     </message>
     <message>
         <source>In a new job do you first :</source>
         <comment>item 43</comment>
-        <translation>Was tust du in einer neuen Stelle zuerst:</translation>
+        <translation>Was tust du in einem neuen Job zuerst:</translation>
     </message>
     <message>
         <source>introduce yourself to the whole team</source>
@@ -696,32 +696,32 @@
     <message>
         <source>When making a hard choice do you rely on :</source>
         <comment>item 47</comment>
-        <translation>Verlässt du dich bei einer schweren Wahl auf:</translation>
+        <translation>Worauf verlässt du dich bei einer schweren Entscheidung:</translation>
     </message>
     <message>
-        <source>careful, logical reasoning</source>
+        <source>what careful, logical reasoning tells you</source>
         <comment>item 47, T</comment>
-        <translation>sorgfältiges, logisches Denken?</translation>
+        <translation>auf das, was sorgfältiges, logisches Denken sagt?</translation>
     </message>
     <message>
         <source>what matters most to you personally</source>
         <comment>item 47, F</comment>
-        <translation>das, was dir persönlich am wichtigsten ist?</translation>
+        <translation>auf das, was dir persönlich am wichtigsten ist?</translation>
     </message>
     <message>
-        <source>Are your evenings usually :</source>
+        <source>Do you like rules and routines to be :</source>
         <comment>item 48</comment>
-        <translation>Sind deine Abende meist:</translation>
+        <translation>Wie magst du Regeln und Abläufe:</translation>
     </message>
     <message>
-        <source>planned, with a set time for things</source>
+        <source>clear, and kept the same every time</source>
         <comment>item 48, J</comment>
-        <translation>geplant, mit festen Zeiten für alles?</translation>
+        <translation>klar und jedes Mal gleich?</translation>
     </message>
     <message>
-        <source>open, taking things as they come</source>
+        <source>loose, and changed to suit the moment</source>
         <comment>item 48, P</comment>
-        <translation>offen für das, was gerade kommt?</translation>
+        <translation>locker und je nach Lage veränderbar?</translation>
     </message>
     <message>
         <source>When ordering in a restaurant do you :</source>
@@ -739,49 +739,49 @@
         <translation>Blätterst du weiter, bis die Bedienung kommt?</translation>
     </message>
     <message>
-        <source>When a new idea comes to you do you :</source>
+        <source>When you wait with nothing to do does your mind turn :</source>
         <comment>item 50</comment>
-        <translation>Wenn dir eine neue Idee kommt:</translation>
+        <translation>Wohin richtet sich deine Aufmerksamkeit beim Warten:</translation>
     </message>
     <message>
-        <source>try it out on someone straight away</source>
+        <source>outward, to what goes on around you</source>
         <comment>item 50, E</comment>
-        <translation>Besprichst du sie gleich mit jemandem?</translation>
+        <translation>nach außen, auf das, was um dich herum passiert?</translation>
     </message>
     <message>
-        <source>turn it over in your mind first</source>
+        <source>inward, to your own thoughts</source>
         <comment>item 50, I</comment>
-        <translation>Lässt du sie dir erst durch den Kopf gehen?</translation>
+        <translation>nach innen, auf deine eigenen Gedanken?</translation>
     </message>
     <message>
         <source>In a news story do you look first for :</source>
         <comment>item 51</comment>
-        <translation>Suchst du in einer Nachricht zuerst nach:</translation>
+        <translation>Wonach suchst du in einer Nachricht zuerst:</translation>
     </message>
     <message>
         <source>the plain facts of what happened</source>
         <comment>item 51, S</comment>
-        <translation>den nackten Fakten des Geschehens?</translation>
+        <translation>nach den nackten Fakten des Geschehens?</translation>
     </message>
     <message>
         <source>what it means for the future</source>
         <comment>item 51, N</comment>
-        <translation>dem, was es für die Zukunft bedeutet?</translation>
+        <translation>nach dem, was das für die Zukunft bedeutet?</translation>
     </message>
     <message>
-        <source>When planting a garden do you :</source>
+        <source>When you listen to music do you notice most :</source>
         <comment>item 52</comment>
-        <translation>Wenn du einen Garten bepflanzt:</translation>
+        <translation>Was nimmst du beim Musikhören am meisten wahr:</translation>
     </message>
     <message>
-        <source>grow what did well last year</source>
+        <source>the sound of each instrument</source>
         <comment>item 52, S</comment>
-        <translation>Pflanzt du, was letztes Jahr gut gedieh?</translation>
+        <translation>den Klang der einzelnen Instrumente?</translation>
     </message>
     <message>
-        <source>picture how it could look in years to come</source>
+        <source>the pictures it calls to mind</source>
         <comment>item 52, N</comment>
-        <translation>Stellst du dir vor, wie er in Jahren aussieht?</translation>
+        <translation>die Bilder, die sie in dir weckt?</translation>
     </message>
     <message>
         <source>When your team loses a match do you :</source>
@@ -859,19 +859,19 @@
         <translation>Denkst du allein in Ruhe darüber nach?</translation>
     </message>
     <message>
-        <source>When you cook for guests do you :</source>
+        <source>What kind of humour makes you laugh most :</source>
         <comment>item 58</comment>
-        <translation>Wenn du für Gäste kochst:</translation>
+        <translation>Worüber lachst du am meisten:</translation>
     </message>
     <message>
-        <source>make a dish you have made many times</source>
+        <source>funny things that really happened</source>
         <comment>item 58, S</comment>
-        <translation>Machst du ein Gericht, das du oft gemacht hast?</translation>
+        <translation>über komische Dinge, die wirklich passiert sind?</translation>
     </message>
     <message>
-        <source>invent something new for the evening</source>
+        <source>wordplay and double meanings</source>
         <comment>item 58, N</comment>
-        <translation>Erfindest du etwas Neues für den Abend?</translation>
+        <translation>über Wortspiele und Doppeldeutigkeiten?</translation>
     </message>
     <message>
         <source>In a new room what do you notice first :</source>
@@ -889,19 +889,19 @@
         <translation>die Stimmung, die er insgesamt ausstrahlt?</translation>
     </message>
     <message>
-        <source>When buying a car do you choose by :</source>
+        <source>When a decision affects people you are fond of do you :</source>
         <comment>item 60</comment>
-        <translation>Wählst du beim Autokauf danach:</translation>
+        <translation>Wenn eine Entscheidung Menschen betrifft, die du magst:</translation>
     </message>
     <message>
-        <source>how the figures compare side by side</source>
+        <source>judge it as you would for anyone</source>
         <comment>item 60, T</comment>
-        <translation>wie die Zahlen im direkten Vergleich abschneiden?</translation>
+        <translation>Entscheidest du so, wie du es bei jedem tätest?</translation>
     </message>
     <message>
-        <source>which one suits your family and values</source>
+        <source>let your care for them weigh in</source>
         <comment>item 60, F</comment>
-        <translation>welches zu deiner Familie und deinen Werten passt?</translation>
+        <translation>Lässt du deine Zuneigung mitentscheiden?</translation>
     </message>
     <message>
         <source>If you were a manager would you :</source>
@@ -926,7 +926,7 @@
     <message>
         <source>finish one job before starting another</source>
         <comment>item 62, J</comment>
-        <translation>eine Aufgabe nach der anderen ab?</translation>
+        <translation>Aufgabe für Aufgabe, der Reihe nach?</translation>
     </message>
     <message>
         <source>have several jobs on the go at once</source>
@@ -934,19 +934,19 @@
         <translation>an mehreren Aufgaben zugleich?</translation>
     </message>
     <message>
-        <source>When visiting a new city do you :</source>
+        <source>When a task has no deadline do you :</source>
         <comment>item 63</comment>
-        <translation>Wenn du eine neue Stadt besuchst:</translation>
+        <translation>Wenn eine Aufgabe keine Frist hat:</translation>
     </message>
     <message>
-        <source>follow a planned list of sights</source>
+        <source>set yourself a date to finish it</source>
         <comment>item 63, J</comment>
-        <translation>Folgst du einer Liste von Sehenswürdigkeiten?</translation>
+        <translation>Setzt du dir selbst einen Termin?</translation>
     </message>
     <message>
-        <source>wander and see what you find</source>
+        <source>get to it when the time feels right</source>
         <comment>item 63, P</comment>
-        <translation>Streifst du umher und schaust, was du findest?</translation>
+        <translation>Gehst du sie an, wenn die Zeit reif scheint?</translation>
     </message>
     <message>
         <source>After a day spent among people do you feel :</source>
@@ -954,14 +954,14 @@
         <translation>Fühlst du dich nach einem Tag unter Menschen:</translation>
     </message>
     <message>
-        <source>livelier than when the day began</source>
+        <source>ready for more time with others</source>
         <comment>item 64, E</comment>
-        <translation>lebendiger als zu Beginn des Tages?</translation>
+        <translation>bereit für noch mehr Zeit mit anderen?</translation>
     </message>
     <message>
-        <source>in need of some time alone</source>
+        <source>ready for some time on your own</source>
         <comment>item 64, I</comment>
-        <translation>als bräuchtest du etwas Zeit für dich?</translation>
+        <translation>bereit für etwas Zeit für dich allein?</translation>
     </message>
     <message>
         <source>When learning about history do you like :</source>

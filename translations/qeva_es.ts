@@ -19,19 +19,19 @@
         <translation>con unos pocos a los que ya conoces?</translation>
     </message>
     <message>
-        <source>When you follow a recipe do you :</source>
+        <source>When people talk to you do you go more by :</source>
         <comment>item 2</comment>
-        <translation>Cuando sigues una receta, ¿sueles:</translation>
+        <translation>Cuando alguien te habla, ¿te guías por:</translation>
     </message>
     <message>
-        <source>measure everything just as it says</source>
+        <source>the words they actually say</source>
         <comment>item 2, S</comment>
-        <translation>medirlo todo tal y como indica?</translation>
+        <translation>lo que dice, al pie de la letra?</translation>
     </message>
     <message>
-        <source>use it as a starting point for ideas</source>
+        <source>what you sense lies behind them</source>
         <comment>item 2, N</comment>
-        <translation>tomarla como punto de partida para tus ideas?</translation>
+        <translation>lo que se lee entre líneas?</translation>
     </message>
     <message>
         <source>In a museum are you drawn more to :</source>
@@ -49,34 +49,34 @@
         <translation>las ideas y las historias que hay detrás?</translation>
     </message>
     <message>
-        <source>When a friend asks for advice do you :</source>
+        <source>When a friend tells you something hard to believe do you :</source>
         <comment>item 4</comment>
-        <translation>Cuando un amigo te pide consejo:</translation>
+        <translation>Cuando un amigo te cuenta algo difícil de creer:</translation>
     </message>
     <message>
-        <source>point out what makes the most sense</source>
+        <source>ask what makes them so sure</source>
         <comment>item 4, T</comment>
-        <translation>¿le señalas lo que tiene más sentido?</translation>
+        <translation>¿le preguntas cómo puede estar tan seguro?</translation>
     </message>
     <message>
-        <source>think of how each choice will affect them</source>
+        <source>give them the benefit of the doubt</source>
         <comment>item 4, F</comment>
-        <translation>¿piensas en cómo le afectará cada opción?</translation>
+        <translation>¿le concedes el beneficio de la duda?</translation>
     </message>
     <message>
-        <source>If you judged a baking contest would you favour :</source>
+        <source>When someone criticises your work do you prefer them :</source>
         <comment>item 5</comment>
-        <translation>Como jurado de un concurso de repostería, ¿premiarías:</translation>
+        <translation>Cuando alguien critica tu trabajo, ¿prefieres que sea:</translation>
     </message>
     <message>
-        <source>the entry with the finest technique</source>
+        <source>frank, with nothing held back</source>
         <comment>item 5, T</comment>
-        <translation>el pastel de técnica más depurada?</translation>
+        <translation>franco, sin callarse nada?</translation>
     </message>
     <message>
-        <source>the entry made with the most heart</source>
+        <source>kind, with the good points first</source>
         <comment>item 5, F</comment>
-        <translation>el pastel hecho con más cariño?</translation>
+        <translation>amable, empezando por lo bueno?</translation>
     </message>
     <message>
         <source>Before a trip do you :</source>
@@ -109,19 +109,19 @@
         <translation>cubierto de cosas que pronto podrías necesitar?</translation>
     </message>
     <message>
-        <source>After a long week do you recharge by :</source>
+        <source>Given the choice do you prefer to work :</source>
         <comment>item 8</comment>
-        <translation>Después de una semana larga, ¿recargas las pilas:</translation>
+        <translation>Si puedes elegir, ¿prefieres trabajar:</translation>
     </message>
     <message>
-        <source>getting out and seeing people</source>
+        <source>with others, sharing ideas as you go</source>
         <comment>item 8, E</comment>
-        <translation>saliendo a ver gente?</translation>
+        <translation>con otros, intercambiando ideas sobre la marcha?</translation>
     </message>
     <message>
-        <source>having some time to yourself</source>
+        <source>by yourself, following your own thoughts</source>
         <comment>item 8, I</comment>
-        <translation>con un rato para ti?</translation>
+        <translation>a solas, siguiendo tus propias ideas?</translation>
     </message>
     <message>
         <source>When learning a new board game do you :</source>
@@ -154,19 +154,19 @@
         <translation>una persona imaginativa e inventiva?</translation>
     </message>
     <message>
-        <source>In a debate are you won over more by :</source>
+        <source>When someone lets you down a second time do you :</source>
         <comment>item 11</comment>
-        <translation>En un debate, ¿te convence más:</translation>
+        <translation>Cuando alguien te falla por segunda vez:</translation>
     </message>
     <message>
-        <source>an argument that holds together</source>
+        <source>tell them firmly it must not happen again</source>
         <comment>item 11, T</comment>
-        <translation>un argumento que se sostiene?</translation>
+        <translation>¿le dejas claro que no debe volver a pasar?</translation>
     </message>
     <message>
-        <source>an argument that speaks to your values</source>
+        <source>forgive them and give them another chance</source>
         <comment>item 11, F</comment>
-        <translation>un argumento que conecta con tus valores?</translation>
+        <translation>¿lo perdonas y le das otra oportunidad?</translation>
     </message>
     <message>
         <source>When you have to give bad news do you :</source>
@@ -176,7 +176,7 @@
     <message>
         <source>state the facts plainly and clearly</source>
         <comment>item 12, T</comment>
-        <translation>exponer los hechos con claridad?</translation>
+        <translation>exponer los hechos sin rodeos y con claridad?</translation>
     </message>
     <message>
         <source>choose your words to soften the blow</source>
@@ -214,19 +214,19 @@
         <translation>¿miras y eliges lo que te llama la atención?</translation>
     </message>
     <message>
-        <source>When you have good news do you :</source>
+        <source>When something has made you happy do you :</source>
         <comment>item 15</comment>
-        <translation>Cuando tienes una buena noticia:</translation>
+        <translation>Cuando algo te ha hecho feliz, ¿sueles:</translation>
     </message>
     <message>
-        <source>tell everyone you meet that day</source>
+        <source>let it show and talk about it</source>
         <comment>item 15, E</comment>
-        <translation>¿se la cuentas a todo el que ves ese día?</translation>
+        <translation>mostrarlo y contárselo a los demás?</translation>
     </message>
     <message>
-        <source>share it with one or two close friends</source>
+        <source>enjoy it quietly, without much show</source>
         <comment>item 15, I</comment>
-        <translation>¿la compartes con uno o dos amigos íntimos?</translation>
+        <translation>disfrutarlo en silencio, sin aspavientos?</translation>
     </message>
     <message>
         <source>When giving directions do you describe :</source>
@@ -251,42 +251,42 @@
     <message>
         <source>books rich in true-to-life detail</source>
         <comment>item 17, S</comment>
-        <translation>rico en detalles fieles a la vida?</translation>
+        <translation>lleno de detalles realistas?</translation>
     </message>
     <message>
         <source>books rich in ideas and hidden meaning</source>
         <comment>item 17, N</comment>
-        <translation>rico en ideas y significados ocultos?</translation>
+        <translation>lleno de ideas y significados ocultos?</translation>
     </message>
     <message>
         <source>When choosing a gift do you think first of :</source>
         <comment>item 18</comment>
-        <translation>Al elegir un regalo, ¿piensas primero en:</translation>
+        <translation>Al elegir un regalo para alguien, ¿piensas primero en:</translation>
     </message>
     <message>
         <source>what would be most useful to them</source>
         <comment>item 18, T</comment>
-        <translation>lo que le sería más útil?</translation>
+        <translation>lo que le resultaría más útil?</translation>
     </message>
     <message>
         <source>what would mean the most to them</source>
         <comment>item 18, F</comment>
-        <translation>lo que significaría más para esa persona?</translation>
+        <translation>lo que más significaría para esa persona?</translation>
     </message>
     <message>
-        <source>In a quarrel between two friends do you :</source>
+        <source>When a friend acts out of character do you think about :</source>
         <comment>item 19</comment>
-        <translation>Si dos amigos discuten, ¿les ayudas a:</translation>
+        <translation>Si un amigo no se comporta como suele, ¿piensas en:</translation>
     </message>
     <message>
-        <source>help them settle who is in the right</source>
+        <source>what reasons they might have had</source>
         <comment>item 19, T</comment>
-        <translation>aclarar quién tiene razón?</translation>
+        <translation>qué razones puede haber tenido?</translation>
     </message>
     <message>
-        <source>help them make up, whoever is right</source>
+        <source>what they might have been feeling</source>
         <comment>item 19, F</comment>
-        <translation>reconciliarse, tenga razón quien la tenga?</translation>
+        <translation>cómo se puede estar sintiendo?</translation>
     </message>
     <message>
         <source>When it comes to household chores do you :</source>
@@ -306,7 +306,7 @@
     <message>
         <source>When a deadline is weeks away do you :</source>
         <comment>item 21</comment>
-        <translation>Si una entrega es dentro de unas semanas, ¿sueles:</translation>
+        <translation>Cuando un plazo vence dentro de unas semanas, ¿sueles:</translation>
     </message>
     <message>
         <source>start early and keep a steady pace</source>
@@ -319,19 +319,19 @@
         <translation>rendir al máximo cerca del final?</translation>
     </message>
     <message>
-        <source>In a meeting do you tend to :</source>
+        <source>In a meeting do your ideas tend to :</source>
         <comment>item 22</comment>
-        <translation>En una reunión, ¿tiendes a:</translation>
+        <translation>En una reunión, ¿tus ideas suelen tomar forma:</translation>
     </message>
     <message>
-        <source>think out loud as ideas come to you</source>
+        <source>take shape as you speak</source>
         <comment>item 22, E</comment>
-        <translation>pensar en voz alta según te vienen las ideas?</translation>
+        <translation>mientras hablas?</translation>
     </message>
     <message>
-        <source>speak once you have thought it through</source>
+        <source>take shape before you speak</source>
         <comment>item 22, I</comment>
-        <translation>hablar cuando ya lo has pensado bien?</translation>
+        <translation>antes de que hables?</translation>
     </message>
     <message>
         <source>When telling a friend about a film do you :</source>
@@ -379,19 +379,19 @@
         <translation>¿piensas primero en cómo se lo tomará?</translation>
     </message>
     <message>
-        <source>In a review of a play do you value most :</source>
+        <source>When you want to win someone over do you :</source>
         <comment>item 26</comment>
-        <translation>En la crítica de una obra de teatro, ¿valoras más:</translation>
+        <translation>Cuando quieres convencer a alguien, ¿sueles:</translation>
     </message>
     <message>
-        <source>a cool look at what works and what fails</source>
+        <source>set out your reasons, point by point</source>
         <comment>item 26, T</comment>
-        <translation>una mirada fría a lo que funciona y lo que no?</translation>
+        <translation>exponer tus razones punto por punto?</translation>
     </message>
     <message>
-        <source>a warm account of how it moved the critic</source>
+        <source>speak to what they care about</source>
         <comment>item 26, F</comment>
-        <translation>un relato cálido de cómo emocionó al crítico?</translation>
+        <translation>hablarle de lo que le importa?</translation>
     </message>
     <message>
         <source>Are your meals for the week usually :</source>
@@ -401,7 +401,7 @@
     <message>
         <source>planned and shopped for in advance</source>
         <comment>item 27, J</comment>
-        <translation>planeadas y compradas de antemano?</translation>
+        <translation>planificadas y compradas de antemano?</translation>
     </message>
     <message>
         <source>decided on the day, by what you fancy</source>
@@ -424,19 +424,19 @@
         <translation>lanzarte y ajustar sobre la marcha?</translation>
     </message>
     <message>
-        <source>On a long train journey would you rather :</source>
+        <source>Do people who have just met you usually feel they :</source>
         <comment>item 29</comment>
-        <translation>En un largo viaje en tren, ¿preferirías:</translation>
+        <translation>¿La gente que acaba de conocerte suele sentir que:</translation>
     </message>
     <message>
-        <source>start a conversation with your neighbour</source>
+        <source>already know you quite well</source>
         <comment>item 29, E</comment>
-        <translation>entablar conversación con quien va a tu lado?</translation>
+        <translation>ya te conoce bastante bien?</translation>
     </message>
     <message>
-        <source>read, or watch the view go by</source>
+        <source>have yet to get to know you</source>
         <comment>item 29, I</comment>
-        <translation>leer o ver pasar el paisaje?</translation>
+        <translation>aún le falta conocerte?</translation>
     </message>
     <message>
         <source>At school did you prefer lessons with :</source>
@@ -454,19 +454,19 @@
         <translation>teorías y preguntas abiertas?</translation>
     </message>
     <message>
-        <source>When fixing something at home do you :</source>
+        <source>When guessing how things will turn out do you trust :</source>
         <comment>item 31</comment>
-        <translation>Cuando arreglas algo en casa, ¿sueles:</translation>
+        <translation>Al prever cómo saldrá algo, ¿te fías de:</translation>
     </message>
     <message>
-        <source>stick with a method you know works</source>
+        <source>what has happened before</source>
         <comment>item 31, S</comment>
-        <translation>seguir un método que sabes que funciona?</translation>
+        <translation>lo que ha pasado otras veces?</translation>
     </message>
     <message>
-        <source>try a method of your own devising</source>
+        <source>a hunch about how they will go</source>
         <comment>item 31, N</comment>
-        <translation>probar un método que has ideado tú?</translation>
+        <translation>una corazonada sobre cómo irá?</translation>
     </message>
     <message>
         <source>When a friend asks for advice do you :</source>
@@ -484,19 +484,19 @@
         <translation>¿primero lo escuchas y lo consuelas?</translation>
     </message>
     <message>
-        <source>Which compliment would please you more :</source>
+        <source>Would you rather be known as :</source>
         <comment>item 33</comment>
-        <translation>¿Qué halago te agradaría más:</translation>
+        <translation>¿Preferirías que te conocieran como:</translation>
     </message>
     <message>
-        <source>being called level-headed</source>
+        <source>someone with a sharp, logical mind</source>
         <comment>item 33, T</comment>
-        <translation>que digan que tienes la cabeza en su sitio?</translation>
+        <translation>alguien de mente aguda y lógica?</translation>
     </message>
     <message>
-        <source>being called warm-hearted</source>
+        <source>someone with a warm, generous heart</source>
         <comment>item 33, F</comment>
-        <translation>que digan que tienes un gran corazón?</translation>
+        <translation>alguien de corazón cálido y generoso?</translation>
     </message>
     <message>
         <source>In a new job do you first :</source>
@@ -511,7 +511,7 @@
     <message>
         <source>keep your days flexible for a while</source>
         <comment>item 34, P</comment>
-        <translation>dejar tus días abiertos durante un tiempo?</translation>
+        <translation>mantener cierta flexibilidad durante un tiempo?</translation>
     </message>
     <message>
         <source>When you face a big decision do you :</source>
@@ -534,29 +534,29 @@
         <translation>Un sábado libre, ¿preferirías:</translation>
     </message>
     <message>
-        <source>be out where there is plenty going on</source>
+        <source>be somewhere busy and full of life</source>
         <comment>item 36, E</comment>
-        <translation>estar donde haya mucho ambiente?</translation>
+        <translation>estar en algún sitio animado y lleno de vida?</translation>
     </message>
     <message>
-        <source>enjoy a calm day close to home</source>
+        <source>be somewhere quiet and peaceful</source>
         <comment>item 36, I</comment>
-        <translation>disfrutar de un día tranquilo cerca de casa?</translation>
+        <translation>estar en algún sitio tranquilo y apacible?</translation>
     </message>
     <message>
-        <source>When assembling new furniture do you :</source>
+        <source>When you explain something do you tend to use :</source>
         <comment>item 37</comment>
-        <translation>Cuando montas un mueble nuevo, ¿sueles:</translation>
+        <translation>Cuando explicas algo, ¿sueles recurrir a:</translation>
     </message>
     <message>
-        <source>follow the instructions step by step</source>
+        <source>facts and real-life examples</source>
         <comment>item 37, S</comment>
-        <translation>seguir las instrucciones paso a paso?</translation>
+        <translation>datos y ejemplos de la vida real?</translation>
     </message>
     <message>
-        <source>look at the picture and work it out</source>
+        <source>images and comparisons</source>
         <comment>item 37, N</comment>
-        <translation>mirar el dibujo y deducir cómo va?</translation>
+        <translation>imágenes y comparaciones?</translation>
     </message>
     <message>
         <source>In conversation do you enjoy talking about :</source>
@@ -589,49 +589,49 @@
         <translation>lo bien que se llevará con los demás?</translation>
     </message>
     <message>
-        <source>When a friend shows you a new poem do you :</source>
+        <source>When you look at someone&apos;s work do you first notice :</source>
         <comment>item 40</comment>
-        <translation>Cuando un amigo te enseña un poema nuevo, ¿le dices:</translation>
+        <translation>Cuando miras el trabajo de otra persona, ¿qué ves primero:</translation>
     </message>
     <message>
-        <source>say which lines need more work</source>
+        <source>what could have been done better</source>
         <comment>item 40, T</comment>
-        <translation>qué versos necesitan más trabajo?</translation>
+        <translation>lo que se podría haber hecho mejor?</translation>
     </message>
     <message>
-        <source>say which lines you liked best</source>
+        <source>what has been done well</source>
         <comment>item 40, F</comment>
-        <translation>qué versos te gustaron más?</translation>
+        <translation>lo que está bien hecho?</translation>
     </message>
     <message>
-        <source>When do you usually pack for a trip :</source>
+        <source>When you have many things to get done do you :</source>
         <comment>item 41</comment>
-        <translation>¿Cuándo sueles hacer la maleta para un viaje:</translation>
+        <translation>Cuando tienes muchas cosas que hacer, ¿sueles:</translation>
     </message>
     <message>
-        <source>a day or two before you leave</source>
+        <source>write a list and work down it</source>
         <comment>item 41, J</comment>
-        <translation>uno o dos días antes de salir?</translation>
+        <translation>hacer una lista e ir tachando?</translation>
     </message>
     <message>
-        <source>on the morning you set off</source>
+        <source>do them as they come to mind</source>
         <comment>item 41, P</comment>
-        <translation>la misma mañana en que te vas?</translation>
+        <translation>hacerlas según se te van ocurriendo?</translation>
     </message>
     <message>
-        <source>Do you like your weekends to be :</source>
+        <source>When you arrange to meet a friend do you :</source>
         <comment>item 42</comment>
-        <translation>¿Te gusta que tus fines de semana estén:</translation>
+        <translation>Cuando quedas con un amigo, ¿sueles:</translation>
     </message>
     <message>
-        <source>arranged well ahead of time</source>
+        <source>fix the time and place well ahead</source>
         <comment>item 42, J</comment>
-        <translation>organizados con mucha antelación?</translation>
+        <translation>fijar la hora y el sitio con tiempo?</translation>
     </message>
     <message>
-        <source>free for whatever comes up</source>
+        <source>agree to sort it out nearer the day</source>
         <comment>item 42, P</comment>
-        <translation>libres para lo que vaya surgiendo?</translation>
+        <translation>concretarlo más cerca de la fecha?</translation>
     </message>
     <message>
         <source>In a new job do you first :</source>
@@ -699,9 +699,9 @@
         <translation>Ante una elección difícil, ¿te basas en:</translation>
     </message>
     <message>
-        <source>careful, logical reasoning</source>
+        <source>what careful, logical reasoning tells you</source>
         <comment>item 47, T</comment>
-        <translation>un razonamiento lógico y cuidadoso?</translation>
+        <translation>lo que te dice un razonamiento lógico y cuidadoso?</translation>
     </message>
     <message>
         <source>what matters most to you personally</source>
@@ -709,19 +709,19 @@
         <translation>lo que más te importa a ti personalmente?</translation>
     </message>
     <message>
-        <source>Are your evenings usually :</source>
+        <source>Do you like rules and routines to be :</source>
         <comment>item 48</comment>
-        <translation>¿Tus tardes suelen estar:</translation>
+        <translation>¿Cómo prefieres que sean las normas y las rutinas:</translation>
     </message>
     <message>
-        <source>planned, with a set time for things</source>
+        <source>clear, and kept the same every time</source>
         <comment>item 48, J</comment>
-        <translation>planificadas, con hora fija para cada cosa?</translation>
+        <translation>claras y siempre las mismas?</translation>
     </message>
     <message>
-        <source>open, taking things as they come</source>
+        <source>loose, and changed to suit the moment</source>
         <comment>item 48, P</comment>
-        <translation>abiertas, tomando las cosas como vienen?</translation>
+        <translation>flexibles y adaptables a cada momento?</translation>
     </message>
     <message>
         <source>When ordering in a restaurant do you :</source>
@@ -739,19 +739,19 @@
         <translation>mirar la carta hasta que llega el camarero?</translation>
     </message>
     <message>
-        <source>When a new idea comes to you do you :</source>
+        <source>When you wait with nothing to do does your mind turn :</source>
         <comment>item 50</comment>
-        <translation>Cuando se te ocurre una idea nueva, ¿sueles:</translation>
+        <translation>Cuando esperas sin nada que hacer, ¿tu mente se va:</translation>
     </message>
     <message>
-        <source>try it out on someone straight away</source>
+        <source>outward, to what goes on around you</source>
         <comment>item 50, E</comment>
-        <translation>comentarla enseguida con alguien?</translation>
+        <translation>hacia fuera, a lo que pasa a tu alrededor?</translation>
     </message>
     <message>
-        <source>turn it over in your mind first</source>
+        <source>inward, to your own thoughts</source>
         <comment>item 50, I</comment>
-        <translation>darle vueltas primero en tu cabeza?</translation>
+        <translation>hacia dentro, a tus propios pensamientos?</translation>
     </message>
     <message>
         <source>In a news story do you look first for :</source>
@@ -769,19 +769,19 @@
         <translation>lo que significa para el futuro?</translation>
     </message>
     <message>
-        <source>When planting a garden do you :</source>
+        <source>When you listen to music do you notice most :</source>
         <comment>item 52</comment>
-        <translation>Cuando plantas un jardín, ¿sueles:</translation>
+        <translation>Cuando escuchas música, ¿en qué te fijas más:</translation>
     </message>
     <message>
-        <source>grow what did well last year</source>
+        <source>the sound of each instrument</source>
         <comment>item 52, S</comment>
-        <translation>repetir lo que funcionó el año pasado?</translation>
+        <translation>en el sonido de cada instrumento?</translation>
     </message>
     <message>
-        <source>picture how it could look in years to come</source>
+        <source>the pictures it calls to mind</source>
         <comment>item 52, N</comment>
-        <translation>imaginar cómo será dentro de unos años?</translation>
+        <translation>en las imágenes que te evoca?</translation>
     </message>
     <message>
         <source>When your team loses a match do you :</source>
@@ -806,7 +806,7 @@
     <message>
         <source>which side has the stronger case</source>
         <comment>item 54, T</comment>
-        <translation>qué parte tiene mejores argumentos?</translation>
+        <translation>cuál de las partes tiene mejores argumentos?</translation>
     </message>
     <message>
         <source>what will keep everyone on good terms</source>
@@ -859,19 +859,19 @@
         <translation>pensarlo a solas?</translation>
     </message>
     <message>
-        <source>When you cook for guests do you :</source>
+        <source>What kind of humour makes you laugh most :</source>
         <comment>item 58</comment>
-        <translation>Cuando cocinas para invitados, ¿sueles:</translation>
+        <translation>¿Qué tipo de humor te hace reír más:</translation>
     </message>
     <message>
-        <source>make a dish you have made many times</source>
+        <source>funny things that really happened</source>
         <comment>item 58, S</comment>
-        <translation>preparar un plato que has hecho muchas veces?</translation>
+        <translation>las anécdotas graciosas de la vida real?</translation>
     </message>
     <message>
-        <source>invent something new for the evening</source>
+        <source>wordplay and double meanings</source>
         <comment>item 58, N</comment>
-        <translation>inventar algo nuevo para la ocasión?</translation>
+        <translation>los juegos de palabras y los dobles sentidos?</translation>
     </message>
     <message>
         <source>In a new room what do you notice first :</source>
@@ -889,19 +889,19 @@
         <translation>el ambiente general que transmite?</translation>
     </message>
     <message>
-        <source>When buying a car do you choose by :</source>
+        <source>When a decision affects people you are fond of do you :</source>
         <comment>item 60</comment>
-        <translation>Al comprar un coche, ¿eliges según:</translation>
+        <translation>Cuando una decisión afecta a personas que aprecias:</translation>
     </message>
     <message>
-        <source>how the figures compare side by side</source>
+        <source>judge it as you would for anyone</source>
         <comment>item 60, T</comment>
-        <translation>cómo salen las cifras al compararlas?</translation>
+        <translation>¿decides como lo harías con cualquiera?</translation>
     </message>
     <message>
-        <source>which one suits your family and values</source>
+        <source>let your care for them weigh in</source>
         <comment>item 60, F</comment>
-        <translation>cuál encaja con tu familia y tus valores?</translation>
+        <translation>¿dejas que pese el cariño que les tienes?</translation>
     </message>
     <message>
         <source>If you were a manager would you :</source>
@@ -934,19 +934,19 @@
         <translation>tener varias tareas en marcha a la vez?</translation>
     </message>
     <message>
-        <source>When visiting a new city do you :</source>
+        <source>When a task has no deadline do you :</source>
         <comment>item 63</comment>
-        <translation>Cuando visitas una ciudad nueva, ¿sueles:</translation>
+        <translation>Cuando una tarea no tiene fecha límite, ¿sueles:</translation>
     </message>
     <message>
-        <source>follow a planned list of sights</source>
+        <source>set yourself a date to finish it</source>
         <comment>item 63, J</comment>
-        <translation>seguir una lista de lugares que ver?</translation>
+        <translation>fijarte una fecha para acabarla?</translation>
     </message>
     <message>
-        <source>wander and see what you find</source>
+        <source>get to it when the time feels right</source>
         <comment>item 63, P</comment>
-        <translation>pasear y ver qué encuentras?</translation>
+        <translation>hacerla cuando sientas que es el momento?</translation>
     </message>
     <message>
         <source>After a day spent among people do you feel :</source>
@@ -954,19 +954,19 @@
         <translation>Después de pasar el día entre gente, ¿te sientes:</translation>
     </message>
     <message>
-        <source>livelier than when the day began</source>
+        <source>ready for more time with others</source>
         <comment>item 64, E</comment>
-        <translation>con más energía que al empezar el día?</translation>
+        <translation>con ganas de más compañía?</translation>
     </message>
     <message>
-        <source>in need of some time alone</source>
+        <source>ready for some time on your own</source>
         <comment>item 64, I</comment>
-        <translation>con ganas de estar un rato a solas?</translation>
+        <translation>con ganas de un rato a solas?</translation>
     </message>
     <message>
         <source>When learning about history do you like :</source>
         <comment>item 65</comment>
-        <translation>Cuando aprendes historia, ¿te gustan:</translation>
+        <translation>Cuando estudias historia, ¿qué te interesa más:</translation>
     </message>
     <message>
         <source>dates, places and what people did</source>
@@ -976,7 +976,7 @@
     <message>
         <source>the big patterns across the ages</source>
         <comment>item 65, N</comment>
-        <translation>los grandes patrones a través de los siglos?</translation>
+        <translation>las grandes tendencias a lo largo de los siglos?</translation>
     </message>
     <message>
         <source>When a friend shares a new plan do you ask :</source>
