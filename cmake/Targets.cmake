@@ -39,3 +39,22 @@ function(qeva_lean_executable target)
         target_link_options(${target} PRIVATE LINKER:--gc-sections LINKER:-z,pack-relative-relocs)
     endif()
 endfunction()
+
+# A module that the program opens itself: in a folder below the program's own library folder,
+# which the dynamic linker does not search (so the package needs no ldconfig call), the same
+# path kept in the build relative to the programs' folder. Only what the module marks for export
+# is seen from outside, and the C library is linked by name, as Debian expects of every shared
+# object. `where` receives the module's path relative to the programs' folder.
+function(qeva_module target where)
+    include(GNUInstallDirs)
+    set(folder ${CMAKE_INSTALL_LIBDIR}/qeva/modules)
+    target_link_options(${target} PRIVATE LINKER:--no-as-needed)
+    set_target_properties(${target} PROPERTIES
+        LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${folder}
+        CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    install(TARGETS ${target} LIBRARY DESTINATION ${folder} NAMELINK_SKIP)
+    set(file ${CMAKE_SHARED_LIBRARY_PREFIX}${target}${CMAKE_SHARED_LIBRARY_SUFFIX})
+    file(RELATIVE_PATH relative ${CMAKE_INSTALL_FULL_BINDIR}
+         ${CMAKE_INSTALL_PREFIX}/${folder}/${file})
+    set(${where} "${relative}" PARENT_SCOPE)
+endfunction()
