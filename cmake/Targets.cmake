@@ -20,6 +20,9 @@ endif()
 
 function(qeva_target target)
     target_link_libraries(${target} PRIVATE qeva_warnings qeva_sanitizers)
+    # The program's libraries are built into its module too (app/), which needs position
+    # independent code; Qt 6.4 asks for it of every user, Qt 6.8 no longer does.
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
 endfunction()
 
 # Every text a person reads goes through tr(): no QString is made from a bare char array.
