@@ -155,7 +155,8 @@ CommandLine::CommandLine(int argc, const char* const* argv) {
     }
     m_parser.addPositionalArgument(
         tr("FILE"),
-        tr("An answer file (.qev) to open in the questionnaire, or with --score, to score."),
+        tr("The answer file (.qev) to open in the questionnaire; with --score, the answer files to "
+           "score."),
         tr("[FILE...]"));
 
     QStringList arguments;

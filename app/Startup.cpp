@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLoggingCategory>
 
 #include "dialogs/Disclaimer.h"
 #include "dialogs/Instructions.h"
@@ -34,6 +35,12 @@ void prepareApplication() {
     QApplication::setQuitOnLastWindowClosed(false);
     KeyboardReturn::install();
     ModalReturn::install();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt's text input on Wayland warns of every keyboard leave that names a surface already
+    // gone, which mutter 48 sends as each window closes: nothing is wrong, and nothing the
+    // program could do otherwise. A rule of the person's own (QT_LOGGING_RULES) still shows it.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.wayland.textinput.warning=false"));
+#endif
 }
 
 void Main(SharedRecord& record, const QString& startFile) {

@@ -51,6 +51,13 @@ QFont smallFont() {
 QString poleName(const char* pole) {
     return EndScreen::tr(pole);
 }
+
+// The pole after its letter in the type code: where a language's names do not start with
+// the letters, this is what ties the code to them.
+QString letteredPole(char letter, const char* pole) {
+    return EndScreen::tr("%1 %2", "a letter of the type code and the name of its pole")
+        .arg(QString(QLatin1Char(letter)), poleName(pole));
+}
 } // namespace
 
 EndScreen::EndScreen(SharedRecord& record, QWidget* parent) : QDialog(parent), m_record(record) {
@@ -185,9 +192,9 @@ QString EndScreen::summary() const {
             QLatin1Char('\n');
     for (std::size_t i = 0; i < ScaleKeys.size(); ++i)
         text += tr("%1 %2 - %3 %4")
-                    .arg(poleName(ScaleKeys[i].firstPole))
+                    .arg(letteredPole(ScaleKeys[i].firstLetter, ScaleKeys[i].firstPole))
                     .arg(m_leftBars[i]->markedShare())
-                    .arg(poleName(ScaleKeys[i].secondPole))
+                    .arg(letteredPole(ScaleKeys[i].secondLetter, ScaleKeys[i].secondPole))
                     .arg(m_rightBars[i]->markedShare()) +
                 QLatin1Char('\n');
     return text;

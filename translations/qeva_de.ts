@@ -1055,6 +1055,144 @@
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Datei&amp;name:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Dateien des Typs:</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Find Directory</source>
+        <translation>Ordner suchen</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Übergeordneter Ordner</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Zum übergeordneten Ordner</translation>
+    </message>
+    <message>
+        <source>Could not delete directory.</source>
+        <translation>Der Ordner konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Möchtest du „%1“ wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is write protected.
+Do you want to delete it anyway?</source>
+        <translation>„%1“ ist schreibgeschützt.
+Möchtest du es trotzdem löschen?</translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+Der Ordner wurde nicht gefunden.
+Prüfe, ob der Name des Ordners stimmt.</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+Die Datei wurde nicht gefunden.
+Prüfe, ob der Dateiname stimmt.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;The name &quot;%1&quot; can not be used.&lt;/b&gt;&lt;p&gt;Try using another name, with fewer characters or no punctuations marks.</source>
+        <translation>&lt;b&gt;Der Name „%1“ lässt sich nicht verwenden.&lt;/b&gt;&lt;p&gt;Versuch es mit einem anderen Namen, mit weniger Zeichen oder ohne Satzzeichen.</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintDialog</name>
+    <message>
+        <source>Print To File ...</source>
+        <translation>In Datei drucken …</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to overwrite it?</source>
+        <translation>„%1“ gibt es schon.
+Möchtest du die Datei überschreiben?</translation>
+    </message>
+    <message>
+        <source>%1 is a directory.
+Please choose a different file name.</source>
+        <translation>„%1“ ist ein Ordner.
+Wähle einen anderen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>File %1 is not writable.
+Please choose a different file name.</source>
+        <translation>In die Datei „%1“ lässt sich nicht schreiben.
+Wähle einen anderen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>Die Einstellungen für den beidseitigen Druck widersprechen sich. Möchtest du sie berichtigen?</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Einige erweiterte Einstellungen widersprechen sich. Möchtest du sie berichtigen?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Die Seiteneinstellungen widersprechen sich. Möchtest du sie berichtigen?</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesWidget</name>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Einige Einstellungen widersprechen sich. Berichtige sie bitte.</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintWidget</name>
+    <message>
+        <source>Output &amp;file:</source>
+        <translation>Ausgabe&amp;datei:</translation>
+    </message>
+</context>
+<context>
     <name>qeva::About</name>
     <message>
         <source>About QEVA</source>
@@ -1083,7 +1221,7 @@ No file was changed.</source>
         <translation>Die Antworten konnten nicht in „%1“ gespeichert werden:
 %2
 
-Keine Datei wurde geändert.</translation>
+Es wurde keine Datei geändert.</translation>
     </message>
     <message>
         <source>QEVA: Open</source>
@@ -1112,14 +1250,14 @@ Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>Yeah, Yeah...</source>
-        <translation>Ja, ja ...</translation>
+        <translation>Ja, ja …</translation>
     </message>
 </context>
 <context>
     <name>qeva::CommandLine</name>
     <message>
         <source>QEVA asks 70 two-choice questions and shows your leaning on four type scales.</source>
-        <translation>QEVA stellt 70 Fragen mit je zwei Antworten und zeigt deine Neigung auf vier Typskalen.</translation>
+        <translation>QEVA stellt 70&#xa0;Fragen mit je zwei Antworten und zeigt deine Neigung auf vier Typskalen.</translation>
     </message>
     <message>
         <source>Passed to Qt.</source>
@@ -1130,12 +1268,8 @@ Es wurde nichts geladen.</translation>
         <translation>DATEI</translation>
     </message>
     <message>
-        <source>An answer file (.qev) to open in the questionnaire, or with --score, to score.</source>
-        <translation>Eine Antwortdatei (.qev), die der Fragebogen öffnet, oder mit --score, die ausgewertet wird.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
-        <translation>[DATEI...]</translation>
+        <translation>[DATEI …]</translation>
     </message>
     <message>
         <source>--score needs at least one answer file.</source>
@@ -1189,6 +1323,10 @@ Es wurde nichts geladen.</translation>
         <source>qeva: the version could not be written: %1.</source>
         <translation>qeva: Die Version konnte nicht ausgegeben werden: %1.</translation>
     </message>
+    <message>
+        <source>The answer file (.qev) to open in the questionnaire; with --score, the answer files to score.</source>
+        <translation>Die Antwortdatei (.qev), die der Fragebogen öffnen soll; mit --score die Antwortdateien, die ausgewertet werden.</translation>
+    </message>
 </context>
 <context>
     <name>qeva::Disclaimer</name>
@@ -1198,7 +1336,7 @@ Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Info</translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1244,7 +1382,7 @@ Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>sensing</source>
-        <translation>Empfindung</translation>
+        <translation>Empfinden</translation>
     </message>
     <message>
         <source>intuition</source>
@@ -1260,11 +1398,11 @@ Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>judgement</source>
-        <translation>Beurteilung</translation>
+        <translation>Urteilen</translation>
     </message>
     <message>
         <source>perception</source>
-        <translation>Wahrnehmung</translation>
+        <translation>Wahrnehmen</translation>
     </message>
     <message>
         <source>QEVA Results</source>
@@ -1302,6 +1440,11 @@ Es wurde nichts geladen.</translation>
         <source>%1 %2 percent</source>
         <translation>%1 %2 Prozent</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a letter of the type code and the name of its pole</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>qeva::FileChooser</name>
@@ -1314,6 +1457,14 @@ Es wurde nichts geladen.</translation>
 Do you want to replace it?</source>
         <translation>„%1“ gibt es schon.
 Möchtest du die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>QEVA answer file</source>
+        <translation>QEVA-Antwortdatei</translation>
     </message>
 </context>
 <context>
@@ -1379,7 +1530,7 @@ Möchtest du die Datei ersetzen?</translation>
     </message>
     <message>
         <source>QEVA ended last time before some answers were saved: %1 of 70 questions answered, at question %2.</source>
-        <translation>QEVA wurde beim letzten Mal beendet, bevor alle Antworten gespeichert waren: %1 von 70 Fragen beantwortet, zuletzt bei Frage %2.</translation>
+        <translation>QEVA wurde beim letzten Mal unerwartet beendet, bevor alle Antworten gespeichert waren: %1&#xa0;von&#xa0;70&#xa0;Fragen beantwortet, zuletzt bei Frage&#xa0;%2.</translation>
     </message>
     <message>
         <source>Restore these answers? Later keeps them for the next start; Discard removes them for good.</source>
@@ -1462,7 +1613,7 @@ Möchtest du die Datei ersetzen?</translation>
     </message>
     <message>
         <source>&amp;Jump To</source>
-        <translation>&amp;Springen zu</translation>
+        <translation>Zu &amp;Frage …</translation>
     </message>
     <message>
         <source>&amp;Forward One</source>
@@ -1506,7 +1657,7 @@ Möchtest du die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Jump To</source>
-        <translation>Springen zu</translation>
+        <translation>Zu Frage</translation>
     </message>
     <message>
         <source>Please enter desired question number :</source>
@@ -1540,17 +1691,17 @@ Möchtest du die Datei ersetzen?</translation>
         <source>&quot;%1&quot; lies in the folder where QEVA keeps unsaved answers for itself, under a name QEVA would take for its own and remove.
 
 Choose another name or folder. No file was changed.</source>
-        <translation>„%1“ liegt in dem Ordner, in dem QEVA ungespeicherte Antworten für sich selbst aufbewahrt, unter einem Namen, den QEVA für seinen eigenen halten und entfernen würde.
+        <translation>„%1“ liegt in dem Ordner, in dem QEVA ungespeicherte Antworten für sich aufbewahrt, unter einem Namen, den QEVA für einen eigenen halten und entfernen würde.
 
-Bitte wählen Sie einen anderen Namen oder Ordner. Keine Datei wurde geändert.</translation>
+Wähle einen anderen Namen oder Ordner. Es wurde keine Datei geändert.</translation>
     </message>
     <message>
         <source>QEVA cannot keep a copy of your unsaved answers in case it ends unexpectedly: %1.
 
 Answering goes on as before; save your answers to keep them.</source>
-        <translation>QEVA kann keine Kopie Ihrer ungespeicherten Antworten für den Fall aufbewahren, dass es unerwartet endet: %1.
+        <translation>QEVA kann keine Kopie deiner ungespeicherten Antworten für den Fall aufbewahren, dass es unerwartet endet: %1.
 
-Sie können wie bisher weiter antworten; speichern Sie Ihre Antworten, um sie zu behalten.</translation>
+Du kannst wie bisher weiter antworten; speichere deine Antworten, um sie zu behalten.</translation>
     </message>
 </context>
 <context>
@@ -1561,39 +1712,39 @@ Sie können wie bisher weiter antworten; speichern Sie Ihre Antworten, um sie zu
     </message>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation>der Ordner %1 lässt sich nicht anlegen</translation>
+        <translation>Der Ordner %1 lässt sich nicht anlegen</translation>
     </message>
     <message>
         <source>the folder %1 cannot be opened (%2)</source>
-        <translation>der Ordner %1 lässt sich nicht öffnen (%2)</translation>
+        <translation>Der Ordner %1 lässt sich nicht öffnen (%2)</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written (%2)</source>
-        <translation>in den Ordner %1 lässt sich nicht schreiben (%2)</translation>
+        <translation>In den Ordner %1 lässt sich nicht schreiben (%2)</translation>
     </message>
     <message>
         <source>every recovery slot in %1 is taken</source>
-        <translation>alle Wiederherstellungsplätze in %1 sind belegt</translation>
+        <translation>Alle Wiederherstellungsplätze in %1 sind belegt</translation>
     </message>
     <message>
         <source>the old recovery file %1 could not be removed (%2)</source>
-        <translation>die alte Wiederherstellungsdatei %1 konnte nicht entfernt werden (%2)</translation>
+        <translation>Die alte Wiederherstellungsdatei %1 konnte nicht entfernt werden (%2)</translation>
     </message>
     <message>
         <source>the file %1 cannot be written (%2)</source>
-        <translation>in die Datei %1 lässt sich nicht schreiben (%2)</translation>
+        <translation>In die Datei %1 lässt sich nicht schreiben (%2)</translation>
     </message>
     <message>
         <source>the disk did not take the file %1 (%2)</source>
-        <translation>der Datenträger hat die Datei %1 nicht angenommen (%2)</translation>
+        <translation>Der Datenträger hat die Datei %1 nicht angenommen (%2)</translation>
     </message>
     <message>
         <source>the damaged recovery file %1 could not be removed (%2)</source>
-        <translation>die beschädigte Wiederherstellungsdatei %1 konnte nicht entfernt werden (%2)</translation>
+        <translation>Die beschädigte Wiederherstellungsdatei %1 konnte nicht entfernt werden (%2)</translation>
     </message>
     <message>
         <source>the recovery file %1 could not be removed (%2)</source>
-        <translation>die Wiederherstellungsdatei %1 konnte nicht entfernt werden (%2)</translation>
+        <translation>Die Wiederherstellungsdatei %1 konnte nicht entfernt werden (%2)</translation>
     </message>
 </context>
 <context>
@@ -1616,7 +1767,7 @@ Sie können wie bisher weiter antworten; speichern Sie Ihre Antworten, um sie zu
     </message>
     <message>
         <source>Line %1 does not end within the first %2 bytes, so this is not an answer file.</source>
-        <translation>Zeile %1 endet nicht innerhalb der ersten %2 Bytes, also ist dies keine Antwortdatei.</translation>
+        <translation>Zeile %1 endet nicht innerhalb der ersten %2&#xa0;Bytes, also ist dies keine Antwortdatei.</translation>
     </message>
     <message>
         <source>Line 1 is missing: the file is empty.</source>
@@ -1632,11 +1783,11 @@ Sie können wie bisher weiter antworten; speichern Sie Ihre Antworten, um sie zu
     </message>
     <message>
         <source>Line 1 reads as %1, but it must hold the number of the question shown, 1 to 70.</source>
-        <translation>Zeile 1 enthält %1, muss aber die Nummer der angezeigten Frage enthalten, 1 bis 70.</translation>
+        <translation>Zeile 1 wird als %1 gelesen, muss aber die Nummer der angezeigten Frage enthalten, 1 bis 70.</translation>
     </message>
     <message>
         <source>Line %1 reads as %2, but an answer line holds only 0 (no answer), 1 or 2.</source>
-        <translation>Zeile %1 enthält %2, eine Antwortzeile enthält aber nur 0 (keine Antwort), 1 oder 2.</translation>
+        <translation>Zeile %1 wird als %2 gelesen, eine Antwortzeile enthält aber nur 0 (keine Antwort), 1 oder 2.</translation>
     </message>
     <message>
         <source>could not be opened as an answer file: %1</source>
@@ -1644,11 +1795,11 @@ Sie können wie bisher weiter antworten; speichern Sie Ihre Antworten, um sie zu
     </message>
     <message>
         <source>cannot be scored: 1 of the 70 questions has no answer (question %1).</source>
-        <translation>lässt sich nicht auswerten: 1 der 70 Fragen hat keine Antwort (Frage %1).</translation>
+        <translation>lässt sich nicht auswerten: 1&#xa0;der&#xa0;70&#xa0;Fragen hat keine Antwort (Frage %1).</translation>
     </message>
     <message>
         <source>cannot be scored: %1 of the 70 questions have no answer (questions %2).</source>
-        <translation>lässt sich nicht auswerten: %1 der 70 Fragen haben keine Antwort (Fragen %2).</translation>
+        <translation>lässt sich nicht auswerten: %1&#xa0;der&#xa0;70&#xa0;Fragen haben keine Antwort (Fragen %2).</translation>
     </message>
 </context>
 <context>
@@ -1701,7 +1852,7 @@ No file was changed.</source>
         <translation>Das Ergebnis konnte nicht in „%1“ gespeichert werden:
 %2
 
-Keine Datei wurde geändert.</translation>
+Es wurde keine Datei geändert.</translation>
     </message>
     <message>
         <source>Print the results</source>
@@ -1764,19 +1915,19 @@ Keine Datei wurde geändert.</translation>
     </message>
     <message>
         <source>The Quick Ego Value Analysis (QEVA) is a popular personality profiling system.  This test is taken from the book Sixteen Ways to Be You, by Marisa Kettlewell-Doane (Orvo).  The Author of this program does not imply any knowledge of the field of personality typing of any kind, and does not guarantee the accuracy of the results of the QEVA typing system.  This program is intended for personal entertainment only, and by clicking the &quot;OK&quot; button below, you disavow the author of this program from any liability which may ensue from its use.</source>
-        <translation>Die Quick Ego Value Analysis (QEVA) ist ein beliebtes System zur Bestimmung der Persönlichkeit.  Der Test stammt aus dem Buch „Sixteen Ways to Be You“ von Marisa Kettlewell-Doane (Orvo).  Der Autor dieses Programms beansprucht keinerlei Fachwissen über Persönlichkeitstypen und übernimmt keine Gewähr für die Richtigkeit der Ergebnisse des QEVA-Typensystems.  Das Programm dient allein der Unterhaltung; mit einem Klick auf „OK“ stellst du den Autor von jeder Haftung frei, die aus seiner Nutzung entstehen könnte.</translation>
+        <translation>Die Quick Ego Value Analysis (QEVA) ist ein beliebtes System zur Bestimmung der Persönlichkeit. Der Fragebogen stammt aus dem Buch „Sixteen Ways to Be You“ von Marisa Kettlewell-Doane (Orvo). Der Autor dieses Programms beansprucht keinerlei Fachwissen über Persönlichkeitstypen und übernimmt keine Gewähr für die Richtigkeit der Ergebnisse des QEVA-Typensystems. Das Programm dient allein der Unterhaltung; mit einem Klick auf „OK“ stellst du den Autor von jeder Haftung frei, die aus seiner Nutzung entstehen könnte.</translation>
     </message>
     <message>
         <source>QEVA was written by Tobias Wrenfield in December 2026 and is published by Orvo.  Please send your questions, comments and suggestions by e-mail to qeva@example.org.  This is likely to be the first and only version of the program, and this address may no longer be valid after December 2027.</source>
-        <translation>QEVA wurde im Dezember 2026 von Tobias Wrenfield geschrieben und erscheint bei Orvo.  Fragen, Anmerkungen und Vorschläge bitte per E-Mail an qeva@example.org.  Dies ist wohl die erste und einzige Version des Programms, und die Adresse gilt nach Dezember 2027 womöglich nicht mehr.</translation>
+        <translation>QEVA wurde im Dezember&#xa0;2026 von Tobias Wrenfield geschrieben und erscheint bei Orvo. Fragen, Anmerkungen und Vorschläge schick bitte per E-Mail an qeva@example.org. Dies ist wohl die erste und einzige Version des Programms, und die Adresse gilt nach Dezember&#xa0;2027 womöglich nicht mehr.</translation>
     </message>
     <message>
         <source>Simply answer the questions with the first thing that comes to mind, by selecting the appropriate button.  The program will automatically advance to the next question.  If you have made a mistake, you can move from question to question using the navigation buttons, as outlined below, or by using the Navigate menu options.  The Menus allow you to save your questionnaire, re-load saved questionairres, start over, quit, and access this help screen, among other things.  There are 70 questions.  When you&apos;ve answered all of the questions, a button will appear allowing you to tabulate your results.  Descriptions of each type are not included with this program.  Anyone interested in a thorough analysis should read The Sixteen Type Companion by A. Brody-Faircloth.  The results page also mentions a WWW address where you can find additional type information.</source>
-        <translation>Beantworte jede Frage einfach mit dem, was dir zuerst in den Sinn kommt, indem du die passende Antwort wählst.  Das Programm geht dann von selbst zur nächsten Frage.  Hast du dich vertan, kommst du mit den unten gezeigten Schaltflächen oder dem Menü „Gehe zu“ von Frage zu Frage.  Über die Menüs kannst du unter anderem deine Antworten speichern, gespeicherte wieder laden, neu beginnen, aufhören und diese Hilfe aufrufen.  Es gibt 70 Fragen.  Sind alle beantwortet, erscheint eine Schaltfläche, mit der du dein Ergebnis auswertest.  Beschreibungen der Typen liegen dem Programm nicht bei.  Wer eine gründliche Analyse sucht, lese The Sixteen Type Companion von A. Brody-Faircloth.  Die Ergebnisseite nennt außerdem eine Webadresse mit weiteren Angaben zu den Typen.</translation>
+        <translation>Beantworte jede Frage einfach mit dem, was dir zuerst in den Sinn kommt, indem du die passende Antwort wählst. Das Programm geht dann von selbst zur nächsten Frage. Hast du dich vertan, kommst du mit den unten gezeigten Schaltflächen oder dem Menü „Gehe zu“ von Frage zu Frage. Über die Menüs kannst du unter anderem deine Antworten speichern, gespeicherte wieder öffnen, neu beginnen, das Programm beenden und diese Anleitung aufrufen. Es gibt 70&#xa0;Fragen. Sind alle beantwortet, erscheint eine Schaltfläche, mit der du dein Ergebnis auswertest. Beschreibungen der Typen liegen dem Programm nicht bei. Wer eine gründliche Analyse sucht, sollte „The Sixteen Type Companion“ von A.&#xa0;Brody-Faircloth lesen. Das Ergebnisfenster nennt außerdem eine Webadresse mit weiteren Angaben zu den Typen.</translation>
     </message>
     <message>
         <source>NOTE: Besides The Sixteen Type Companion, descriptions of the sixteen personality types can be found at www.example.org/types.  If your type includes one or more X values, read the types for each combination of the remaining letters and blend the concepts therein.</source>
-        <translation>HINWEIS: Beschreibungen der sechzehn Persönlichkeitstypen findest du außer in The Sixteen Type Companion auch unter www.example.org/types.  Enthält dein Typ ein oder mehrere X, lies die Typen zu jeder Kombination der übrigen Buchstaben und verbinde deren Beschreibungen.</translation>
+        <translation>HINWEIS: Die sechzehn Typen beschreiben „The Sixteen Type Companion“ und www.example.org/types. Die Buchstaben: E/I Extraversion/Introversion, S/N Empfinden/Intuition, T/F Denken/Fühlen, J/P Urteilen/Wahrnehmen. Steht in deinem Typ ein X, lies die Typen mit jedem Buchstaben seines Paars und verbinde sie.</translation>
     </message>
 </context>
 </TS>

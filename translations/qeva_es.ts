@@ -1055,10 +1055,148 @@
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nombre de archivo:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Archivos de tipo:</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Carpeta:</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Carpetas</translation>
+    </message>
+    <message>
+        <source>Find Directory</source>
+        <translation>Buscar carpeta</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Carpeta superior</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Ir a la carpeta superior</translation>
+    </message>
+    <message>
+        <source>Could not delete directory.</source>
+        <translation>No se pudo borrar la carpeta.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>¿Seguro que quieres borrar «%1»?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is write protected.
+Do you want to delete it anyway?</source>
+        <translation>«%1» está protegido contra escritura.
+¿Quieres borrarlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+No se encontró la carpeta.
+Comprueba que el nombre de la carpeta es correcto.</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+No se encontró el archivo.
+Comprueba que el nombre del archivo es correcto.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nombre de archivo no válido</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;The name &quot;%1&quot; can not be used.&lt;/b&gt;&lt;p&gt;Try using another name, with fewer characters or no punctuations marks.</source>
+        <translation>&lt;b&gt;No se puede usar el nombre «%1».&lt;/b&gt;&lt;p&gt;Prueba con otro nombre, con menos caracteres o sin signos de puntuación.</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintDialog</name>
+    <message>
+        <source>Print To File ...</source>
+        <translation>Imprimir en un archivo…</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to overwrite it?</source>
+        <translation>«%1» ya existe.
+¿Quieres sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>%1 is a directory.
+Please choose a different file name.</source>
+        <translation>«%1» es una carpeta.
+Elige otro nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>File %1 is not writable.
+Please choose a different file name.</source>
+        <translation>No se puede escribir en el archivo «%1».
+Elige otro nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>Los ajustes de impresión a doble cara están en conflicto. ¿Quieres corregirlos?</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Algunas opciones avanzadas están en conflicto. ¿Quieres corregirlas?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Los ajustes de página están en conflicto. ¿Quieres corregirlos?</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesWidget</name>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Algunas opciones están en conflicto. Corrígelas, por favor.</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintWidget</name>
+    <message>
+        <source>Output &amp;file:</source>
+        <translation>&amp;Archivo de salida:</translation>
+    </message>
+</context>
+<context>
     <name>qeva::About</name>
     <message>
         <source>About QEVA</source>
-        <translation>Acerca de QEVA</translation>
+        <translation>Créditos de QEVA</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1112,14 +1250,14 @@ No se ha cargado nada.</translation>
     </message>
     <message>
         <source>Yeah, Yeah...</source>
-        <translation>Sí, sí...</translation>
+        <translation>Sí, sí…</translation>
     </message>
 </context>
 <context>
     <name>qeva::CommandLine</name>
     <message>
         <source>QEVA asks 70 two-choice questions and shows your leaning on four type scales.</source>
-        <translation>QEVA hace 70 preguntas de dos opciones y muestra tu inclinación en cuatro escalas de tipo.</translation>
+        <translation>QEVA hace 70&#xa0;preguntas de dos opciones y muestra tu inclinación en cuatro escalas de tipo.</translation>
     </message>
     <message>
         <source>Passed to Qt.</source>
@@ -1130,12 +1268,8 @@ No se ha cargado nada.</translation>
         <translation>ARCHIVO</translation>
     </message>
     <message>
-        <source>An answer file (.qev) to open in the questionnaire, or with --score, to score.</source>
-        <translation>Un archivo de respuestas (.qev) que abrir en el cuestionario o, con --score, que puntuar.</translation>
-    </message>
-    <message>
         <source>[FILE...]</source>
-        <translation>[ARCHIVO...]</translation>
+        <translation>[ARCHIVO…]</translation>
     </message>
     <message>
         <source>--score needs at least one answer file.</source>
@@ -1151,7 +1285,7 @@ No se ha cargado nada.</translation>
     </message>
     <message>
         <source>qeva: %1 Try &apos;qeva --help&apos;.</source>
-        <translation>qeva: %1 Pruebe «qeva --help».</translation>
+        <translation>qeva: %1 Prueba «qeva --help».</translation>
     </message>
     <message>
         <source>qeva: the scores could not be written: %1.</source>
@@ -1188,6 +1322,10 @@ No se ha cargado nada.</translation>
     <message>
         <source>qeva: the version could not be written: %1.</source>
         <translation>qeva: no se pudo escribir la versión: %1.</translation>
+    </message>
+    <message>
+        <source>The answer file (.qev) to open in the questionnaire; with --score, the answer files to score.</source>
+        <translation>El archivo de respuestas (.qev) que se abrirá en el cuestionario; con --score, los archivos de respuestas que se puntuarán.</translation>
     </message>
 </context>
 <context>
@@ -1296,11 +1434,16 @@ No se ha cargado nada.</translation>
     </message>
     <message>
         <source>%1 %2 - %3 %4</source>
-        <translation>%1 %2 - %3 %4</translation>
+        <translation>%1 %2 – %3 %4</translation>
     </message>
     <message>
         <source>%1 %2 percent</source>
         <translation>%1 %2 por ciento</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a letter of the type code and the name of its pole</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1314,6 +1457,14 @@ No se ha cargado nada.</translation>
 Do you want to replace it?</source>
         <translation>«%1» ya existe.
 ¿Quieres reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>QEVA answer file</source>
+        <translation>Archivo de respuestas de QEVA</translation>
     </message>
 </context>
 <context>
@@ -1379,15 +1530,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>QEVA ended last time before some answers were saved: %1 of 70 questions answered, at question %2.</source>
-        <translation>QEVA se cerró la última vez antes de guardar algunas respuestas: %1 de 70 preguntas respondidas, en la pregunta %2.</translation>
+        <translation>QEVA se cerró inesperadamente la última vez antes de guardar algunas respuestas: %1&#xa0;de&#xa0;70&#xa0;preguntas respondidas, en la pregunta&#xa0;%2.</translation>
     </message>
     <message>
         <source>Restore these answers? Later keeps them for the next start; Discard removes them for good.</source>
-        <translation>¿Restaurar estas respuestas? «Más tarde» las guarda para el próximo inicio; «Descartar» las elimina para siempre.</translation>
+        <translation>¿Restaurar estas respuestas? «Más tarde» las conserva para el próximo inicio; «Descartar» las elimina para siempre.</translation>
     </message>
     <message>
         <source>Restore these answers instead of opening &quot;%1&quot;? Later keeps them for the next start and Discard removes them for good; either way that file then opens.</source>
-        <translation>¿Restaurar estas respuestas en lugar de abrir «%1»? «Más tarde» las guarda para el próximo inicio y «Descartar» las elimina para siempre; en ambos casos, después se abre ese archivo.</translation>
+        <translation>¿Restaurar estas respuestas en lugar de abrir «%1»? «Más tarde» las conserva para el próximo inicio y «Descartar» las elimina para siempre; en ambos casos, después se abre ese archivo.</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
@@ -1494,7 +1645,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;Acerca de</translation>
+        <translation>&amp;Créditos</translation>
     </message>
     <message>
         <source>QEVA : Question #%1 of 70</source>
@@ -1536,17 +1687,17 @@ Do you want to replace it?</source>
         <source>&quot;%1&quot; lies in the folder where QEVA keeps unsaved answers for itself, under a name QEVA would take for its own and remove.
 
 Choose another name or folder. No file was changed.</source>
-        <translation>«%1» está en la carpeta donde QEVA guarda para sí las respuestas sin guardar, con un nombre que QEVA tomaría por suyo y eliminaría.
+        <translation>«%1» está en la carpeta donde QEVA conserva para sí las respuestas sin guardar, con un nombre que QEVA tomaría por suyo y eliminaría.
 
-Elija otro nombre u otra carpeta. No se ha modificado ningún archivo.</translation>
+Elige otro nombre u otra carpeta. No se ha modificado ningún archivo.</translation>
     </message>
     <message>
         <source>QEVA cannot keep a copy of your unsaved answers in case it ends unexpectedly: %1.
 
 Answering goes on as before; save your answers to keep them.</source>
-        <translation>QEVA no puede conservar una copia de sus respuestas sin guardar por si se cierra inesperadamente: %1.
+        <translation>QEVA no puede conservar una copia de tus respuestas sin guardar por si se cierra inesperadamente: %1.
 
-Puede seguir respondiendo como hasta ahora; guarde sus respuestas para conservarlas.</translation>
+Puedes seguir respondiendo como hasta ahora; guarda tus respuestas para conservarlas.</translation>
     </message>
     <message>
         <source>%1 has appeared.</source>
@@ -1616,7 +1767,7 @@ Puede seguir respondiendo como hasta ahora; guarde sus respuestas para conservar
     </message>
     <message>
         <source>Line %1 does not end within the first %2 bytes, so this is not an answer file.</source>
-        <translation>La línea %1 no termina dentro de los primeros %2 bytes, así que esto no es un archivo de respuestas.</translation>
+        <translation>La línea %1 no termina dentro de los primeros %2&#xa0;bytes, así que esto no es un archivo de respuestas.</translation>
     </message>
     <message>
         <source>Line 1 is missing: the file is empty.</source>
@@ -1632,11 +1783,11 @@ Puede seguir respondiendo como hasta ahora; guarde sus respuestas para conservar
     </message>
     <message>
         <source>Line 1 reads as %1, but it must hold the number of the question shown, 1 to 70.</source>
-        <translation>La línea 1 contiene %1, pero debe contener el número de la pregunta mostrada, de 1 a 70.</translation>
+        <translation>La línea 1 se lee como %1, pero debe contener el número de la pregunta mostrada, de 1 a 70.</translation>
     </message>
     <message>
         <source>Line %1 reads as %2, but an answer line holds only 0 (no answer), 1 or 2.</source>
-        <translation>La línea %1 contiene %2, pero una línea de respuesta solo contiene 0 (sin respuesta), 1 o 2.</translation>
+        <translation>La línea %1 se lee como %2, pero una línea de respuesta solo contiene 0 (sin respuesta), 1 o 2.</translation>
     </message>
     <message>
         <source>could not be opened as an answer file: %1</source>
@@ -1644,11 +1795,11 @@ Puede seguir respondiendo como hasta ahora; guarde sus respuestas para conservar
     </message>
     <message>
         <source>cannot be scored: 1 of the 70 questions has no answer (question %1).</source>
-        <translation>no se puede puntuar: 1 de las 70 preguntas no tiene respuesta (pregunta %1).</translation>
+        <translation>no se puede puntuar: 1&#xa0;de&#xa0;las&#xa0;70&#xa0;preguntas no tiene respuesta (pregunta %1).</translation>
     </message>
     <message>
         <source>cannot be scored: %1 of the 70 questions have no answer (questions %2).</source>
-        <translation>no se puede puntuar: %1 de las 70 preguntas no tienen respuesta (preguntas %2).</translation>
+        <translation>no se puede puntuar: %1&#xa0;de&#xa0;las&#xa0;70&#xa0;preguntas no tienen respuesta (preguntas %2).</translation>
     </message>
 </context>
 <context>
@@ -1764,19 +1915,19 @@ No se ha modificado ningún archivo.</translation>
     </message>
     <message>
         <source>The Quick Ego Value Analysis (QEVA) is a popular personality profiling system.  This test is taken from the book Sixteen Ways to Be You, by Marisa Kettlewell-Doane (Orvo).  The Author of this program does not imply any knowledge of the field of personality typing of any kind, and does not guarantee the accuracy of the results of the QEVA typing system.  This program is intended for personal entertainment only, and by clicking the &quot;OK&quot; button below, you disavow the author of this program from any liability which may ensue from its use.</source>
-        <translation>El Quick Ego Value Analysis (QEVA) es un conocido sistema de perfiles de personalidad.  Este test procede del libro Sixteen Ways to Be You, de Marisa Kettlewell-Doane (Orvo).  El autor de este programa no afirma saber nada de tipología de la personalidad y no garantiza la exactitud de los resultados del sistema QEVA.  El programa es solo para entretenimiento personal y, al pulsar «Aceptar», eximes a su autor de toda responsabilidad que pueda derivarse de su uso.</translation>
+        <translation>El Quick Ego Value Analysis (QEVA) es un conocido sistema de perfiles de personalidad. Este cuestionario procede del libro «Sixteen Ways to Be You», de Marisa Kettlewell-Doane (Orvo). El autor de este programa no afirma saber nada de tipología de la personalidad y no garantiza la exactitud de los resultados del sistema QEVA. El programa es solo para entretenimiento personal y, al pulsar «Aceptar», eximes a su autor de toda responsabilidad que pueda derivarse de su uso.</translation>
     </message>
     <message>
         <source>QEVA was written by Tobias Wrenfield in December 2026 and is published by Orvo.  Please send your questions, comments and suggestions by e-mail to qeva@example.org.  This is likely to be the first and only version of the program, and this address may no longer be valid after December 2027.</source>
-        <translation>QEVA lo escribió Tobias Wrenfield en diciembre de 2026 y lo publica Orvo.  Envía tus preguntas, comentarios y sugerencias por correo a qeva@example.org.  Probablemente sea la primera y única versión del programa, y puede que esta dirección ya no funcione después de diciembre de 2027.</translation>
+        <translation>QEVA lo escribió Tobias Wrenfield en diciembre de&#xa0;2026 y lo publica Orvo. Envía tus preguntas, comentarios y sugerencias por correo a qeva@example.org. Probablemente sea la primera y única versión del programa, y puede que esta dirección ya no funcione después de diciembre de&#xa0;2027.</translation>
     </message>
     <message>
         <source>Simply answer the questions with the first thing that comes to mind, by selecting the appropriate button.  The program will automatically advance to the next question.  If you have made a mistake, you can move from question to question using the navigation buttons, as outlined below, or by using the Navigate menu options.  The Menus allow you to save your questionnaire, re-load saved questionairres, start over, quit, and access this help screen, among other things.  There are 70 questions.  When you&apos;ve answered all of the questions, a button will appear allowing you to tabulate your results.  Descriptions of each type are not included with this program.  Anyone interested in a thorough analysis should read The Sixteen Type Companion by A. Brody-Faircloth.  The results page also mentions a WWW address where you can find additional type information.</source>
-        <translation>Responde a cada pregunta con lo primero que se te ocurra, eligiendo la respuesta adecuada.  El programa pasará solo a la siguiente pregunta.  Si te equivocas, puedes ir de una pregunta a otra con los botones de navegación, como se ve abajo, o con el menú Ir.  Los menús permiten, entre otras cosas, guardar tus respuestas, volver a cargarlas, empezar de nuevo, salir y abrir esta ayuda.  Son 70 preguntas.  Cuando las hayas respondido todas, aparecerá un botón para calcular tus resultados.  El programa no incluye descripciones de los tipos.  Quien desee un análisis a fondo debería leer The Sixteen Type Companion, de A. Brody-Faircloth.  La página de resultados indica además una dirección web con más información sobre los tipos.</translation>
+        <translation>Responde a cada pregunta con lo primero que se te ocurra, eligiendo la respuesta adecuada. El programa pasará solo a la siguiente pregunta. Si te equivocas, puedes ir de una pregunta a otra con los botones de navegación, como se ve abajo, o con el menú «Ir». Los menús permiten, entre otras cosas, guardar tus respuestas, volver a abrirlas, empezar de nuevo, salir y abrir estas instrucciones. Son 70&#xa0;preguntas. Cuando las hayas respondido todas, aparecerá un botón para calcular tus resultados. El programa no incluye descripciones de los tipos. Quien desee un análisis a fondo debería leer «The Sixteen Type Companion», de A.&#xa0;Brody-Faircloth. La ventana de resultados indica además una dirección web con más información sobre los tipos.</translation>
     </message>
     <message>
         <source>NOTE: Besides The Sixteen Type Companion, descriptions of the sixteen personality types can be found at www.example.org/types.  If your type includes one or more X values, read the types for each combination of the remaining letters and blend the concepts therein.</source>
-        <translation>NOTA: Además de en The Sixteen Type Companion, hay descripciones de los dieciséis tipos de personalidad en www.example.org/types.  Si tu tipo tiene una o más X, lee los tipos de cada combinación de las letras restantes y combina sus ideas.</translation>
+        <translation>NOTA: Hay descripciones de los dieciséis tipos en «The Sixteen Type Companion» y en www.example.org/types. Las letras van por pares: E/I extraversión/introversión, S/N sensación/intuición, T/F pensamiento/sentimiento, J/P juicio/percepción. Si tu tipo tiene alguna X, lee los tipos con cada letra de su par y combina sus ideas.</translation>
     </message>
 </context>
 </TS>

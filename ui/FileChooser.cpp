@@ -37,10 +37,18 @@ public:
         return icon(info.isDir() ? Folder : File);
     }
 
-    // Qt's own words for anything but a file, in Qt's own translations; it reads nothing there.
+    // A folder in the program's own word: Qt's translations lack it (Spanish) or call it
+    // otherwise than the program's texts do (German). Qt's own words for anything else but a
+    // file, in Qt's own translations; it reads nothing there.
     QString type(const QFileInfo& info) const override {
+        if (info.isDir() && !info.isRoot())
+            return FileChooser::tr("Folder");
         if (!info.isFile() || info.isRoot())
             return QFileIconProvider::type(info);
+        // Answer files by their own name, also before the desktop's MIME database has
+        // learnt their type.
+        if (info.suffix().compare(QLatin1String("qev"), Qt::CaseInsensitive) == 0)
+            return FileChooser::tr("QEVA answer file");
         const QMimeType mime =
             m_mimes.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
         return mime.comment().isEmpty() ? mime.name() : mime.comment();

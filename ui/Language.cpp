@@ -31,6 +31,48 @@ struct ItemTable {
 };
 constexpr ItemTable ItemTables[] = {{"de", itemTexts_de}, {"es", itemTexts_es}};
 
+// Qt's texts in its file and print dialogs that the program's translations say in the
+// program's own names and register (a folder is "Ordner", a file "archivo"; du and tú), or
+// where Qt's translation has none. The program's translation is asked before Qt's.
+[[maybe_unused]] constexpr const char* QtTextsSaidOtherwise[] = {
+    QT_TRANSLATE_NOOP("QFileDialog", "File &name:"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Files of type:"),
+    QT_TRANSLATE_NOOP("QFileDialog", "All Files (*)"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Directory:"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Directories"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Find Directory"),
+    QT_TRANSLATE_NOOP("QFileDialog", "New Folder"),
+    QT_TRANSLATE_NOOP("QFileDialog", "&New Folder"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Parent Directory"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Go to the parent directory"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Could not delete directory."),
+    QT_TRANSLATE_NOOP("QFileDialog", "Are you sure you want to delete '%1'?"),
+    QT_TRANSLATE_NOOP("QFileDialog", "'%1' is write protected.\nDo you want to delete it anyway?"),
+    QT_TRANSLATE_NOOP("QFileDialog",
+                      "%1\nDirectory not found.\nPlease verify the correct directory name was "
+                      "given."),
+    QT_TRANSLATE_NOOP("QFileDialog",
+                      "%1\nFile not found.\nPlease verify the correct file name was given."),
+    QT_TRANSLATE_NOOP("QFileSystemModel", "Invalid filename"),
+    QT_TRANSLATE_NOOP("QFileSystemModel",
+                      "<b>The name \"%1\" can not be used.</b><p>Try using another name, with "
+                      "fewer characters or no punctuations marks."),
+    QT_TRANSLATE_NOOP("QPrintDialog", "Print To File ..."),
+    QT_TRANSLATE_NOOP("QPrintDialog", "%1 already exists.\nDo you want to overwrite it?"),
+    QT_TRANSLATE_NOOP("QPrintDialog", "%1 is a directory.\nPlease choose a different file name."),
+    QT_TRANSLATE_NOOP("QPrintDialog",
+                      "File %1 is not writable.\nPlease choose a different file name."),
+    QT_TRANSLATE_NOOP("QPrintWidget", "Output &file:"),
+    QT_TRANSLATE_NOOP("QPrintDialog",
+                      "There are conflicts in duplex settings. Do you want to fix them?"),
+    QT_TRANSLATE_NOOP("QPrintPropertiesWidget",
+                      "There are conflicts in some options. Please fix them."),
+    QT_TRANSLATE_NOOP("QPrintPropertiesDialog",
+                      "There are conflicts in some advanced options. Do you want to fix them?"),
+    QT_TRANSLATE_NOOP("QPrintPropertiesDialog",
+                      "There are conflicts in page setup options. Do you want to fix them?"),
+};
+
 // The translators installed now, the program's own and Qt's, and their language.
 struct Installed {
     std::unique_ptr<QTranslator> own;
@@ -129,6 +171,9 @@ void installQtTranslation() {
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt.get());
         now.qt = std::move(qt);
+        // The last installed is asked first: the program's own again, for the texts above.
+        QCoreApplication::removeTranslator(now.own.get());
+        QCoreApplication::installTranslator(now.own.get());
     }
 }
 

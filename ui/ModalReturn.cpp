@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/CompositorGlobals.h"
 
@@ -42,6 +43,21 @@ bool blocksAnother(const QWidget* modal) {
     const QWidgetList windows = QApplication::topLevelWidgets();
     return std::any_of(windows.cbegin(), windows.cend(),
                        [modal](const QWidget* w) { return isBlockedBy(w, modal); });
+}
+
+// Hidden through its native window, a dialog keeps its event loop: QDialog ends that loop when
+// the widget itself is hidden. Qt 6.8 hides the widget too when its native window is hidden,
+// unless the widget looks hidden already; for that moment it does. Leans on Qt 6.8's internals
+// (the widget's visible state as its window reads it); goes when Qt offers to minimise or hide
+// a native window without its widget (docs/workarounds.md).
+void hideNativeWindow(QWidget* window) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    window->setAttribute(Qt::WA_WState_Visible, false);
+    window->windowHandle()->hide();
+    window->setAttribute(Qt::WA_WState_Visible, true);
+#else
+    window->windowHandle()->hide();
+#endif
 }
 
 } // namespace
@@ -87,9 +103,7 @@ void ModalReturn::showAnew(QWidget* window) {
     QWindow* handle = window->windowHandle();
     if (!handle || !window->isVisible())
         return;
-    // Hidden through its native window, a dialog keeps its event loop: QDialog ends that loop
-    // only when the widget itself is hidden.
-    handle->hide();
+    hideNativeWindow(window);
     window->setWindowState(Qt::WindowNoState);
     handle->setWindowStates(Qt::WindowNoState);
     handle->show();
@@ -114,6 +128,12 @@ void ModalReturn::showAnewLater(QWidget* window) {
 }
 
 bool ModalReturn::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched->isWindowType()) {
+        auto* handle = static_cast<QWindow*>(watched);
+        if (!handle->isExposed())
+            hiddenByCompositor(handle);
+        return false;
+    }
     // A window's state is followed on its native window: Qt's own title bar minimises that,
     // and the widget is not told, since the compositor does not confirm a minimised state.
     if (event->type() != QEvent::Show || !watched->isWidgetType())
@@ -137,6 +157,35 @@ void ModalReturn::followState(QWindow* handle, Qt::WindowState state) {
         showAnewLater(window);
     else if ((state == Qt::WindowMaximized || state == Qt::WindowFullScreen) && isFixedSize(window))
         showAnewLater(window);
+}
+
+void ModalReturn::hiddenByCompositor(QWindow* handle) {
+    // A compositor that draws the title bar itself (Qt draws no frame then) minimises a window
+    // without Qt's knowing: it only tells that the window is no longer shown (the suspended
+    // state of newer xdg-shell). KWin 6 minimises the window beneath a modal one with it, once
+    // Qt tells it the dialog is modal: nothing of the program is left on the screen then, and
+    // a desktop without a task bar has no way back. Both come back, the modal one on top.
+    // (A window only covered may be suspended too; the one beneath stays shown then.)
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal->windowHandle() != handle || m_focusedModal != modal || m_returning ||
+        !handle->frameMargins().isNull())
+        return;
+    QPointer<QWidget> target = modal;
+    QTimer::singleShot(0, this, [this, target] {
+        if (!target || !target->isVisible() || target->windowHandle()->isExposed() || m_returning ||
+            !blocksAnother(target))
+            return;
+        QWidgetList beneath = QApplication::topLevelWidgets();
+        beneath.removeIf([&target](const QWidget* w) { return !isBlockedBy(w, target); });
+        const auto shown = [](const QWidget* w) {
+            return w->windowHandle() && w->windowHandle()->isExposed();
+        };
+        if (std::any_of(beneath.cbegin(), beneath.cend(), shown))
+            return;
+        for (QWidget* w : std::as_const(beneath))
+            showAnew(w);
+        showAnewLater(target);
+    });
 }
 
 void ModalReturn::bringBackModal(QWindow* focused) {

@@ -20,10 +20,12 @@ namespace qeva {
 // anew at its own size, since a compositor that grants the request would stretch it or end
 // the program for a surface smaller than it asked for. A window alone on the screen is left
 // minimised, as the person asked, where the desktop shows a way back to it, and shown anew
-// where it shows none: the program would seem to have ended while it goes on running.
-// Seen on weston 10 and 14, mutter 48 and KWin 6 with Qt 6.4 and 6.8; not found reported; goes
-// when Qt asks for a modal dialog by xdg-dialog-v1 and the compositors keep it above its
-// parent, with the keyboard (docs/workarounds.md).
+// where it shows none: the program would seem to have ended while it goes on running. A
+// compositor that minimises a modal window together with the windows it blocks, leaving nothing
+// of the program on the screen, has them all shown anew. Seen on weston 10 and 14, mutter 48 and
+// KWin 6 with Qt 6.4 and 6.8; not found reported; goes when Qt asks for a modal dialog by
+// xdg-dialog-v1 and the compositors keep it above its parent, with the keyboard
+// (docs/workarounds.md).
 class ModalReturn : public QObject {
     Q_OBJECT
 public:
@@ -51,6 +53,7 @@ private:
     explicit ModalReturn(QObject* parent);
     void bringBackModal(QWindow* focused);
     void followState(QWindow* handle, Qt::WindowState state);
+    void hiddenByCompositor(QWindow* handle);
     void showAnewLater(QWidget* window);
     bool minimisedLost();
 

@@ -313,11 +313,14 @@ def case_no_display(qeva, manpage, version):
 # Per language: the locale it runs in, the heading of --help's options, the manual's sections.
 LANGUAGES = {
     "en": ("C.UTF-8", "Options:",
-           ("NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS", "FILES")),
+           ("NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS", "FILES", "EXAMPLES",
+            "SEE ALSO")),
     "de": ("de_DE.UTF-8", "Optionen:",
-           ("BEZEICHNUNG", "ÜBERSICHT", "BESCHREIBUNG", "OPTIONEN", "EXIT-STATUS", "DATEIEN")),
+           ("BEZEICHNUNG", "ÜBERSICHT", "BESCHREIBUNG", "OPTIONEN", "EXIT-STATUS", "DATEIEN",
+            "BEISPIELE", "SIEHE AUCH")),
     "es": ("es_ES.UTF-8", "Opciones:",
-           ("NOMBRE", "SINOPSIS", "DESCRIPCIÓN", "OPCIONES", "ESTADO DE SALIDA", "ARCHIVOS")),
+           ("NOMBRE", "SINOPSIS", "DESCRIPCIÓN", "OPCIONES", "ESTADO DE SALIDA", "ARCHIVOS",
+            "EJEMPLOS", "VÉASE TAMBIÉN")),
 }
 
 
@@ -376,12 +379,81 @@ def case_manual(qeva, manpage, version, language="en"):
                f"{manpage} has no {section} section")
 
 
+def man_sections(text):
+    """The page's sections in order, as [(heading, body)], with troff's escapes undone."""
+    text = text.replace("\\-", "-").replace("\\%", "").replace("\\&", "").replace("\\c", "")
+    parts = re.split(r'^\.SH "?([^"\n]*?)"?\n', text, flags=re.M)
+    return list(zip(parts[1::2], parts[2::2]))
+
+
+def kept_as_they_are(body):
+    """What a section names that every language writes alike: options, environment
+    variables, paths and numbers."""
+    words = set(re.findall(r"(?<![\w-])--?[a-z][\w-]*", body))
+    words |= set(re.findall(r"\b[A-Z]+_[A-Z_]+\b|\b(?:LANG|LANGUAGE|DISPLAY)\b", body))
+    words |= set(re.findall(r"(?<![\w.])[~$][\w./*~-]*|(?<!\w)/[\w./*~-]+|\*\.qev|\.lock", body))
+    words |= set(re.findall(r"(?<![\w+])\d+(?![\w+])", body))
+    return words
+
+
+def recovery_buttons(manpage, language):
+    """The recovery offer's three buttons as the program labels them, with their Alt keys."""
+    sources = ("&Restore", "&Later", "&Discard")
+    if language == "en":
+        labels = sources
+    else:
+        import xml.etree.ElementTree as ET
+        ts = os.path.join(os.path.dirname(os.path.abspath(manpage)), os.pardir, "translations",
+                          f"qeva_{language}.ts")
+        found = {}
+        for context in ET.parse(ts).getroot().iter("context"):
+            if context.findtext("name") == "qeva::LeftAnswersOffer":
+                for message in context.iter("message"):
+                    found[message.findtext("source")] = message.findtext("translation")
+        labels = tuple(found[s] for s in sources)
+    return [(label.replace("&", ""), "Alt+" + label[label.index("&") + 1].upper())
+            for label in labels]
+
+
 def case_manual_de(qeva, manpage, version):
     case_manual(qeva, manpage, version, "de")
+    manual_in_step(manpage, "de")
 
 
 def case_manual_es(qeva, manpage, version):
     case_manual(qeva, manpage, version, "es")
+    manual_in_step(manpage, "es")
+
+
+def manual_in_step(manpage, language):
+    """The translated page says what the English one says: every section in the same place,
+    with as many entries, naming the same options, variables, paths and numbers, and the
+    recovery buttons by the program's own labels and keys."""
+    with open(manpage, encoding="utf-8") as f:
+        english = man_sections(f.read())
+    translated_page = re.sub(r"\.1$", f".{language}.1", manpage)
+    with open(translated_page, encoding="utf-8") as f:
+        translated = man_sections(f.read())
+    headings = LANGUAGES["en"][2]
+    expect([h for h, _ in english] == list(headings),
+           f"{manpage} has the sections {[h for h, _ in english]}; the tests know {headings}: "
+           "a new section wants its counterpart in every translated page")
+    expect([h for h, _ in translated] == list(LANGUAGES[language][2]),
+           f"{translated_page} has the sections {[h for h, _ in translated]}, not "
+           f"{LANGUAGES[language][2]}")
+    for (heading, body), (counterpart, their) in zip(english, translated):
+        for mark in (".TP", ".RS", ".PP", ".IP"):
+            expect(body.count(mark) == their.count(mark),
+                   f"{heading} has {body.count(mark)} {mark}, {counterpart} "
+                   f"{their.count(mark)}")
+        missing = kept_as_they_are(body) - kept_as_they_are(their)
+        expect(not missing, f"{counterpart} of {translated_page} leaves out {sorted(missing)}")
+    files = dict(translated)[LANGUAGES[language][2][5]]
+    english_files = dict(english)["FILES"]
+    for page, section, lang in ((manpage, english_files, "en"), (translated_page, files, language)):
+        for label, key in recovery_buttons(manpage, lang):
+            expect(re.search(rf"^\.B {re.escape(label)}\n\([^)]*\b{re.escape(key)}\b", section, re.M),
+                   f"{page} does not name the button {label} with its key {key}")
 
 
 def language_environment(**settings):
@@ -403,8 +475,8 @@ def case_languages(qeva, manpage, version):
     # LANGUAGE says.
     _, english, _ = run(qeva, "--help")
     helps = {
-        "de": ("Aufruf: ", "[Optionen] [DATEI...]", "Diese Hilfe anzeigen und beenden."),
-        "es": ("Uso: ", "[opciones] [ARCHIVO...]", "Muestra esta ayuda y termina."),
+        "de": ("Aufruf: ", "[Optionen] [DATEI …]", "Diese Hilfe anzeigen und beenden."),
+        "es": ("Uso: ", "[opciones] [ARCHIVO…]", "Muestra esta ayuda y termina."),
     }
     settings = [
         (GERMAN, "de"), (SPANISH, "es"), (dict(LANG="de_AT.UTF-8"), "de"),
@@ -427,7 +499,7 @@ def case_languages(qeva, manpage, version):
                f"{env}: the help is not in {language}:\n{out}")
     errors = {
         "de": "qeva: --score braucht mindestens eine Antwortdatei. Siehe „qeva --help“.\n",
-        "es": "qeva: --score necesita al menos un archivo de respuestas. Pruebe «qeva --help».\n",
+        "es": "qeva: --score necesita al menos un archivo de respuestas. Prueba «qeva --help».\n",
     }
     for env, language in ((GERMAN, "de"), (SPANISH, "es")):
         code, out, err = run(qeva, "--score", env=language_environment(**env))

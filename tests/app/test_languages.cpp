@@ -147,7 +147,7 @@ void LanguagesTest::qtDialogs_data() {
                         << "Einige Antworten sind noch nicht gespeichert. Jetzt speichern, "
                            "bevor sie verloren gehen?"
                         << QStringList{"Abbrechen", "Speichern", "Verwerfen"}
-                        << QStringList{"Springen zu", "Nummer der gewünschten Frage:", "Abbrechen",
+                        << QStringList{"Zu Frage", "Nummer der gewünschten Frage:", "Abbrechen",
                                        "OK"}
                         << QStringList{"Datei zum Öffnen wählen", "QEVA-Antwortdateien (*.qev)",
                                        "&Öffnen"};
@@ -278,17 +278,17 @@ void LanguagesTest::resultsSummary_data() {
                         << QStringList{"Your QEVA type is : ESTJ",
                                        "Strength of each preference, from 0 at the centre line "
                                        "to 100 at the end of a bar:",
-                                       "extroversion 100 - introversion 0"};
+                                       "E extroversion 100 - I introversion 0"};
     QTest::newRow("de") << "de"
                         << QStringList{"Dein QEVA-Typ: ESTJ",
                                        "Stärke jeder Präferenz, von 0 an der Mittellinie bis 100 "
                                        "am Ende eines Balkens:",
-                                       "Extraversion 100 – Introversion 0"};
+                                       "E Extraversion 100 – I Introversion 0"};
     QTest::newRow("es") << "es"
                         << QStringList{"Tu tipo QEVA es: ESTJ",
                                        "Fuerza de cada preferencia, de 0 en la línea central a "
                                        "100 al final de una barra:",
-                                       "extraversión 100 - introversión 0"};
+                                       "E extraversión 100 – I introversión 0"};
 }
 
 void LanguagesTest::resultsSummary() {

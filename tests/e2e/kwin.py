@@ -33,7 +33,8 @@ AnimationSpeed=0
 """
 
 LIST_SCRIPT = """\
-var windows = workspace.clientList();
+// KWin 6 renamed clientList().
+var windows = workspace.windowList ? workspace.windowList() : workspace.clientList();
 var out = [];
 for (var i = windows.length - 1; i >= 0; i--) {
     var w = windows[i];
@@ -51,8 +52,9 @@ LISTED = re.compile(r"QEVA-LIST (\S+) (.*)$")
 def surface(info):
     """A window as KWin's script saw it: its frame (KWin's title bar included) and its buffer,
     which is the client area, since Qt draws no frame of its own here."""
-    x, y, w, h = info["frame"]
-    bx, by, bw, bh = info["buffer"]
+    # KWin 6 gives its geometry in logical pixels that may fall between two of the screen's.
+    x, y, w, h = (round(v) for v in info["frame"])
+    bx, by, bw, bh = (round(v) for v in info["buffer"])
     role = "xdg_popup" if info["popup"] else "xdg_toplevel"
     label = "pop-up" if info["popup"] else f"top-level window '{info['title']}' of {info['app_id']}"
     found = Surface(role, info["id"], label, (x, y, x + w, y + h), (bx, by, bx + bw, by + bh))
@@ -121,7 +123,8 @@ class KWin(WaylandDesktop):
         self.run("xdotool", "windowfocus", "--sync", wid)
 
     def kwin_window(self):
-        m = re.search(rf'^\s*(0x[0-9a-f]+) "KDE Wayland Compositor \({SOCKET}\)',
+        # KWin 5 names its window by its socket; KWin 6 tells how to grab the input instead.
+        m = re.search(rf'^\s*(0x[0-9a-f]+) "KDE Wayland Compositor (?:\({SOCKET}\)|- )',
                       self.run("xwininfo", "-root", "-tree", check=False), re.M)
         return str(int(m.group(1), 16)) if m else None
 

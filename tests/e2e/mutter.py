@@ -24,13 +24,15 @@ SETTINGS = """\
 enable-animations=false
 """
 
-ROLE = re.compile(r"-> xdg_surface@\d+\.get_(?P<role>toplevel|popup)\(new id xdg_(?:toplevel|popup)@(?P<id>\d+)")
-REQUEST = re.compile(r"-> xdg_toplevel@(?P<id>\d+)\.(?P<request>set_title|set_app_id|destroy)\((?P<args>.*)\)$")
-POPUP_GONE = re.compile(r"-> xdg_popup@(?P<id>\d+)\.destroy\(\)")
-PLACE = re.compile(r"GEOMETRY: info->current is (-?\d+),(-?\d+) \+\d+,\d+ after constrain_partially_onscreen")
-SIZE = re.compile(r"GEOMETRY: Constraining W(\d+) in move from -?\d+,-?\d+ \d+x\d+ to -?\d+,-?\d+ (\d+)x(\d+)")
+# Object ids are written object@id by libwayland 1.21 (Debian 12), object#id by 1.23.
+ROLE = re.compile(r"-> xdg_surface[@#]\d+\.get_(?P<role>toplevel|popup)\(new id xdg_(?:toplevel|popup)[@#](?P<id>\d+)")
+REQUEST = re.compile(r"-> xdg_toplevel[@#](?P<id>\d+)\.(?P<request>set_title|set_app_id|destroy)\((?P<args>.*)\)$")
+POPUP_GONE = re.compile(r"-> xdg_popup[@#](?P<id>\d+)\.destroy\(\)")
+# Mutter 48 writes the window's title after its number, and sizes as WxH.
+PLACE = re.compile(r"GEOMETRY: info->current is (-?\d+),(-?\d+) (?:\+\d+,\d+|\d+x\d+) after constrain_partially_onscreen")
+SIZE = re.compile(r"GEOMETRY: Constraining W(\d+)(?: \(.*\))? in move from -?\d+,-?\d+ \d+x\d+ to -?\d+,-?\d+ (\d+)x(\d+)")
 CONSTRAINING = re.compile(r"GEOMETRY: Constraining W(\d+) ")
-SHOWING = re.compile(r"WINDOW_STATE: Showing window W(\d+), shaded: 0 iconic: (\d) placed: (\d)")
+SHOWING = re.compile(r"WINDOW_STATE: Showing window W(\d+)(?: \(.*\))?, (?:shaded: 0 )?iconic: (\d) placed: (\d)")
 HIDING = re.compile(r"WINDOW_STATE: Hiding window W(\d+)")
 FOCUS = re.compile(r"FOCUS: \* Focus --> W(\d+)")
 

@@ -32,10 +32,10 @@ DISCLAIMER, ABOUT, INSTRUCTIONS, JUMP, ASKED, SAVE_DIALOG, OPEN_DIALOG, OPEN_REF
              "QEVA",  # the unsaved-answers question and the recovery offer
              "Choose a save file", "Choose an file to open", "QEVA: Open", "QEVA Results",
              "Save the results", "Print the results", "Bells", "Whistles"),
-        "de": ("QEVA-Rechner: Haftungsausschluss", "Über QEVA", "QEVA: Anleitung", "Springen zu",
+        "de": ("QEVA-Rechner: Haftungsausschluss", "Über QEVA", "QEVA: Anleitung", "Zu Frage",
                "QEVA", "Datei zum Speichern wählen", "Datei zum Öffnen wählen", "QEVA: Öffnen",
                "QEVA-Ergebnis", "Ergebnis speichern", "Ergebnis drucken", "Glocken", "Pfeifen"),
-        "es": ("Calculadora QEVA: aviso legal", "Acerca de QEVA", "QEVA: instrucciones", "Saltar a",
+        "es": ("Calculadora QEVA: aviso legal", "Créditos de QEVA", "QEVA: instrucciones", "Saltar a",
                "QEVA", "Elegir archivo donde guardar", "Elegir archivo que abrir", "QEVA: Abrir",
                "Resultados de QEVA", "Guardar los resultados", "Imprimir los resultados",
                "Campanas", "Silbatos"),

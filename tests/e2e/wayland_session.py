@@ -13,7 +13,9 @@ under weston, which shows no way back to a minimised window, the disclaimer is m
 its title bar while it is alone on the screen and must come back with the keyboard; the about
 box is minimised through its title bar, over the disclaimer it blocks, and must come back with
 the keyboard; and the disclaimer, of fixed size, is maximised where its title bar offers that,
-and must stay as it was.
+and must stay as it was. The instructions and the questionnaire, when first shown, are
+maximised the same way (and under weston minimised first): each must come back as it was and
+the flow go on in it, neither answered nor closed.
 hints: what the program asks of the compositor, read from the Wayland protocol log: every
 window carries the desktop entry's id as its app id, and the fixed windows a minimum size equal
 to their maximum, so that no compositor offers to resize them.
@@ -48,6 +50,11 @@ class WaylandSession(Session):
 
     def shoot(self, window, name, doc=None):
         super().shoot(window, name, doc)
+        self.check_stated_size(window)
+        if name in ("instructions", "question-1"):
+            self.title_bar_alone(window)
+
+    def check_stated_size(self, window):
         title = window.title()
         if title in (BELLS, WHISTLES):
             self.check_shown(window, *SIZES[title], white=False)
@@ -56,6 +63,14 @@ class WaylandSession(Session):
         elif is_question_title(title):
             width, height = SIZES["question"]
             self.check_shown(window, width, height + self.menu_offset(window) * TWIPS_PER_PIXEL)
+
+    def title_bar_alone(self, window):
+        """Minimise, where nothing on this desktop would bring the window back, and maximise,
+        through the title bar of a window alone on the screen: it comes back as it was, with
+        the keyboard, and answers nothing; the flow goes on with it as shown anew."""
+        now = self.minimise(window) if self.desktop.minimised_lost else window
+        now = self.maximise(now)
+        window.id = now.id
 
     def check_shown(self, window, width_twips, height_twips, white=True):
         """The window is on the screen at its stated client size, and the compositor really
@@ -163,7 +178,7 @@ class WaylandSession(Session):
         self.press(*button)
         window = self.shown_anew(title, before)
         time.sleep(0.5)  # long enough for a granted maximise to show
-        self.check_shown(window, *SIZES[title])
+        self.check_stated_size(window)
         return window
 
     def run_hints(self):
@@ -203,7 +218,10 @@ class WaylandSession(Session):
 
 
 PROTOCOL_LINE = re.compile(r"^\[\s*[\d.]+\]\s")
-LOG_LINE = re.compile(r"^\[\s*[\d.]+\]\s+(?:-> )?(?P<object>[\w]+)@(?P<id>\d+)\.(?P<request>\w+)\((?P<args>.*)\)$")
+# libwayland 1.23 (Debian 13) names the event queue and writes object#id, where 1.21 wrote
+# object@id.
+LOG_LINE = re.compile(r"^\[\s*[\d.]+\]\s+(?:\{[^}]*\}\s+)?(?:-> )?(?P<object>[\w]+)[@#](?P<id>\d+)\."
+                      r"(?P<request>\w+)\((?P<args>.*)\)$")
 
 
 def protocol_toplevels(log_text):
@@ -216,7 +234,7 @@ def protocol_toplevels(log_text):
         if not m:
             continue
         obj, oid, request, args = m.group("object"), m.group("id"), m.group("request"), m.group("args")
-        created = re.search(r"new id xdg_toplevel@(\d+)", args)
+        created = re.search(r"new id xdg_toplevel[@#](\d+)", args)
         if created:
             current[created.group(1)] = {}
             done.append(current[created.group(1)])

@@ -109,6 +109,9 @@ check_languages() { # check_languages ROOT WHAT
         for key in summary p caption; do
             grep -q "<$key xml:lang=\"$language\">" "$metainfo" || fail "$what: the metainfo has no $key in $language"
         done
+        # Every paragraph, the release notes' too, in each language.
+        [ "$(grep -c "<p xml:lang=\"$language\">" "$metainfo")" = "$(grep -c "<p>" "$metainfo")" ] ||
+            fail "$what: the metainfo has paragraphs without their $language"
     done
     for language in de es C; do
         page=$root/usr/share/man/$([ $language = C ] || echo $language/)man1/qeva.1.gz

@@ -30,6 +30,8 @@ using Scores = std::array<int, 4>;
 
 const char* const LeftBars[] = {"guaEguage", "guaSguage", "guaTguage", "guaJguage"};
 const char* const RightBars[] = {"guaIguage", "guaNguage", "guaFguage", "guaPguage"};
+const char* const LeftPoles[] = {"lblExtrovert", "lblSensing", "lblThinking", "lblJudgement"};
+const char* const RightPoles[] = {"lblIntrovert", "lblIntuition", "lblFeeling", "lblPerception"};
 
 // A results window over an answer sheet with the given scores, tallied and filled as the
 // tabulate command does it.
@@ -136,6 +138,8 @@ private slots:
     void keepsItsColoursUnderDarkTheme();
     void textsFitInEveryLanguage_data();
     void textsFitInEveryLanguage();
+    void lettersTiedToTheirPoles_data();
+    void lettersTiedToTheirPoles();
 };
 
 void EndScreenTest::gaugeClampsItsValue_data() {
@@ -521,6 +525,43 @@ void EndScreenTest::textsFitInEveryLanguage() {
         taken.insert(key, action->text());
     }
     QCOMPARE(taken.size(), 3);
+}
+
+void EndScreenTest::lettersTiedToTheirPoles_data() {
+    QTest::addColumn<QString>("language");
+    for (const QString& language : test::everyLanguage())
+        QTest::newRow(qPrintable(test::rowName(language))) << language;
+}
+
+void EndScreenTest::lettersTiedToTheirPoles() {
+    // A reader whose pole names do not start with the code's letters learns them from the
+    // window's note, which names each pair of letters with its two poles (the English note
+    // is the stated one and names none), and from the copied summary, which puts each pole
+    // after its letter. Both reach the PDF and the picture (the window drawn) and the
+    // screen reader (the note is read whole as the window opens).
+    QFETCH(QString, language);
+    const test::InLanguage inLanguage(language);
+    Fixture f({4, 3, 10, 15});
+    f.fill();
+    const QString note = f.child<QLabel>("lblWebDirections")->text();
+    const QStringList summary = f.window->summary().split('\n');
+    for (std::size_t i = 0; i < ScaleKeys.size(); ++i) {
+        const ScaleKey& key = ScaleKeys[i];
+        const QString first = f.child<QLabel>(LeftPoles[i])->text();
+        const QString second = f.child<QLabel>(RightPoles[i])->text();
+        if (!language.isEmpty()) {
+            const QString pair = QString("%1/%2 %3/%4")
+                                     .arg(QString(QLatin1Char(key.firstLetter)),
+                                          QString(QLatin1Char(key.secondLetter)), first, second);
+            QVERIFY2(note.contains(pair), qPrintable(pair + " is not in: " + note));
+        }
+        const QString line = summary.value(int(i) + 2);
+        QVERIFY2(
+            line.startsWith(QString("%1 %2 ").arg(QString(QLatin1Char(key.firstLetter)), first)) &&
+                line.contains(
+                    QString(" %1 %2 ").arg(QString(QLatin1Char(key.secondLetter)), second)),
+            qPrintable(line));
+    }
 }
 
 QTEST_MAIN(EndScreenTest)

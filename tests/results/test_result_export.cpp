@@ -57,10 +57,10 @@ Int16 answerFor(int item) {
 const char* const Summary =
     "Your QEVA type is : ISXP\n"
     "Strength of each preference, from 0 at the centre line to 100 at the end of a bar:\n"
-    "extroversion 0 - introversion 100\n"
-    "sensing 100 - intuition 0\n"
-    "thinking 0 - feeling 0\n"
-    "judgement 0 - perception 50\n";
+    "E extroversion 0 - I introversion 100\n"
+    "S sensing 100 - N intuition 0\n"
+    "T thinking 0 - F feeling 0\n"
+    "J judgement 0 - P perception 50\n";
 
 struct Fixture {
     SharedRecord record;

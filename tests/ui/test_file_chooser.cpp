@@ -7,6 +7,7 @@
 #include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -17,6 +18,7 @@
 
 #include <functional>
 
+#include "tests/support/Languages.h"
 #include "tests/support/ModalHelper.h"
 #include "ui/FileChooser.h"
 
@@ -84,7 +86,10 @@ private slots:
     void enteringAFolderLeavesNoCompletionList();
     void folderKeptBetweenRuns_data();
     void folderKeptBetweenRuns();
+    void typesComeFromNamesAlone_data();
     void typesComeFromNamesAlone();
+    void qtTextsInTheProgramsWords_data();
+    void qtTextsInTheProgramsWords();
     void columnsShowWholeTexts_data();
     void columnsShowWholeTexts();
 };
@@ -308,14 +313,36 @@ void FileChooserTest::folderKeptBetweenRuns() {
     QCOMPARE(next.startFolder(), expected);
 }
 
+void FileChooserTest::typesComeFromNamesAlone_data() {
+    // The folder's and the answer file's type in the dialog's language, whether or not Qt's
+    // translation has the one and the desktop's MIME database the other (the tests' has not).
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("folderType");
+    QTest::addColumn<QString>("answerFileType");
+    QTest::newRow("en") << ""
+                        << "Folder"
+                        << "QEVA answer file";
+    QTest::newRow("de") << "de"
+                        << "Ordner"
+                        << "QEVA-Antwortdatei";
+    QTest::newRow("es") << "es"
+                        << "Carpeta"
+                        << "Archivo de respuestas de QEVA";
+}
+
 void FileChooserTest::typesComeFromNamesAlone() {
     // What a file holds would tell another type than its name; reading it could hang.
+    QFETCH(QString, language);
+    QFETCH(QString, folderType);
+    QFETCH(QString, answerFileType);
+    const test::InLanguage inLanguage(language);
     QTemporaryDir dir;
     write(dir.filePath("picture.txt"), QByteArray("\x89PNG\r\n\x1a\n", 8));
     write(dir.filePath("noname"), "%PDF-1.4\n");
+    write(dir.filePath("sheet.QEV"), "1\r\n");
     QWidget owner;
     FileChooser chooser(&owner, QStringLiteral("GetFile"), QStringLiteral("types"));
-    QString text, none, folder;
+    QString text, none, folder, answers;
     bool ours = false;
     test::whenModal([&](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
@@ -324,6 +351,7 @@ void FileChooserTest::typesComeFromNamesAlone() {
         text = icons->type(QFileInfo(dir.filePath("picture.txt")));
         none = icons->type(QFileInfo(dir.filePath("noname")));
         folder = icons->type(QFileInfo(dir.path()));
+        answers = icons->type(QFileInfo(dir.filePath("sheet.QEV")));
         w->close();
     });
     chooser.choose("t", QFileDialog::AcceptOpen);
@@ -331,9 +359,55 @@ void FileChooserTest::typesComeFromNamesAlone() {
     const QMimeDatabase mimes;
     QCOMPARE(text, mimes.mimeTypeForName("text/plain").comment());
     QCOMPARE(none, mimes.mimeTypeForName("application/octet-stream").comment());
-    QCOMPARE(folder, QString("Folder"));
+    QCOMPARE(folder, folderType);
+    QCOMPARE(answers, answerFileType);
     // What Qt's own provider would have read.
     QCOMPARE(mimes.mimeTypeForFile(dir.filePath("noname")).name(), QString("application/pdf"));
+}
+
+void FileChooserTest::qtTextsInTheProgramsWords_data() {
+    // Qt's translations say "Verzeichnis" and "fichero" where the program says "Ordner" and
+    // "archivo"; the dialog speaks as the program does.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("nameLabel");
+    QTest::addColumn<QString>("typeLabel");
+    QTest::addColumn<QString>("parentButton");
+    QTest::newRow("en") << ""
+                        << "File &name:"
+                        << "Files of type:"
+                        << "Parent Directory";
+    QTest::newRow("de") << "de"
+                        << "Datei&name:"
+                        << "Dateien des Typs:"
+                        << "Übergeordneter Ordner";
+    QTest::newRow("es") << "es"
+                        << "&Nombre de archivo:"
+                        << "Archivos de tipo:"
+                        << "Carpeta superior";
+}
+
+void FileChooserTest::qtTextsInTheProgramsWords() {
+    QFETCH(QString, language);
+    QFETCH(QString, nameLabel);
+    QFETCH(QString, typeLabel);
+    QFETCH(QString, parentButton);
+    const test::InLanguage inLanguage(language);
+    QWidget owner;
+    FileChooser chooser(&owner, QStringLiteral("GetFile"), QStringLiteral("words"));
+    QString name, type, parent;
+    test::whenModal([&](QWidget* w) {
+        if (const auto* l = w->findChild<QLabel*>(QStringLiteral("fileNameLabel")))
+            name = l->text();
+        if (const auto* l = w->findChild<QLabel*>(QStringLiteral("fileTypeLabel")))
+            type = l->text();
+        if (const auto* b = w->findChild<QWidget*>(QStringLiteral("toParentButton")))
+            parent = b->toolTip();
+        w->close();
+    });
+    chooser.choose("t", QFileDialog::AcceptSave);
+    QCOMPARE(name, nameLabel);
+    QCOMPARE(type, typeLabel);
+    QCOMPARE(parent, parentButton);
 }
 
 void FileChooserTest::columnsShowWholeTexts_data() {

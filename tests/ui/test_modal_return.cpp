@@ -21,16 +21,20 @@
 
 using namespace qeva;
 
-// Counts the times a window is shown: each time it is shown anew.
+// Counts the times a window's native window is shown: each time it is shown anew. (The widget
+// itself may stay shown meanwhile.)
 class ShowCounter : public QObject {
 public:
-    explicit ShowCounter(QWidget* window) { window->installEventFilter(this); }
+    explicit ShowCounter(QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
     int shown = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Show && !event->spontaneous())
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && m_window && watched == m_window->windowHandle())
             ++shown;
         return false;
     }
+
+private:
+    QPointer<QWidget> m_window;
 };
 
 // A compositor of the test's own that advertises only the globals it is given, each as an
@@ -108,17 +112,23 @@ void ModalReturnTest::dialogGoesOnRunning() {
     dialog.resize(120, 80);
     ShowCounter counter(&dialog);
     bool stillUp = false;
+    bool answered = false;
     QPointer<QWidget> focusAfter;
     test::whenModal([&](QWidget* w) {
         field->setFocus();
         field->setText(QStringLiteral("typed"));
         ModalReturn::showAnew(w);
-        QCoreApplication::processEvents();
-        stillUp = w->isVisible() && QApplication::activeModalWidget() == w;
-        focusAfter = w->focusWidget();
-        static_cast<QDialog*>(w)->accept();
+        // Answered later, from the dialog's own loop: a loop that the new showing ended has
+        // returned by then.
+        QTimer::singleShot(100, w, [&, w] {
+            stillUp = w->isVisible() && QApplication::activeModalWidget() == w;
+            focusAfter = w->focusWidget();
+            answered = true;
+            static_cast<QDialog*>(w)->accept();
+        });
     });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QVERIFY(answered);
     QVERIFY(stillUp);
     QCOMPARE(counter.shown, 2);
     QCOMPARE(focusAfter.data(), field);
