@@ -4,12 +4,14 @@
 
 #include "app/CommandLine.h"
 #include "app/DisplayConnection.h"
+#include "app/LocaleNotice.h"
 #include "app/ProgramModule.h"
 #include "app/Startup.h"
 #include "ui/Language.h"
 
 extern "C" __attribute__((visibility("default"))) int
 qevaProgramMain(int argc, char** argv, qeva::ApplicationReady ready) {
+    qeva::leaveOutNeedlessLocaleNotice();
     QCoreApplication::setApplicationName(QStringLiteral("qeva"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QEVA_VERSION));
     // Help, version and scoring need no display, so they come before any window object.

@@ -3,9 +3,12 @@
 #include <QFile>
 #include <QImageReader>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
+
+#include <vector>
 
 #include "app/Startup.h"
 #include "assets/Pictures.h"
@@ -71,6 +74,84 @@ int countPixels(const QImage& image, const QRect& area, auto&& test) {
     return n;
 }
 
+// How far two renderings of one source differ, tile by tile: the pixels of each tile of `a`
+// that are off by more than `tolerance` in a channel from `b`, where the tile may lie up to
+// `reach` pixels aside, as a renderer may set a line of text or an edge.
+struct Unmatched {
+    int total = 0;
+    int densest = 0; // in a strip of four tiles side by side, as a word covers them
+};
+
+Unmatched unmatchedPixels(const QImage& a, const QImage& b, int tolerance, int reach) {
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    const auto off = [tolerance](QRgb p, QRgb q) {
+        return std::abs(qRed(p) - qRed(q)) > tolerance ||
+               std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+               std::abs(qBlue(p) - qBlue(q)) > tolerance ||
+               std::abs(qAlpha(p) - qAlpha(q)) > tolerance;
+    };
+    const int tile = 8 * reach;
+    const int across = (x.width() + tile - 1) / tile;
+    Unmatched result;
+    for (int ty = 0; ty < x.height(); ty += tile) {
+        std::vector<int> row;
+        for (int tx = 0; tx < x.width(); tx += tile) {
+            int least = tile * tile;
+            for (int dy = -reach; dy <= reach; ++dy)
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    int n = 0;
+                    for (int py = ty; py < std::min(ty + tile, x.height()); ++py) {
+                        const int qy = std::clamp(py + dy, 0, y.height() - 1);
+                        const auto* from = reinterpret_cast<const QRgb*>(x.constScanLine(py));
+                        const auto* in = reinterpret_cast<const QRgb*>(y.constScanLine(qy));
+                        for (int px = tx; px < std::min(tx + tile, x.width()); ++px)
+                            n += off(from[px], in[std::clamp(px + dx, 0, y.width() - 1)]) ? 1 : 0;
+                    }
+                    least = std::min(least, n);
+                }
+            row.push_back(least);
+            result.total += least;
+        }
+        for (int i = 0; i < across; ++i) {
+            int strip = 0;
+            for (int j = i; j < std::min(i + 4, across); ++j)
+                strip += row[j];
+            result.densest = std::max(result.densest, strip);
+        }
+    }
+    return result;
+}
+
+// Whether a person would take two renderings of one source for the same picture. Renderers
+// and Qt releases move a glyph or an edge by a pixel (two on a dense rendition), and shade
+// rims and choose palette entries their own way, a few pixels here and there; a changed word,
+// shape or place leaves many together, and a changed colour a whole area off.
+QString noticedDifference(const QImage& made, const QImage& kept, int density) {
+    if (made.size() != kept.size() || made.format() != kept.format() ||
+        made.colorCount() != kept.colorCount())
+        return QStringLiteral("a picture of another size or kind");
+    const int shapes = unmatchedPixels(made, kept, 64, density).densest;
+    if (shapes > 32 * density * density)
+        return QStringLiteral("%1 pixels together of another shape or place").arg(shapes);
+    const int colours = unmatchedPixels(made, kept, 32, density).total;
+    if (colours > made.width() * made.height() / 20)
+        return QStringLiteral("%1 pixels of another colour").arg(colours);
+    return {};
+}
+
+// Every picture in a file (an icon holds several), in the file's own format.
+QList<QImage> picturesIn(const QString& path) {
+    QImageReader reader(path);
+    QList<QImage> pictures;
+    do {
+        const QImage image = reader.read();
+        if (image.isNull())
+            break;
+        pictures.append(image);
+    } while (reader.jumpToNextImage());
+    return pictures;
+}
 } // namespace
 
 class TestPictures : public QObject {
@@ -91,6 +172,8 @@ private slots:
     void renditionsForDenseScreens_data();
     void renditionsForDenseScreens();
     void regeneratingReproducesTheShippedFiles();
+    void comparisonSeesWhatAPersonWould_data();
+    void comparisonSeesWhatAPersonWould();
 };
 
 void TestPictures::bitmaps_data() {
@@ -332,25 +415,75 @@ void TestPictures::regeneratingReproducesTheShippedFiles() {
     QVERIFY(tool.waitForFinished(60000));
     QCOMPARE(tool.exitCode(), 0);
 
-    const QStringList shipped = {"icon.ico",           "logo.bmp",     "start.ico",
-                                 "prev.ico",           "next.ico",     "end.ico",
-                                 "orvo.bmp",           "portrait.bmp", "instructions.bmp",
-                                 "bells.bmp",          "whistles.bmp", "instructions_de.bmp",
-                                 "instructions_es.bmp"};
-    for (const QString& name : shipped)
-        QVERIFY2(bytesOf(scratch.path() + "/" + name) == bytesOf(assetsDir() + name),
-                 qPrintable(name + " differs from what its source makes"));
-    // The larger renditions compare by their pixels, whatever the PNG encoder's choices.
-    QDir hidpi(assetsDir() + "hidpi");
-    QStringList renditions = hidpi.entryList({"*.png"});
-    renditions.append("../desktop/qeva.png");
-    for (const QString& name : renditions) {
-        const QImage made(scratch.path() + "/hidpi/" + name);
-        const QImage kept(hidpi.filePath(name));
-        QVERIFY2(!made.isNull() && made.convertToFormat(QImage::Format_ARGB32) ==
-                                       kept.convertToFormat(QImage::Format_ARGB32),
-                 qPrintable(name + " differs from what its source makes"));
+    QStringList shipped = {"icon.ico",           "logo.bmp",  "start.ico",    "prev.ico",
+                           "next.ico",           "end.ico",   "orvo.bmp",     "portrait.bmp",
+                           "instructions.bmp",   "bells.bmp", "whistles.bmp", "instructions_de.bmp",
+                           "instructions_es.bmp"};
+    for (const QString& name : QDir(assetsDir() + "hidpi").entryList({"*.png"}))
+        shipped.append("hidpi/" + name);
+    shipped.append("desktop/qeva.png");
+    for (const QString& name : shipped) {
+        const QList<QImage> made = picturesIn(scratch.path() + "/" + name);
+        const QList<QImage> kept = picturesIn(assetsDir() + name);
+        QVERIFY2(!made.isEmpty() && made.size() == kept.size(),
+                 qPrintable(name + ": its source makes another number of pictures"));
+        for (int i = 0; i < made.size(); ++i) {
+            const QString difference =
+                noticedDifference(made[i], kept[i], name.contains("@2x") ? 2 : 1);
+            QVERIFY2(difference.isEmpty(),
+                     qPrintable(name + " differs from what its source makes: " + difference));
+        }
     }
+}
+
+void TestPictures::comparisonSeesWhatAPersonWould_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("noticed");
+    QTest::newRow("unchanged") << "instructions.bmp"
+                               << "none" << false;
+    QTest::newRow("text a pixel lower") << "instructions.bmp"
+                                        << "text lower" << false;
+    QTest::newRow("another word") << "instructions.bmp"
+                                  << "word" << true;
+    QTest::newRow("logo three pixels aside") << "logo.bmp"
+                                             << "aside" << true;
+    QTest::newRow("logo in another green") << "logo.bmp"
+                                           << "green" << true;
+}
+
+void TestPictures::comparisonSeesWhatAPersonWould() {
+    QFETCH(QString, file);
+    QFETCH(QString, change);
+    QFETCH(bool, noticed);
+    const QImage kept(assetsDir() + file);
+    QVERIFY(!kept.isNull());
+    QImage other = kept.convertToFormat(QImage::Format_ARGB32);
+    if (change == "text lower") {
+        // The radio buttons' texts, as another release lays out their line.
+        const QRect texts(140, 104, 170, 40);
+        const QImage line = other.copy(texts);
+        QPainter(&other).drawImage(texts.topLeft() + QPoint(0, 1), line);
+    } else if (change == "word") {
+        // "still open" says "still shut".
+        const QRect open(282, 124, 26, 16);
+        QPainter painter(&other);
+        painter.fillRect(open, Qt::white);
+        painter.setPen(Qt::black);
+        painter.drawText(open, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("shut"));
+    } else if (change == "aside") {
+        other.fill(Qt::white);
+        QPainter(&other).drawImage(QPoint(3, 0), kept);
+    } else if (change == "green") {
+        for (int y = 0; y < other.height(); ++y)
+            for (int x = 0; x < other.width(); ++x) {
+                const QRgb p = other.pixel(x, y);
+                if (qGreen(p) > qRed(p) + 40)
+                    other.setPixel(x, y, qRgb(qRed(p), qGreen(p) - 40, qBlue(p)));
+            }
+    }
+    const QImage shown = kept.convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(!noticedDifference(other, shown, 1).isEmpty(), noticed);
 }
 
 QTEST_MAIN(TestPictures)

@@ -96,9 +96,15 @@ def walk(acc):
             yield from walk(c)
 
 
+def role_of(acc):
+    """The role by its number, named as pyatspi names it: libatspi's own name for a role may
+    change between releases (2.56 calls a push button "button"), the role on the bus does not."""
+    return pyatspi.ROLE_NAMES.get(acc.getRole()) or acc.getRoleName()
+
+
 def describe(acc):
     try:
-        return f"{acc.getRoleName()} {acc.name!r}"
+        return f"{role_of(acc)} {acc.name!r}"
     except Exception:
         return "(gone)"
 
@@ -130,7 +136,7 @@ class Events:
             if not str(t).startswith(kind):
                 continue
             try:
-                if source.getRoleName() != source_role:
+                if role_of(source) != source_role:
                     continue
                 if name is not None and source.name != name:
                     continue
@@ -201,7 +207,7 @@ class Session:
     @staticmethod
     def find(root, role, name=None):
         for acc in walk(root):
-            if acc.getRoleName() == role and (name is None or acc.name == name):
+            if role_of(acc) == role and (name is None or acc.name == name):
                 return acc
         raise Failure(f"no {role} {name!r} in {describe(root)}: "
                       f"{[describe(a) for a in walk(root)]}")
@@ -212,7 +218,7 @@ class Session:
         for acc in walk(window):
             if acc is window:
                 continue
-            role = acc.getRoleName()
+            role = role_of(acc)
             if not acc.name.strip() and role not in ("menu bar", "popup menu", "text", "list", "table",
                                                       "scroll pane", "tree", "combo box"):
                 raise Failure(f"a nameless {role} clutters {window.name!r}: "
@@ -224,7 +230,7 @@ class Session:
         shot = []
         for name, w in sorted(self.windows().items()):
             for acc in walk(w):
-                entry = [acc.getRoleName(), acc.name, acc.description, "checked" in states(acc),
+                entry = [role_of(acc), acc.name, acc.description, "checked" in states(acc),
                          "showing" in states(acc)]
                 try:
                     entry.append(acc.queryValue().currentValue)
@@ -275,8 +281,8 @@ class Session:
 
     def run(self):
         disclaimer = self.window(DISCLAIMER)
-        if disclaimer.getRoleName() != "dialog":
-            raise Failure(f"the disclaimer is a {disclaimer.getRoleName()}")
+        if role_of(disclaimer) != "dialog":
+            raise Failure(f"the disclaimer is a {role_of(disclaimer)}")
         ok, cancel, about_button = (self.find(disclaimer, "push button", n)
                                     for n in ("OK", "Cancel", "About"))
         self.find(disclaimer, "image", "Orvo, the publisher's mark")
@@ -298,7 +304,7 @@ class Session:
 
         instructions = self.window(INSTRUCTIONS)
         self.check_no_clutter(instructions)
-        labels = [a.name for a in walk(instructions) if a.getRoleName() == "label"]
+        labels = [a.name for a in walk(instructions) if role_of(a) == "label"]
         for callout in ("Menus", "Tabulate", "Choice Buttons", "Current Question"):
             if callout not in labels:
                 raise Failure(f"the callout {callout!r} is not read in the instructions: {labels}")
@@ -315,13 +321,13 @@ class Session:
         self.check_exit(question)
 
     def choices(self, question):
-        radios = [a for a in walk(question) if a.getRoleName() == "radio button"]
+        radios = [a for a in walk(question) if role_of(a) == "radio button"]
         if len(radios) != 2:
             raise Failure(f"the questionnaire shows {len(radios)} radio buttons")
         return radios
 
     def stem(self, question):
-        labels = [a for a in children(question) if a.getRoleName() == "label"
+        labels = [a for a in children(question) if role_of(a) == "label"
                   and not a.name.startswith("Question ")]
         if len(labels) != 1:
             raise Failure(f"expected the stem as the one label besides the counter: "
@@ -346,7 +352,7 @@ class Session:
             labelled_by = [r for r in choice.getRelationSet()
                            if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
             targets = [r.getTarget(i) for r in labelled_by for i in range(r.getNTargets())]
-            if not any(t.name == stem.name and t.getRoleName() == "label" for t in targets):
+            if not any(t.name == stem.name and role_of(t) == "label" for t in targets):
                 raise Failure(f"the choice {choice.name!r} is not labelled by the question: "
                               f"{[describe(t) for t in targets]}")
         bar = self.find(question, "menu bar")
@@ -423,13 +429,13 @@ class Session:
         for command in ("Exit", "New"):
             self.press(self.menu_item(question, command))
             box = wait_for("the unsaved-answers question", lambda: next(
-                (w for w in self.windows().values() if w.getRoleName() == "alert"), None))
+                (w for w in self.windows().values() if role_of(w) == "alert"), None))
             self.find(box, "push button", "Save")
             self.find(box, "push button", "Discard")
             self.blocked_presses_change_nothing(self.blockers(question), f"{command}'s question")
             self.press(self.find(box, "push button", "Cancel"))
             wait_for("the question to close", lambda: not any(
-                w.getRoleName() == "alert" for w in self.windows().values()))
+                role_of(w) == "alert" for w in self.windows().values()))
             if question.name != question_title(12):
                 raise Failure(f"cancelling {command} left the questionnaire at {question.name!r}")
 
@@ -476,7 +482,7 @@ class Session:
         self.press(tabulate)
         results = self.window(RESULTS)
         self.check_no_clutter(results)
-        bars = [a for a in walk(results) if a.getRoleName() == "progress bar"]
+        bars = [a for a in walk(results) if role_of(a) == "progress bar"]
         if len(bars) != 8:
             raise Failure(f"the results show {len(bars)} progress bars: {[describe(b) for b in bars]}")
         for bar in bars:
@@ -520,7 +526,7 @@ class Session:
     def check_exit(self, question):
         self.press(self.menu_item(question, "Exit"))
         box = wait_for("the unsaved-answers question", lambda: next(
-            (w for w in self.windows().values() if w.getRoleName() == "alert"), None))
+            (w for w in self.windows().values() if role_of(w) == "alert"), None))
         self.press(self.find(box, "push button", "Discard"))
         wait_for("qeva to end", lambda: self.process.poll() is not None, timeout=10)
         output = self.output()

@@ -29,6 +29,15 @@ def private_folders(home):
     return folders
 
 
+def no_printers(home):
+    """What CUPS (and Qt's printing through it) reads, within `home`: the scheduler, a socket
+    that nothing listens on, and the folder of client.conf and lpoptions, empty. PRINTER and
+    LPDEST, which name a default queue, are to be left out."""
+    folder = os.path.join(home, "cups")
+    os.makedirs(folder, mode=0o700, exist_ok=True)
+    return {"CUPS_SERVER": os.path.join(folder, "no-scheduler"), "CUPS_SERVERROOT": folder}
+
+
 # Longer than the double-click time of the desktops the sessions run on (Qt's is 400 ms).
 DOUBLE_CLICK_TIME = 0.6
 
@@ -140,10 +149,13 @@ class Desktop:
         self.home = tempfile.mkdtemp(prefix="qeva-e2e-home-")
         os.chmod(self.home, 0o700)
         self.env = dict(os.environ)
-        for k in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "SESSION_MANAGER"):
+        for k in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "SESSION_MANAGER",
+                  "PRINTER", "LPDEST"):
             self.env.pop(k, None)
-        # Nothing the programs do may reach the files of the person running the tests.
+        # Nothing the programs do may reach the files or the printers of the person running
+        # the tests.
         self.env.update(private_folders(self.home))
+        self.env.update(no_printers(self.home))
         self.env.update(LANG="C.UTF-8", LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb")
 
     def __enter__(self):
@@ -159,10 +171,11 @@ class Desktop:
         return False
 
     def start(self):
-        tools = ("Xvfb", "xdotool", "xwininfo", "xprop", "import") + (("openbox",) if self.window_manager else ())
+        tools = ("Xvfb", "xdotool", "xwininfo", "xprop", "import", "dbus-daemon") + (("openbox",) if self.window_manager else ())
         for tool in tools:
             if not shutil.which(tool):
                 raise Failure(f"{tool} is not installed (./dev test installs it)")
+        self.start_session_bus()
         # Xvfb picks a free display itself and tells us which.
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size,
@@ -190,6 +203,20 @@ class Desktop:
         self.processes.append(wm)
         wait_for("openbox to manage the screen", lambda: re.search(
             r"window id # 0x", self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)))
+
+    def start_session_bus(self):
+        """A D-Bus session of the desktop's own, as every desktop has, so that nothing reaches
+        the person's. Qt (6.5 on) asks the session bus for the desktop portal at start; with no
+        bus the question is never answered and Qt keeps it to the end, where the leak checker
+        reports it. The tests' own clients (pyatspi) use this bus too."""
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                               env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                               start_new_session=True, text=True)
+        self.processes.append(bus)
+        address = bus.stdout.readline().strip()
+        if not address:
+            raise Failure("dbus-daemon did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
 
     def launch(self, argv, cwd=None, output=None, env=None):
         """Starts a program on the desktop, with `env` added to the desktop's environment; its

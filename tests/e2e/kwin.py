@@ -15,7 +15,7 @@ import subprocess
 import time
 
 from desktop import Failure, wait_for
-from mutter import LogReader, start_session_bus
+from mutter import LogReader
 from weston import Surface, SurfaceWindow, WaylandDesktop, sanitizer_env
 
 SOCKET = "qeva-kwin"
@@ -94,7 +94,6 @@ class KWin(WaylandDesktop):
         for name, text in (("kdeglobals", KDEGLOBALS), ("kwinrc", KWINRC)):
             with open(os.path.join(config, name), "w") as f:
                 f.write(text)
-        start_session_bus(self)
         binary = os.path.join(self.home, "kwin_wayland")
         shutil.copy(shutil.which("kwin_wayland"), binary)  # a copy carries no file capability
         width, height = (int(v) for v in self.size.split("x")[:2])

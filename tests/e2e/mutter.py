@@ -37,18 +37,6 @@ HIDING = re.compile(r"WINDOW_STATE: Hiding window W(\d+)")
 FOCUS = re.compile(r"FOCUS: \* Focus --> W(\d+)")
 
 
-def start_session_bus(desktop):
-    """Starts a D-Bus session bus of the desktop's own, for its compositor and its clients."""
-    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                           env=desktop.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                           start_new_session=True, text=True)
-    desktop.processes.append(bus)
-    address = bus.stdout.readline().strip()
-    if not address:
-        raise Failure("dbus-daemon did not start")
-    desktop.env["DBUS_SESSION_BUS_ADDRESS"] = address
-
-
 class MutterWindow:
     def __init__(self):
         self.role = None
@@ -94,7 +82,6 @@ class Mutter(WaylandDesktop):
         with open(os.path.join(settings, "keyfile"), "w") as f:
             f.write(SETTINGS)
         self.env["GSETTINGS_BACKEND"] = "keyfile"
-        start_session_bus(self)
         width, height = (int(v) for v in self.size.split("x")[:2])
         self.log = os.path.join(self.home, "mutter.log")
         env = dict(self.env, MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{width}x{height}",
