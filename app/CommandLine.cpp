@@ -11,9 +11,9 @@
 
 #include "app/Scoring.h"
 #include "core/ScoreReport.h"
-#include "ui/ByteNames.h"
-#include "ui/Language.h"
-#include "ui/RefusalText.h"
+#include "ui/language/ByteNames.h"
+#include "ui/language/Language.h"
+#include "ui/language/RefusalText.h"
 
 namespace qeva {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/Language.h"
-#include "ui/WindowStyle.h"
+#include "ui/kit/WindowStyle.h"
+#include "ui/language/Language.h"
 
 namespace qeva {
 

@@ -7,7 +7,7 @@
 #include "app/LocaleNotice.h"
 #include "app/ProgramModule.h"
 #include "app/Startup.h"
-#include "ui/Language.h"
+#include "ui/language/Language.h"
 
 extern "C" __attribute__((visibility("default"))) int
 qevaProgramMain(int argc, char** argv, qeva::ApplicationReady ready) {

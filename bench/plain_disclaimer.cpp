@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "bench/FirstPaintMark.h"
-#include "ui/ProgramTexts.h"
+#include "ui/language/ProgramTexts.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

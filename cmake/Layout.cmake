@@ -8,7 +8,11 @@
 set(rules
     "core: core"
     "assets: core assets"
-    "ui: core assets ui"
+    "ui/language: core ui/language"
+    "ui/desktop: core ui/desktop"
+    "ui/kit: core assets ui/language ui/desktop ui/kit"
+    "ui/accessibility: core ui/desktop ui/kit ui/accessibility"
+    "ui/files: core assets ui/language ui/desktop ui/kit ui/files"
     "dialogs: core assets ui dialogs"
     "results: core assets ui results"
     "questionnaire: core assets ui dialogs results questionnaire"

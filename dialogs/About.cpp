@@ -1,10 +1,10 @@
 #include "dialogs/About.h"
 
 #include "assets/Pictures.h"
-#include "ui/CommandButton.h"
-#include "ui/Placement.h"
-#include "ui/ProgramTexts.h"
-#include "ui/WindowStyle.h"
+#include "ui/kit/CommandButton.h"
+#include "ui/kit/Placement.h"
+#include "ui/kit/WindowStyle.h"
+#include "ui/language/ProgramTexts.h"
 
 namespace qeva {
 

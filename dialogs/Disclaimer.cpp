@@ -6,11 +6,11 @@
 
 #include "assets/Pictures.h"
 #include "dialogs/About.h"
-#include "ui/CommandButton.h"
-#include "ui/Language.h"
-#include "ui/Placement.h"
-#include "ui/ProgramTexts.h"
-#include "ui/WindowStyle.h"
+#include "ui/kit/CommandButton.h"
+#include "ui/kit/Placement.h"
+#include "ui/kit/WindowStyle.h"
+#include "ui/language/Language.h"
+#include "ui/language/ProgramTexts.h"
 
 namespace qeva {
 

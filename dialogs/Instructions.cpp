@@ -3,13 +3,13 @@
 #include <QLabel>
 
 #include "assets/Pictures.h"
-#include "ui/CommandButton.h"
-#include "ui/ConnectorLine.h"
-#include "ui/Language.h"
-#include "ui/Placement.h"
-#include "ui/ProgramTexts.h"
-#include "ui/WindowAccessible.h"
-#include "ui/WindowStyle.h"
+#include "ui/accessibility/WindowAccessible.h"
+#include "ui/kit/CommandButton.h"
+#include "ui/kit/ConnectorLine.h"
+#include "ui/kit/Placement.h"
+#include "ui/kit/WindowStyle.h"
+#include "ui/language/Language.h"
+#include "ui/language/ProgramTexts.h"
 
 namespace qeva {
 

@@ -4,9 +4,9 @@
 #include <QLabel>
 
 #include "assets/Pictures.h"
-#include "ui/CommandButton.h"
-#include "ui/Placement.h"
-#include "ui/WindowStyle.h"
+#include "ui/kit/CommandButton.h"
+#include "ui/kit/Placement.h"
+#include "ui/kit/WindowStyle.h"
 
 namespace qeva {
 

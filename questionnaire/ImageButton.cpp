@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "ui/ScreenPicture.h"
+#include "ui/kit/ScreenPicture.h"
 
 namespace qeva {
 

@@ -24,11 +24,11 @@
 #include "questionnaire/ChoiceButton.h"
 #include "questionnaire/ImageButton.h"
 #include "results/Tabulate.h"
-#include "ui/CommandButton.h"
-#include "ui/Decoration.h"
-#include "ui/FileChooser.h"
-#include "ui/Placement.h"
-#include "ui/WindowStyle.h"
+#include "ui/desktop/Decoration.h"
+#include "ui/files/FileChooser.h"
+#include "ui/kit/CommandButton.h"
+#include "ui/kit/Placement.h"
+#include "ui/kit/WindowStyle.h"
 
 namespace qeva {
 

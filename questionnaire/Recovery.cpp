@@ -178,7 +178,7 @@ Recovery::Outcome Recovery::takeLock(int slot, int& fd, int& error) const {
         struct stat found {};
         if (::fstatat(m_dirFd, name.constData(), &found, AT_SYMLINK_NOFOLLOW) == 0 &&
             (!S_ISREG(found.st_mode) || found.st_nlink > 1)) {
-            if (!removeEntry(m_dirFd, name.constData()))
+            if (removeEntry(m_dirFd, name.constData()) != 0)
                 return Outcome::Busy;
             continue;
         }

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "assets/Pictures.h"
-#include "ui/ScreenPicture.h"
+#include "ui/kit/ScreenPicture.h"
 
 // Runs on a screen of twice the usual density (QT_SCALE_FACTOR=2).
 class TestPicturesHiDpi : public QObject {

@@ -12,7 +12,7 @@
 #include "app/Startup.h"
 #include "tests/support/DarkTheme.h"
 #include "tests/support/QuestionnaireFixture.h"
-#include "ui/WindowStyle.h"
+#include "ui/kit/WindowStyle.h"
 
 using namespace qeva;
 using Fixture = test::QuestionnaireFixture;

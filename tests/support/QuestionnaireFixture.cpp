@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "ui/Language.h"
+#include "ui/language/Language.h"
 
 namespace qeva::test {
 
