@@ -5,6 +5,7 @@
 #include "app/LocaleNotice.h"
 #include "app/Startup.h"
 #include "ui/Language.h"
+#include "ui/WindowStyle.h"
 
 int main(int argc, char* argv[]) {
     qeva::leaveOutNeedlessLocaleNotice();
@@ -24,5 +25,6 @@ int main(int argc, char* argv[]) {
     qeva::prepareApplication();
     qeva::SharedRecord record;
     qeva::Main(record, commandLine.startFile());
+    qeva::style::endReadingFontConfiguration();
     return 0;
 }
