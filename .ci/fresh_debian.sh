@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
-# The README's two commands as a new user meets them: in a fresh Debian 12 root (debootstrap
+# The README's two commands as a new user meets them: in a fresh Debian root of SUITE (debootstrap
 # minbase, nothing else installed) made from this machine's own Debian mirror, as root, run
-# `./dev run` (first without a display, then on an Xvfb screen of this machine as the desktop)
-# and `./dev test`, and then follow the hint `./dev run` gives without a display. Needs root,
+# `./dev run` (first without a display, then on an Xvfb screen of this machine as the desktop),
+# `cmake --install` of what it built, and `./dev test`, and then follow the hint `./dev run` gives without a display. Needs root,
 # debootstrap, git, and Xvfb, xdotool and python3 here.
-#   .ci/fresh_debian.sh
+#   .ci/fresh_debian.sh [SUITE]     bookworm (Debian 12, the default), trixie (Debian 13), ...
 set -euo pipefail
 cd "$(dirname "$0")/.."
 checkout=$PWD
-suite=bookworm
+suite=${1:-bookworm}
 cache=/var/cache/qeva-ci
 bare=$cache/$suite-minbase.tar.gz
+archives=$cache/archives-$suite
 
-# The machine's Debian sources for the suite, its updates and its security fixes, one "URI SUITE"
-# a line, in the order apt reads them: sources.list and sources.list.d, one-line and deb822.
+# The machine's Debian sources for its own release, its updates and its security fixes, made
+# those of the suite (the same mirrors: bookworm-security's URI serves trixie-security too), one
+# "URI SUITE" a line, in the order apt reads them: sources.list and sources.list.d, one-line and
+# deb822.
 debian_sources() {
     local files=()
     [ -f /etc/apt/sources.list ] && files+=(/etc/apt/sources.list)
@@ -42,13 +45,16 @@ debian_sources() {
                  END { flush() }' "$f"
             ;;
         esac
-    done | awk -v s="$suite" '$2 == s || $2 == s "-updates" || $2 == s "-security"' | uniq
+    done | awk -v own="$(. /etc/os-release && echo "$VERSION_CODENAME")" -v s="$suite" '
+        $2 == own || $2 == own "-updates" || $2 == own "-security" {
+            print $1, s substr($2, length(own) + 1)
+        }' | uniq
 }
 
 sources=$(debian_sources)
 mirror=$(awk -v s="$suite" '$2 == s { print $1; exit }' <<<"$sources")
 if [ -z "$mirror" ]; then
-    echo "fresh_debian: this machine's apt sources name no Debian mirror for $suite" >&2
+    echo "fresh_debian: this machine's apt sources name no Debian mirror of its release" >&2
     exit 1
 fi
 
@@ -88,7 +94,7 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-mkdir -p "$cache/archives"
+mkdir -p "$archives"
 # The bare root is made once and kept; a month-old one is made again.
 if [ -z "$(find "$bare" -mtime -30 2>/dev/null)" ]; then
     echo "fresh_debian: debootstrap --variant=minbase $suite from $mirror"
@@ -110,7 +116,7 @@ root=$(mktemp -d /var/tmp/qeva-ci-root.XXXXXX)
 tar -C "$root" --numeric-owner -xzf "$bare"
 # Its / as any system's: open to every user (apt downloads as _apt).
 chmod 755 "$root"
-# The same sources as this machine (never its other, non-Debian ones), read anew each run.
+# The same mirrors as this machine's (never its other, non-Debian sources), read anew each run.
 awk '{ print "deb", $1, $2, "main" }' <<<"$sources" >"$root/etc/apt/sources.list"
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
 # As in any chroot: packages must not start their services here.
@@ -136,7 +142,7 @@ mount_in /dev/shm -t tmpfs -o mode=1777 tmpfs
 mount_in /tmp -t tmpfs -o mode=1777 tmpfs
 mount_in /run -t tmpfs -o mode=755 tmpfs
 # Downloaded packages are kept between runs: the same root, fetched faster.
-mount_in /var/cache/apt/archives --bind "$cache/archives"
+mount_in /var/cache/apt/archives --bind "$archives"
 
 git clone -q "$checkout" "$root/src"
 
@@ -145,11 +151,15 @@ in_root() { # in_root COMMAND: a login as root would have this environment
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
 }
 
-echo "fresh_debian: ./dev run"
+release=$(. "$root/etc/os-release" && echo "$PRETTY_NAME")
+echo "fresh_debian: ./dev run on a fresh $release"
 python3 .ci/check_dev_run.py --root "$root" /src
+echo "fresh_debian: the README's install, right after ./dev run's build"
+in_root cmake --install /src/build/release --prefix /tmp/qeva-install >/dev/null
+[ -s "$root/tmp/qeva-install/share/man/man1/qeva.1.gz" ] && [ -x "$root/tmp/qeva-install/bin/qeva" ]
 echo "fresh_debian: ./dev test"
 in_root /bin/bash -c 'cd /src && ./dev test' 2>&1 | tee "$log"
 .ci/no_skips.sh "$log" "$root/src/build/test"
 echo "fresh_debian: following ./dev run's hint for a machine without a display"
 in_root /bin/bash /src/.ci/follow_hint.sh
-echo "fresh_debian: both commands passed on a fresh Debian 12"
+echo "fresh_debian: both commands passed on a fresh $release"

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -9,6 +10,7 @@
 #include <cstring>
 
 #include "core/ScoreReport.h"
+#include "ui/ByteNames.h"
 #include "ui/RefusalText.h"
 
 namespace qeva {
@@ -33,71 +35,6 @@ bool stdoutWritten(const QString& message) {
     return false;
 }
 
-// The length of the valid UTF-8 sequence at `s`, or 0 when it is none (a stray byte, an
-// overlong form, a surrogate, beyond U+10FFFF).
-int utf8Length(const unsigned char* s, const unsigned char* end) {
-    const unsigned char lead = *s;
-    if (lead < 0x80)
-        return 1;
-    int length = 0;
-    unsigned char low = 0x80, high = 0xBF; // the second byte's allowed range
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (end - s < length || s[1] < low || s[1] > high)
-        return 0;
-    for (int i = 2; i < length; ++i)
-        if (s[i] < 0x80 || s[i] > 0xBF)
-            return 0;
-    return length;
-}
-
-// An argument as text without losing a byte: each byte that is not part of valid UTF-8 becomes
-// the lone surrogate U+DC80 + byte, which no valid text holds. So two different names never
-// read as the same text, and argumentBytes() gives back exactly what was typed.
-QString argumentText(const char* argument) {
-    const auto* s = reinterpret_cast<const unsigned char*>(argument);
-    const unsigned char* end = s + std::strlen(argument);
-    QString text;
-    while (s < end) {
-        const int length = utf8Length(s, end);
-        if (length == 0) {
-            text += QChar(char16_t(0xDC00 + *s));
-            ++s;
-        } else {
-            text += QString::fromUtf8(reinterpret_cast<const char*>(s), length);
-            s += length;
-        }
-    }
-    return text;
-}
-
-std::string argumentBytes(const QString& text) {
-    std::string bytes;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            bytes += text.mid(i, 2).toUtf8().toStdString();
-            ++i;
-        } else if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF) {
-            bytes += char(c.unicode() - 0xDC00);
-        } else {
-            bytes += QString(c).toUtf8().toStdString();
-        }
-    }
-    return bytes;
-}
-
 // Qt's messages, as its parser words them (not texts of this program to translate).
 const char* const qtUnknownOption = "Unknown option '%1'.";
 const char* const qtUnknownOptions = "Unknown options: %1.";
@@ -119,7 +56,7 @@ QString unknownOptionsText(const QStringList& names, const QStringList& argument
                 break;
             }
         }
-        typed << QString::fromLocal8Bit(argumentBytes(spelling));
+        typed << QString::fromLocal8Bit(textAsBytes(spelling));
     }
     if (typed.size() == 1)
         return CommandLine::tr("Unknown option '%1'.").arg(typed.first());
@@ -148,7 +85,7 @@ CommandLine::CommandLine(int argc, const char* const* argv) {
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << argumentText(argv[i]);
+        arguments << bytesAsText(argv[i]);
     if (!m_parser.parse(arguments)) {
         m_action = Action::UsageError;
         m_error = m_parser.errorText();
@@ -184,7 +121,7 @@ CommandLine::CommandLine(int argc, const char* const* argv) {
         m_action = Action::Score;
         // The names exactly as given, even those that are not valid UTF-8.
         for (const QString& file : files)
-            m_scoreFiles.push_back(argumentBytes(file));
+            m_scoreFiles.push_back(textAsBytes(file));
         return;
     }
     if (m_json) {
@@ -197,9 +134,14 @@ CommandLine::CommandLine(int argc, const char* const* argv) {
         m_error = tr("The questionnaire opens one answer file at a time; --score takes several.");
         return;
     }
-    if (!files.isEmpty())
-        m_startFile =
-            QFileInfo(QString::fromLocal8Bit(argumentBytes(files.constFirst()))).absoluteFilePath();
+    if (!files.isEmpty()) {
+        // By the very bytes given, as --score reads them: a name that is not UTF-8 (from an
+        // old disk) stays the same file.
+        std::string file = textAsBytes(files.constFirst());
+        if (!file.starts_with('/'))
+            file = QFile::encodeName(QDir::currentPath()).toStdString() + '/' + file;
+        m_startFile = bytesAsText(file.c_str());
+    }
 }
 
 QString CommandLine::helpText() const {

@@ -23,7 +23,7 @@ void prepareApplication() {
     QApplication::setStyle(QStringLiteral("Fusion"));
     style::finishReadingFontConfiguration();
     style::installFontSubstitutions();
-    QApplication::setFont(style::msSansSerif(8.25));
+    style::keepApplicationFont(style::msSansSerif(8.25));
     // Wayland shells find the desktop entry, and with it the name and icon, by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.qeva"));
     // What a screen reader meets: the program's own accessible interfaces before Qt's, every

@@ -32,6 +32,9 @@ foreach(text "qeva.1;qeva.1.gz" "qeva.de.1;de/qeva.1.gz" "qeva.es.1;es/qeva.1.gz
     list(APPEND packed_docs ${docs}/${packed})
 endforeach()
 add_custom_target(qeva_packed_docs ALL DEPENDS ${packed_docs})
+# Made with the program (a few gzip runs), so that `cmake --install` works after a build of the
+# program alone, as `./dev run` makes it.
+add_dependencies(qeva qeva_packed_docs)
 install(FILES ${docs}/qeva.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The translated pages, where man finds them for a German or Spanish locale.
 foreach(language de es)

@@ -1,6 +1,5 @@
 #include "dialogs/Bells.h"
 
-#include <QIcon>
 #include <QLabel>
 
 #include "assets/Pictures.h"
@@ -17,7 +16,7 @@ Bells::Bells(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("Bells"));
     setWindowTitle(tr("Bells"));
-    setWindowIcon(QIcon()); // an icon of its own, an empty one, so the program's isn't taken
+    setWindowIcon(appIcon());
     style::setupWindow(this, 1740, 2145, 3750, 1785);
 
     Placement place(this);

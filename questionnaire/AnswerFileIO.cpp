@@ -10,6 +10,7 @@
 
 #include "core/AnswerFile.h"
 #include "core/BoundedRead.h"
+#include "ui/ByteNames.h"
 #include "ui/RefusalText.h"
 #include "ui/SafeWrite.h"
 #include "ui/Warning.h"
@@ -51,7 +52,8 @@ namespace {
 
 // The sheet that the file at `path` holds now, or nothing (after a warning) when it holds none.
 std::optional<AnswerSheet> readAnswerSheet(const QString& path, QWidget* parent) {
-    AnswerFileOnDisk file = ReadAnswerFileAt(QFile::encodeName(path).toStdString());
+    // By its bytes: a start file's name need not be UTF-8.
+    AnswerFileOnDisk file = ReadAnswerFileAt(textAsBytes(path));
     if (!file.read.ok)
         openRefused(parent, path, refusalText(file.read));
     else if (!file.sheet())

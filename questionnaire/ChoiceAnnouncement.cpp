@@ -1,14 +1,68 @@
 #include "questionnaire/ChoiceAnnouncement.h"
 
+#include <QLabel>
 #include <QWidget>
 
 #include "questionnaire/ChoiceButton.h"
 
 namespace qeva {
 
+namespace {
+// The question a choice's announcement answers, as it stood on that item.
+class QuestionLabel : public QAccessibleInterface {
+public:
+    QuestionLabel(const ChoiceAnnouncement* choice, const QString& text)
+        : m_choice(choice), m_text(text) {}
+    Q_DISABLE_COPY_MOVE(QuestionLabel)
+
+    bool isValid() const override { return true; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_choice->window(); }
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        if (!(match & QAccessible::Labelled) || m_choice->isRetired())
+            return {};
+        return {{const_cast<ChoiceAnnouncement*>(m_choice), QAccessible::Labelled}};
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return m_choice->parent(); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? m_text : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.readOnly = true;
+        s.invisible = m_choice->isRetired();
+        s.offscreen = true;
+        return s;
+    }
+
+private:
+    const ChoiceAnnouncement* m_choice;
+    QString m_text;
+};
+} // namespace
+
 ChoiceAnnouncement::ChoiceAnnouncement(ChoiceButton* button, const QString& where,
                                        const QString& news)
-    : m_button(button), m_where(where), m_news(news), m_name(button->accessibleName()) {}
+    : m_button(button), m_where(where), m_news(news), m_name(button->accessibleName()) {
+    if (const QLabel* stem = button->stem()) {
+        m_question = new QuestionLabel(this, stem->text());
+        QAccessible::registerAccessibleInterface(m_question);
+    }
+}
+
+ChoiceAnnouncement::~ChoiceAnnouncement() {
+    if (m_question)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(m_question));
+}
 
 QAccessibleInterface* ChoiceAnnouncement::current() const {
     if (m_retired || !m_button)
@@ -27,9 +81,18 @@ QWindow* ChoiceAnnouncement::window() const {
 
 QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
 ChoiceAnnouncement::relations(QAccessible::Relation match) const {
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> found;
     QAccessibleInterface* button = current();
-    return button ? button->relations(match)
-                  : QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>();
+    if (!button)
+        return found;
+    QLabel* stem = m_button->stem();
+    QAccessibleInterface* stemLabel = stem ? QAccessible::queryAccessibleInterface(stem) : nullptr;
+    for (const auto& relation : button->relations(match))
+        if (!(relation.first == stemLabel && relation.second == QAccessible::Label))
+            found.append(relation);
+    if (m_question && (match & QAccessible::Label))
+        found.append({m_question, QAccessible::Label});
+    return found;
 }
 
 QAccessibleInterface* ChoiceAnnouncement::parent() const {

@@ -15,9 +15,6 @@
 namespace qeva {
 
 namespace {
-// Earlier announced objects a reader may still ask about; older ones are given up.
-constexpr qsizetype KeptAnnouncements = 8;
-
 void forget(QAccessibleInterface* announcement) {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(announcement));
 }
@@ -53,8 +50,6 @@ void ChoiceButton::retireAnnouncement() {
     m_announcement->retire();
     m_earlier.append(m_announcement);
     m_announcement = nullptr;
-    if (m_earlier.size() > KeptAnnouncements)
-        forget(m_earlier.takeFirst());
 }
 
 void ChoiceButton::makeAnnouncement(const QString& where, const QString& news) {
@@ -106,11 +101,22 @@ void ChoiceButton::showChoice(const QString& completion) {
     setAccessibleName(completion);
 }
 
+bool ChoiceButton::continuesRun() const {
+    return m_sinceRelease.isValid() &&
+           m_sinceRelease.elapsed() <= QApplication::doubleClickInterval();
+}
+
+void ChoiceButton::mousePressEvent(QMouseEvent* event) {
+    // A triple click's third press comes as a plain press; like the double click's second, it
+    // follows a release on this very choice within the double-click time.
+    m_inRun = continuesRun();
+    QRadioButton::mousePressEvent(event);
+}
+
 void ChoiceButton::mouseDoubleClickEvent(QMouseEvent* event) {
     // The window system's double click: its second press follows a release on this very choice
     // within the double-click time.
-    m_doubleClicked =
-        m_sinceRelease.isValid() && m_sinceRelease.elapsed() <= QApplication::doubleClickInterval();
+    m_inRun = continuesRun();
     QRadioButton::mouseDoubleClickEvent(event); // down, as for any press
 }
 
@@ -120,8 +126,11 @@ void ChoiceButton::mouseReleaseEvent(QMouseEvent* event) {
         QRadioButton::mouseReleaseEvent(event);
     setDown(false);
     event->accept();
-    const bool echo = std::exchange(m_doubleClicked, false);
+    const bool echo = std::exchange(m_inRun, false);
     m_sinceRelease.start();
+    // A click on the other choice ends a run on that one.
+    if (m_partner)
+        m_partner->m_sinceRelease.invalidate();
     if (!echo)
         emit chosen();
 }

@@ -13,8 +13,9 @@ class ChoiceAnnouncement;
 
 // One of the questionnaire's two choices. It never selects itself: what it shows as selected
 // is set by the window from the recorded answer. It reports every mouse-button release and
-// every press of the space bar as a request to record this choice, but the release that ends a
-// double click on it: that second click is the first one's echo, not an answer to the next item.
+// every press of the space bar as a request to record this choice, but the releases that end
+// the later clicks of a run of quick clicks on it (a double or triple click): those are the
+// first click's echo, not answers to the next items.
 class ChoiceButton : public QRadioButton {
     Q_OBJECT
 public:
@@ -51,6 +52,7 @@ signals:
 protected:
     void nextCheckState() override {}
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -60,14 +62,16 @@ protected:
 private:
     void makeAnnouncement(const QString& where, const QString& news);
     void reportFocus();
+    // Whether a press now follows a release on this choice within the double-click time.
+    bool continuesRun() const;
 
     ChoiceButton* m_partner = nullptr;
     QLabel* m_stem = nullptr; // a sibling in the same window, gone with it
-    // The object a reader is told has the focus while this choice has it, and a few earlier
-    // ones, the latest last: a reader asks the object it leaves about itself.
+    // The object a reader is told has the focus while this choice has it, and the earlier
+    // ones, the latest last: a reader asks the objects it has heard of about themselves.
     ChoiceAnnouncement* m_announcement = nullptr;
     QElapsedTimer m_sinceRelease; // the last release on this choice
-    bool m_doubleClicked = false; // the press now down is a double click's second
+    bool m_inRun = false;         // the press now down is a later one of a run of quick clicks
     QList<ChoiceAnnouncement*> m_earlier;
 };
 

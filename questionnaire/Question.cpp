@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDebug>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "assets/Pictures.h"
 #include "core/NumberReading.h"
@@ -169,8 +173,10 @@ void Question::buildMenus() {
            &Question::showWindow<Instructions>},
           {"mnuHelpAbout", QT_TR_NOOP("&About"), {}, &Question::showWindow<About>}}},
     };
+    m_menuBar->installEventFilter(this);
     for (const Menu& m : menus) {
         QMenu* menu = m_menuBar->addMenu(tr(m.caption));
+        menu->installEventFilter(this);
         menu->setObjectName(QString::fromLatin1(m.name));
         menu->setAttribute(Qt::WA_WindowPropagation); // the pop-up keeps the window's palette
         menu->menuAction()->setObjectName(QString::fromLatin1(m.name));
@@ -243,6 +249,37 @@ void Question::showFocusedChoice(bool tabulateAppears) {
         chosen->setFocus(Qt::OtherFocusReason);
 }
 
+bool Question::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        QTimer::singleShot(0, this, &Question::keepFocusOnChoice);
+    return QDialog::event(event);
+}
+
+bool Question::eventFilter(QObject* watched, QEvent* event) {
+    // A menu closed, or a key on the menu bar: leaving it, Qt gives the focus back to what had
+    // it when the menu bar was entered, and keeps it itself when that was the menu bar (a menu
+    // opened by its shortcut, then closed with Escape) or a menu since closed.
+    const QEvent::Type type = event->type();
+    if (watched == m_menuBar ? type == QEvent::KeyPress || type == QEvent::FocusOut
+                             : type == QEvent::Hide)
+        QTimer::singleShot(0, this, &Question::keepFocusOnChoice);
+    return QDialog::eventFilter(watched, event);
+}
+
+void Question::keepFocusOnChoice() {
+    // The window's keyboard is always on something a person can use and hear: the menu bar,
+    // TABULATE or an arrow while they have it, else the choice.
+    if (!isActiveWindow() || QApplication::activePopupWidget())
+        return;
+    const QWidget* focused = QApplication::focusWidget();
+    const bool onMenuBar = focused == m_menuBar && m_menuBar->activeAction();
+    if (focused && focused != m_menuBar && focused->isVisible() && focused->window() == this)
+        return;
+    if (onMenuBar)
+        return;
+    (m_optChoiceB->isChecked() ? m_optChoiceB : m_optChoiceA)->setFocus(Qt::OtherFocusReason);
+}
+
 void Question::keyPressEvent(QKeyEvent* event) {
     // The window has no close button and no cancel button: Escape does not close it.
     if (event->key() == Qt::Key_Escape) {
@@ -280,9 +317,17 @@ void Question::goToLast() {
 
 void Question::jumpTo() {
     m_record.InputReady = FlagFalse;
-    const QString entry =
-        QInputDialog::getText(this, tr("Jump To"), tr("Please enter desired question number :"),
-                              QLineEdit::Normal, QString::number(m_record.CurrentQuestion));
+    QInputDialog box(this);
+    box.setWindowTitle(tr("Jump To"));
+    box.setLabelText(tr("Please enter desired question number :"));
+    box.setTextValue(QString::number(m_record.CurrentQuestion));
+    // Of fixed size, as the other windows: GNOME and KDE maximise a box of free width into a
+    // strip across the screen.
+    // Laid out first: its layout, made then, sets the limits as the box is shown.
+    box.adjustSize();
+    if (box.layout())
+        box.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    const QString entry = box.exec() == QDialog::Accepted ? box.textValue() : QString();
     if (const auto target = JumpTarget(entry.toStdString()))
         m_record.CurrentQuestion = *target;
     DrawQuestion();
@@ -296,12 +341,60 @@ void Question::answerSecondChoice() {
 }
 
 void Question::recordAnswer(Int16 code) {
+    int answered = 0;
     if (isTrue(m_record.InputReady)) {
-        m_record.Answers[m_record.CurrentQuestion] = code;
+        answered = m_record.CurrentQuestion;
+        m_record.Answers[answered] = code;
         if (m_record.CurrentQuestion < QuestionCount)
             m_record.CurrentQuestion = Int16(m_record.CurrentQuestion + 1);
     }
     m_record.InputReady = FlagFalse;
+    DrawQuestion();
+    if (answered > 0)
+        pointToOpenQuestions(answered);
+}
+
+// Forward One and Jump To pass questions by, and TABULATE RESULTS waits for all of them. Once
+// no question after the one just answered is open, the person hears which ones are, and may go
+// to the first.
+void Question::pointToOpenQuestions(int answered) {
+    // The open questions in runs: a person who went to the end at once hears one range.
+    QList<std::pair<int, int>> runs;
+    for (int item = 1; item <= QuestionCount; ++item) {
+        if (m_record.Answers[item] != Unanswered)
+            continue;
+        if (item > answered)
+            return;
+        if (!runs.isEmpty() && runs.last().second == item - 1)
+            runs.last().second = item;
+        else
+            runs.append({item, item});
+    }
+    if (runs.isEmpty())
+        return;
+    QStringList open;
+    for (const auto& [from, to] : std::as_const(runs)) {
+        if (to - from >= 2)
+            open << tr("#%1 to #%2").arg(from).arg(to);
+        else
+            for (int item = from; item <= to; ++item)
+                open << QStringLiteral("#%1").arg(item);
+    }
+    const int first = runs.constFirst().first;
+    m_record.InputReady = FlagFalse;
+    QMessageBox box(QMessageBox::Information, tr("QEVA"),
+                    tr("Not answered yet: %1.\n\nTABULATE RESULTS appears once all 70 questions "
+                       "are answered.")
+                        .arg(open.join(QStringLiteral(", "))),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("msgOpenQuestions"));
+    QPushButton* go = box.addButton(tr("&Go to #%1").arg(first), QMessageBox::AcceptRole);
+    QPushButton* stay = box.addButton(tr("&Stay here"), QMessageBox::RejectRole);
+    box.setDefaultButton(go);
+    box.setEscapeButton(stay);
+    box.exec();
+    if (box.clickedButton() == go)
+        m_record.CurrentQuestion = Int16(first);
     DrawQuestion();
 }
 

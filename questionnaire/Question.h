@@ -40,6 +40,8 @@ public:
     Recovery* recovery() const { return m_recovery; }
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -48,6 +50,7 @@ private:
     void buildClientArea();
     void buildMenus();
     void showFocusedChoice(bool tabulateAppears);
+    void keepFocusOnChoice();
 
     void goToFirst();
     void goBackOne();
@@ -57,12 +60,13 @@ private:
     void answerFirstChoice();
     void answerSecondChoice();
     void recordAnswer(Int16 code);
+    void pointToOpenQuestions(int answered);
     void startNew();
     void exitProgram();
     void saveSheet();
     void openSheet();
     void takeUpStart();
-    void openChosenFile(const QString& path);
+    bool openChosenFile(const QString& path); // whether it was loaded
     bool saveChosenFile();
     bool mayDiscardAnswers();
     void tabulate();
@@ -87,7 +91,7 @@ private:
     QString m_sheetFile;
     Recovery* m_recovery = nullptr;
     bool m_offerLeft = false;
-    QString m_announced; // the item and answer a screen reader was last told of
+    QString m_announced;        // the item and answer a screen reader was last told of
     bool m_toldNotKept = false; // said once, not at every answer
 };
 

@@ -11,6 +11,7 @@
 #include "questionnaire/AnswerFileIO.h"
 #include "questionnaire/LeftAnswersOffer.h"
 #include "questionnaire/Recovery.h"
+#include "ui/ByteNames.h"
 #include "ui/FileChooser.h"
 #include "ui/Warning.h"
 
@@ -55,6 +56,7 @@ bool Question::saveChosenFile() {
     }
     if (!saveAnswerFile(m_record, path, this))
         return false;
+    m_getFile->used(path);
     m_keptAnswers = m_record.Answers;
     m_sheetFile = path;
     return true;
@@ -69,8 +71,8 @@ void Question::saveSheet() {
 void Question::openSheet() {
     m_record.InputReady = FlagFalse;
     const QString path = m_getFile->choose(tr("Choose an file to open"), QFileDialog::AcceptOpen);
-    if (!path.isEmpty())
-        openChosenFile(path);
+    if (!path.isEmpty() && openChosenFile(path))
+        m_getFile->used(path);
     DrawQuestion();
 }
 
@@ -101,19 +103,23 @@ void Question::takeUpStart() {
     DrawQuestion();
 }
 
-void Question::openChosenFile(const QString& path) {
+bool Question::openChosenFile(const QString& path) {
     // Asked only once the file has passed, so a refused file costs no question; what is
     // loaded is read after the question, which may have saved over this very file.
-    if (openAnswerFile(m_record, path, this, [this] { return mayDiscardAnswers(); })) {
-        m_keptAnswers = m_record.Answers;
-        m_sheetFile = QFileInfo(path).absoluteFilePath(); // a start file may be relative
-        if (m_recovery && m_recovery->ownsPath(path)) {
-            // A recovery file is removed as soon as nothing is left to lose, so it keeps
-            // nothing safe: what it held is unsaved, as restored answers are.
-            m_keptAnswers = {};
-            m_sheetFile.clear();
-        }
+    if (!openAnswerFile(m_record, path, this, [this] { return mayDiscardAnswers(); }))
+        return false;
+    m_keptAnswers = m_record.Answers;
+    m_sheetFile = QFileInfo(path).absoluteFilePath(); // a start file may be relative
+    // A start file's name that is not UTF-8 cannot be written by that name: Save asks for one.
+    if (!isPlainText(path))
+        m_sheetFile.clear();
+    if (m_recovery && m_recovery->ownsPath(path)) {
+        // A recovery file is removed as soon as nothing is left to lose, so it keeps
+        // nothing safe: what it held is unsaved, as restored answers are.
+        m_keptAnswers = {};
+        m_sheetFile.clear();
     }
+    return true;
 }
 
 void Question::keepForRecovery(const QString& folder, bool offerLeft) {

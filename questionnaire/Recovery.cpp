@@ -166,15 +166,26 @@ QString Recovery::takeSlot() {
 Recovery::Outcome Recovery::takeLock(int slot, int& fd, int& error) const {
     const QByteArray name = slotName(slot, "lock");
     for (int attempt = 0; attempt < 4; ++attempt) {
+        // Anything but a plain file of one name is removed unopened: opening a device may
+        // already do something.
+        struct stat found {};
+        if (::fstatat(m_dirFd, name.constData(), &found, AT_SYMLINK_NOFOLLOW) == 0 &&
+            (!S_ISREG(found.st_mode) || found.st_nlink > 1)) {
+            if (!removeEntry(m_dirFd, name.constData()))
+                return Outcome::Busy;
+            continue;
+        }
+        // Read-only: the lock is the flock alone, and nothing is ever written to its file.
         fd = ::openat(m_dirFd, name.constData(),
-                      O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+                      O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
         struct stat opened {};
         if (fd < 0) {
             error = errno;
             // A link, a folder or a socket in the lock's place is nothing a program locks.
             if (error != ELOOP && error != EISDIR && error != ENXIO)
                 return Outcome::Failed;
-        } else if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        } else if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_nlink > 1) {
+            // A file with another name elsewhere (a hard link) is someone else's, too.
             ::close(fd);
             fd = -1;
         } else {
@@ -188,15 +199,8 @@ Recovery::Outcome Recovery::takeLock(int slot, int& fd, int& error) const {
             // another program made a new one: only the file that bears the name counts.
             struct stat named {};
             if (::fstatat(m_dirFd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-                named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
-                // For a person who looks: which process holds it. Without room for that on
-                // the disk the lock holds all the same.
-                const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
-                const bool noted = ::ftruncate(fd, 0) == 0 &&
-                                   ::pwrite(fd, pid.constData(), std::size_t(pid.size()), 0) > 0;
-                Q_UNUSED(noted);
+                named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
                 return Outcome::Taken;
-            }
             ::close(fd);
             fd = -1;
             continue;

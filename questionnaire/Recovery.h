@@ -19,8 +19,8 @@ namespace qeva {
 //
 // Every running program holds one numbered slot of the folder, recovery-N.qev, by an flock()
 // on the lock file recovery-N.lock; a .qev whose lock nobody holds is left over. The system
-// lets go of such a lock with the process, however it ends, so what a lock file holds never
-// has to be believed. The files are ordinary answer files. Each new state is written and
+// lets go of such a lock with the process, however it ends; the lock file stays empty, as
+// nothing is ever written to it. The files are ordinary answer files. Each new state is written and
 // renamed into place at once, on a thread of its own, so that a kill a moment after an answer
 // loses nothing; the sync to the disk, for a power cut, follows on another thread and never
 // holds up the next state.

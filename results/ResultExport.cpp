@@ -167,7 +167,8 @@ void ResultExport::saveAs() {
         format = Format::Pdf;
     else if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         format = Format::Png;
-    saveTo(path, format);
+    if (saveTo(path, format))
+        m_chooser->used(path);
 }
 
 bool ResultExport::saveTo(const QString& path, Format format) {

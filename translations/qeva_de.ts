@@ -1459,6 +1459,14 @@ Do you want to replace it?</source>
 Möchtest du die Datei ersetzen?</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is not a regular file (it may be a pipe, a device or a socket), so nothing can be saved there.
+
+Choose another name. Nothing was changed.</source>
+        <translation>„%1“ ist keine gewöhnliche Datei (vielleicht eine Pipe, ein Gerät oder ein Socket), darum kann dort nichts gespeichert werden.
+
+Wähle einen anderen Namen. Nichts wurde geändert.</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <translation>Ordner</translation>
     </message>
@@ -1706,6 +1714,26 @@ Du kannst wie bisher weiter antworten; speichere deine Antworten, um sie zu beha
     <message>
         <source>qeva: item %1 is outside 1..70</source>
         <translation>qeva: Frage %1 liegt außerhalb von 1 bis 70</translation>
+    </message>
+    <message>
+        <source>#%1 to #%2</source>
+        <translation>#%1 bis #%2</translation>
+    </message>
+    <message>
+        <source>Not answered yet: %1.
+
+TABULATE RESULTS appears once all 70 questions are answered.</source>
+        <translation>Noch nicht beantwortet: %1.
+
+ERGEBNIS AUSWERTEN erscheint, sobald du alle 70&#xa0;Fragen beantwortet hast.</translation>
+    </message>
+    <message>
+        <source>&amp;Go to #%1</source>
+        <translation>&amp;Zu #%1 gehen</translation>
+    </message>
+    <message>
+        <source>&amp;Stay here</source>
+        <translation>&amp;Hier bleiben</translation>
     </message>
 </context>
 <context>

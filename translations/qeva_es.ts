@@ -1459,6 +1459,14 @@ Do you want to replace it?</source>
 ¿Quieres reemplazarlo?</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is not a regular file (it may be a pipe, a device or a socket), so nothing can be saved there.
+
+Choose another name. Nothing was changed.</source>
+        <translation>«%1» no es un archivo normal (puede ser una tubería, un dispositivo o un socket), así que no se puede guardar nada ahí.
+
+Elige otro nombre. No se ha cambiado nada.</translation>
+    </message>
+    <message>
         <source>Folder</source>
         <translation>Carpeta</translation>
     </message>
@@ -1706,6 +1714,26 @@ Puedes seguir respondiendo como hasta ahora; guarda tus respuestas para conserva
     <message>
         <source>%1 has appeared.</source>
         <translation>Ha aparecido %1.</translation>
+    </message>
+    <message>
+        <source>#%1 to #%2</source>
+        <translation>#%1 a #%2</translation>
+    </message>
+    <message>
+        <source>Not answered yet: %1.
+
+TABULATE RESULTS appears once all 70 questions are answered.</source>
+        <translation>Aún sin responder: %1.
+
+CALCULAR RESULTADOS aparece en cuanto hayas respondido las 70&#xa0;preguntas.</translation>
+    </message>
+    <message>
+        <source>&amp;Go to #%1</source>
+        <translation>&amp;Ir a #%1</translation>
+    </message>
+    <message>
+        <source>&amp;Stay here</source>
+        <translation>&amp;Quedarme aquí</translation>
     </message>
 </context>
 <context>

@@ -3,10 +3,12 @@
 #include <QAccessible>
 #include <QAction>
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 
 #include "ui/ButtonAccessible.h"
 #include "ui/MenuItemAccessible.h"
+#include "ui/MessageAccessible.h"
 #include "ui/WindowAccessible.h"
 
 namespace qeva {
@@ -14,6 +16,8 @@ namespace qeva {
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
     if (!object)
         return nullptr;
+    if (className == QLatin1String("QLabel") && isMessageWords(object))
+        return new MessageWordsAccessible(static_cast<QLabel*>(object));
     if (className == QLatin1String("QDialog") && object->isWidgetType())
         return new WindowAccessible(static_cast<QDialog*>(object));
     // Check boxes, radio and tool buttons are met under their own class names first, and keep

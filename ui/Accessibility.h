@@ -6,8 +6,9 @@ class QString;
 
 namespace qeva {
 
-// The kit's own accessible interfaces, in front of Qt's, for dialog windows, push and picture
-// buttons and menu entries; installed at start-up with the windows' own (app/Startup.cpp).
+// The kit's own accessible interfaces, in front of Qt's, for dialog windows, message boxes' words,
+// push and picture buttons and menu entries; installed at start-up with the windows' own
+// (app/Startup.cpp).
 QAccessibleInterface* accessibleFactory(const QString& className, QObject* object);
 
 } // namespace qeva

@@ -1,10 +1,12 @@
 #include "ui/ButtonAccessible.h"
 
+#include <QLabel>
 #include <QMetaMethod>
 #include <QPushButton>
 
 #include "ui/AccessKeys.h"
 #include "ui/AssistivePress.h"
+#include "ui/MessageAccessible.h"
 
 namespace qeva {
 
@@ -23,6 +25,10 @@ QString ButtonAccessible::text(QAccessible::Text t) const {
     QString s = QAccessibleWidget::text(t);
     if (t == QAccessible::Name && s.isEmpty())
         s = withoutAccessKeys(button()->text());
+    if (t == QAccessible::Description && s.isEmpty())
+        if (QLabel* words = messageWordsOf(button()))
+            if (QAccessibleInterface* label = QAccessible::queryAccessibleInterface(words))
+                s = label->text(QAccessible::Name);
     if (t == QAccessible::Accelerator && s.isEmpty()) {
         const QKeySequence key = QKeySequence::mnemonic(button()->text());
         if (!key.isEmpty())

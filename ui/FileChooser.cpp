@@ -13,12 +13,14 @@
 #include <QMimeDatabase>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QTreeView>
 
 #include <algorithm>
 #include <memory>
 
 #include "assets/Pictures.h"
+#include "ui/Warning.h"
 
 namespace qeva {
 
@@ -66,10 +68,13 @@ public:
 
     void accept() override {
         letNameFieldDecide();
+        const QString typed = takeNameInShownFolder();
         const QStringList files = selectedFiles();
         const bool folder = !files.isEmpty() && QFileInfo(files.constFirst()).isDir();
-        if (acceptMode() == AcceptSave && !mayReplace())
+        if (acceptMode() == AcceptSave && (!mayWriteThere() || !mayReplace())) {
+            setName(typed);
             return;
+        }
         QFileDialog::accept();
         // Still open: the name was a folder, which the dialog went into. The name field starts
         // afresh for a name in it, and what the typing brought up goes with the name before.
@@ -89,6 +94,46 @@ private:
         const QModelIndexList rows = list->selectionModel()->selectedRows();
         if (rows.size() != 1 || rows.constFirst().data().toString() != name->text())
             list->selectionModel()->clear();
+    }
+
+    // Qt looks a typed relative name up in the program's working folder, to tell a folder
+    // from a file and whether the type's ending is due. The name field is the folder the
+    // dialog shows, so the name is made a full path in it first. Returns what was typed.
+    QString takeNameInShownFolder() {
+        auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            return {};
+        const QString typed = name->text();
+        if (typed.isEmpty() || typed.startsWith(QLatin1Char('~')) ||
+            typed.contains(QLatin1Char('"')) || QDir::isAbsolutePath(typed))
+            return typed;
+        setName(QDir::cleanPath(directory().absoluteFilePath(typed)));
+        return typed;
+    }
+
+    // Without the signals, which would bring up a completion list for the new text.
+    void setName(const QString& text) {
+        auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name || name->text() == text)
+            return;
+        const QSignalBlocker quiet(name);
+        name->setText(text);
+    }
+
+    // A pipe, a device or a socket is not replaced by a file, nor written into.
+    bool mayWriteThere() {
+        const QStringList files = selectedFiles();
+        if (files.isEmpty())
+            return true;
+        const QFileInfo chosen(files.constFirst());
+        if (!chosen.exists() || chosen.isDir() || chosen.isFile())
+            return true;
+        showWarning(this, "msgNotAFile", windowTitle(),
+                    FileChooser::tr("\"%1\" is not a regular file (it may be a pipe, a device or "
+                                    "a socket), so nothing can be saved there.\n\nChoose "
+                                    "another name. Nothing was changed.")
+                        .arg(QDir::toNativeSeparators(chosen.absoluteFilePath())));
+        return false;
     }
 
     bool mayReplace() {
@@ -187,11 +232,6 @@ QString FileChooser::startFolder() const {
     return QDir::homePath();
 }
 
-void FileChooser::rememberFolder(const QString& folder) const {
-    QSettings settings(QStringLiteral("qeva"), QStringLiteral("qeva"));
-    settings.setValue(settingsKey(m_folderKey), folder);
-}
-
 QString FileChooser::choose(const QString& title, QFileDialog::AcceptMode mode,
                             const QString& offered, const QString& ownFile) {
     // Not a child that outlives the call: destroying the dialog takes its completer's pop-up
@@ -233,8 +273,12 @@ QString FileChooser::choose(const QString& title, QFileDialog::AcceptMode mode,
     if (chosen.isEmpty())
         return chosen;
     m_chosenType = std::max<int>(0, filters.indexOf(dialog->selectedNameFilter()));
-    rememberFolder(QFileInfo(chosen).absolutePath());
     return chosen;
+}
+
+void FileChooser::used(const QString& path) const {
+    QSettings settings(QStringLiteral("qeva"), QStringLiteral("qeva"));
+    settings.setValue(settingsKey(m_folderKey), QFileInfo(path).absolutePath());
 }
 
 } // namespace qeva

@@ -36,8 +36,9 @@ public:
 
     // Shows a modal save or open dialog with this title. It offers `offered` in its name
     // field: a full path starts in that file's folder, a bare name in the folder last used.
-    // Without a name it starts in the folder last used, or the home folder. Saving asks before
-    // it replaces an existing file other than `ownFile`. Returns the chosen path, empty when
+    // Without a name it starts in the folder last used, or the home folder. A typed name is
+    // one in the folder the dialog shows. Saving refuses what is not a regular file and asks
+    // before it replaces an existing file other than `ownFile`. Returns the chosen path, empty when
     // the dialog was cancelled.
     QString choose(const QString& title, QFileDialog::AcceptMode mode,
                    const QString& offered = QString(), const QString& ownFile = QString());
@@ -48,9 +49,11 @@ public:
     // file, while it is still a folder, else the home folder.
     QString startFolder() const;
 
-private:
-    void rememberFolder(const QString& folder) const;
+    // The file chosen was saved or opened: its folder is the one the dialog starts in from
+    // now on. A save or an open that was refused keeps the folder as it was.
+    void used(const QString& path) const;
 
+private:
     QWidget* m_owner;
     QString m_folderKey;
     QFileDialog::Options m_options = QFileDialog::DontUseNativeDialog |

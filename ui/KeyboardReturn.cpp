@@ -8,14 +8,26 @@
 
 namespace qeva {
 
+namespace {
+void closePopups() {
+    // Closing one may open none, but may be refused: each is asked once.
+    QWidget* asked = nullptr;
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        if (popup == asked)
+            return;
+        asked = popup;
+        popup->close();
+    }
+}
+} // namespace
+
 void KeyboardReturn::install() {
-    // A Wayland compositor hands the keyboard back itself; a request of ours would be ignored
-    // at best, and earn a warning from a compositor without the activation protocol.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        return;
     if (qApp->findChild<KeyboardReturn*>(QString(), Qt::FindDirectChildrenOnly))
         return;
-    qApp->installEventFilter(new KeyboardReturn(qApp));
+    // A Wayland compositor hands the keyboard back itself; a request of ours would be ignored
+    // at best, and earn a warning from a compositor without the activation protocol.
+    const bool ask = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    qApp->installEventFilter(new KeyboardReturn(ask, qApp));
 }
 
 bool KeyboardReturn::eventFilter(QObject* watched, QEvent* event) {
@@ -24,6 +36,10 @@ bool KeyboardReturn::eventFilter(QObject* watched, QEvent* event) {
         return false;
     auto* closed = static_cast<QWidget*>(watched);
     if (!closed->isWindow() || !closed->isModal())
+        return false;
+    // At once, before the window system's move of the keyboard reaches the program.
+    closePopups();
+    if (!m_askForKeyboard)
         return false;
     QPointer<QWidget> owner = closed->parentWidget() ? closed->parentWidget()->window() : nullptr;
     // Once the hide is over: by then another modal window the program opens at once (a file

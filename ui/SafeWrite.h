@@ -11,7 +11,8 @@ namespace qeva {
 
 // Writes `size` bytes to a file that replaces the one at `path` only once it is complete, so
 // that a failure leaves the old file as it was and no partial file behind. On failure,
-// `reason` says why. Safe to call from any thread.
+// `reason` says why. Only a regular file, or none, is replaced: never a folder, pipe, device
+// or socket. Safe to call from any thread.
 bool writeFileSafely(const QString& path, const char* data, qint64 size, QString& reason);
 
 // The same for what `write` puts on the device it is handed (the file still to be put in

@@ -1,9 +1,12 @@
 #include "ui/WindowStyle.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
@@ -154,6 +157,36 @@ QFont arial(qreal points, bool bold, bool italic) {
 }
 QFont timesNewRoman(qreal points, bool bold, bool italic) {
     return makeFont("Times New Roman", points, bold, italic);
+}
+
+namespace {
+
+// Without a meta-object of its own: it only watches.
+class FontKeeper : public QObject { // clazy:exclude=missing-qobject-macro
+public:
+    FontKeeper(const QFont& font, QObject* parent) : QObject(parent), m_font(font) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The application's own notice of a new font, once the widgets have it; setting the
+        // font back sends the notice again, which then finds it kept.
+        if (event->type() == QEvent::ApplicationFontChange && watched == qApp &&
+            QApplication::font() != m_font)
+            QApplication::setFont(m_font);
+        return false;
+    }
+
+private:
+    QFont m_font;
+};
+
+} // namespace
+
+void keepApplicationFont(const QFont& font) {
+    QApplication::setFont(font);
+    static QPointer<FontKeeper> keeper;
+    delete keeper;
+    keeper = new FontKeeper(font, qApp);
+    qApp->installEventFilter(keeper);
 }
 
 QPalette fixedPalette(const QColor& background) {

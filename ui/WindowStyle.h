@@ -45,6 +45,11 @@ QFont msSansSerif(qreal points, bool bold = false);
 QFont arial(qreal points, bool bold = false, bool italic = false);
 QFont timesNewRoman(qreal points, bool bold = false, bool italic = false);
 
+// Makes `font` the application's font and keeps it so: a platform theme (qt6ct's) sets the
+// desktop's font once the program runs, and again whenever its settings change, which would
+// set the windows' texts in a face and size they were not laid out for.
+void keepApplicationFont(const QFont& font);
+
 // A light palette on the given background, with black text, whatever the desktop's theme.
 QPalette fixedPalette(const QColor& background);
 

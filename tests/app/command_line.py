@@ -13,6 +13,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -137,6 +138,21 @@ def case_help(qeva, manpage, version):
         err = r.stderr.decode(errors="replace")
         expect(r.returncode == 1 and err == f"qeva: the {what} could not be written: No space left on device.\n",
                f"qeva {args[0]} into a full disk ended with {r.returncode}: {err!r}")
+    # Into a pipe whose reader has gone (`| head`): ended quietly by SIGPIPE, as cat is.
+    for args in (["--help"], ["--version"]):
+        expect_sigpipe(qeva, args)
+
+
+def expect_sigpipe(qeva, args, cwd=None):
+    reader, writer = os.pipe()
+    os.close(reader)
+    try:
+        r = subprocess.run([qeva, *args], env=bare_environment(), cwd=cwd, stdout=writer,
+                           stderr=subprocess.PIPE, timeout=30)
+    finally:
+        os.close(writer)
+    expect(r.returncode == -signal.SIGPIPE and r.stderr == b"",
+           f"qeva {' '.join(args)} into a closed pipe ended with {r.returncode}: {r.stderr!r}")
 
 
 def case_usage(qeva, manpage, version):
@@ -209,6 +225,8 @@ def case_score(qeva, manpage, version):
                                stdout=full, stderr=subprocess.PIPE, timeout=30)
         expect(r.returncode == 1 and b"could not be written" in r.stderr,
                f"scoring into a full disk ended with {r.returncode}: {r.stderr!r}")
+
+        expect_sigpipe(qeva, ["--score", names[0]], cwd=folder)
 
         # A name with a line break in it still takes one line.
         odd = "two\nlines.qev"

@@ -48,7 +48,7 @@ void WindowFramesTest::frame_data() {
                                   << "QEVA: Instructions" << QRect(38, 96, 562, 330) << false
                                   << true << true;
     QTest::newRow("Bells") << "Bells"
-                           << "Bells" << QRect(250, 119, 116, 143) << false << false << false;
+                           << "Bells" << QRect(250, 119, 116, 143) << false << true << false;
     QTest::newRow("Whistles") << "Whistles"
                               << "Whistles" << QRect(182, 178, 120, 168) << false << false << true;
 }

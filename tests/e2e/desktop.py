@@ -29,6 +29,15 @@ def private_folders(home):
     return folders
 
 
+def no_printers(home):
+    """What CUPS (and Qt's printing through it) reads, within `home`: the scheduler, a socket
+    that nothing listens on, and the folder of client.conf and lpoptions, empty. PRINTER and
+    LPDEST, which name a default queue, are to be left out."""
+    folder = os.path.join(home, "cups")
+    os.makedirs(folder, mode=0o700, exist_ok=True)
+    return {"CUPS_SERVER": os.path.join(folder, "no-scheduler"), "CUPS_SERVERROOT": folder}
+
+
 # Longer than the double-click time of the desktops the sessions run on (Qt's is 400 ms).
 DOUBLE_CLICK_TIME = 0.6
 
@@ -140,10 +149,13 @@ class Desktop:
         self.home = tempfile.mkdtemp(prefix="qeva-e2e-home-")
         os.chmod(self.home, 0o700)
         self.env = dict(os.environ)
-        for k in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "SESSION_MANAGER"):
+        for k in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "SESSION_MANAGER",
+                  "PRINTER", "LPDEST"):
             self.env.pop(k, None)
-        # Nothing the programs do may reach the files of the person running the tests.
+        # Nothing the programs do may reach the files or the printers of the person running
+        # the tests.
         self.env.update(private_folders(self.home))
+        self.env.update(no_printers(self.home))
         self.env.update(LANG="C.UTF-8", LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb")
 
     def __enter__(self):

@@ -7,8 +7,11 @@
             offered (every key lands in the name field, and Enter takes the typed name)
   kept      the folder last used offered again by the next run, and the home folder once that
             folder is gone
+  relative  bare names typed in Save, from a working folder that is not the dialog's: a folder's
+            name goes into that folder of the dialog's, a file's name gets the type's ending,
+            whatever the working folder holds
 
-    file_dialogs.py QEVA OUTDIR [--scenario pace|at-once|kept]"""
+    file_dialogs.py QEVA OUTDIR [--scenario pace|at-once|kept|relative]"""
 
 import os
 import shutil
@@ -117,6 +120,52 @@ class Dialogs(Session):
         self.desktop.key("ctrl+x")
         self.expect_exit()
 
+    def run_relative(self):
+        # The dialog's folder holds a folder "box"; the working folder (OUTDIR) holds none, but
+        # a folder "sub" that the dialog's "box" lacks.
+        answers = os.path.join(self.desktop.home, "answers")
+        shutil.rmtree(answers, ignore_errors=True)
+        os.makedirs(os.path.join(answers, "box"))
+        shutil.rmtree(os.path.join(self.outdir, "sub"), ignore_errors=True)
+        os.makedirs(os.path.join(self.outdir, "sub"))
+        if os.path.exists(os.path.join(self.outdir, "box")):
+            raise Failure(f"{self.outdir} holds a box of its own")
+        question, dy = self.start_questionnaire()
+
+        self.desktop.key("ctrl+s")
+        dialog = self.window(SAVE_DIALOG)
+        self.into_folder(dialog, answers)
+        self.into_folder(dialog, "box")
+        self.desktop.type("inside")
+        self.desktop.key("Return")
+        self.gone(dialog)
+        self.back_to(question, 1)
+        inside = os.path.join(answers, "box", "inside.qev")
+        fresh = sheet_bytes(1, [0] * QUESTION_COUNT)
+        if wait_for("the sheet saved in the folder", lambda: os.path.exists(inside) and read(inside)) \
+                != fresh:
+            raise Failure(f"{inside} does not hold the fresh sheet; {answers} holds "
+                          f"{sorted(os.listdir(answers))}")
+
+        # The dialog now starts in "box", offering inside.qev; "sub" is the working folder's.
+        self.change_answer(question, dy, 1, 2)
+        self.desktop.key("ctrl+s")
+        dialog = self.window(SAVE_DIALOG)
+        self.desktop.key("ctrl+a")
+        self.desktop.type("sub")
+        self.desktop.key("Return")
+        self.gone(dialog)
+        self.back_to(question, 2)
+        sub = os.path.join(answers, "box", "sub.qev")
+        if wait_for("the sheet saved beside inside.qev", lambda: os.path.exists(sub) and read(sub)) \
+                != sheet_bytes(2, [2] + [0] * (QUESTION_COUNT - 1)):
+            raise Failure(f"{sub} does not hold the changed sheet")
+        made = sorted(os.listdir(os.path.join(answers, "box")))
+        if made != ["inside.qev", "sub.qev"] or os.listdir(os.path.join(self.outdir, "sub")):
+            raise Failure(f"the saves made {made} and {os.listdir(os.path.join(self.outdir, 'sub'))}")
+        self.desktop.key("ctrl+x")
+        self.expect_exit()
+
     def open_by_name(self, question, name, item):
         self.desktop.key("ctrl+o")
         dialog = self.window(OPEN_DIALOG)
@@ -171,5 +220,5 @@ def steps(desktop, args):
 
 
 if __name__ == "__main__":
-    sys.exit(runner.main(steps, "file dialogs", scenarios=("pace", "at-once", "kept"),
+    sys.exit(runner.main(steps, "file dialogs", scenarios=("pace", "at-once", "kept", "relative"),
                          clean=(".png", ".qev", ".txt")))

@@ -13,7 +13,7 @@ import tty
 from desktop import Failure, wait_for
 
 # "SPEECH OUTPUT: 'text'", then maybe the voice's name and its settings ("{'established': ...}").
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?\s*(?:\{.*\})?\s*$")
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?[ \t]*(?:\[?\{[^\n]*\}\]?)?\s*$", re.S)
 # Orca's own settings for the session: speech on, no braille display asked for, nothing else
 # changed from what a new user of Orca gets.
 SETTINGS = {"enableSpeech": True, "enableBraille": False, "enableBrailleMonitor": False,
@@ -41,6 +41,7 @@ class Speech:
 
     def read(self):
         pending = b""
+        unfinished = None  # an utterance whose closing quote has not come yet
         while True:
             try:
                 chunk = os.read(self.master, 65536)
@@ -53,10 +54,20 @@ class Speech:
             for raw in complete:
                 line = raw.decode(errors="replace")
                 self.copy.write(line + "\n")
-                m = SPOKEN.search(line)
+                # A text of several lines (a message's paragraphs) goes on in lines of its own.
+                if unfinished is not None:
+                    unfinished += "\n" + line
+                elif "SPEECH OUTPUT: '" in line:
+                    unfinished = line
+                else:
+                    continue
+                m = SPOKEN.search(unfinished)
                 if m:
+                    unfinished = None
                     with self.lock:
                         self.lines.append(m.group(1))
+                elif unfinished.count("\n") > 100:
+                    unfinished = None
             self.copy.flush()
 
     def close(self):

@@ -43,6 +43,9 @@ CALLOUTS = ["Choice Buttons", "Menus", "Current Question", "Jump to #70", "Forwa
             "Back One", "Jump to #1", "Tabulate"]
 # What Qt prints when a reader asks about an object that is gone or broken.
 BRIDGE_COMPLAINTS = ("Accessible invalid", "Could not find accessible", "qt.accessibility")
+# What it prints of the reader, not of the program: Orca 48 asks for window:destroy events,
+# which Qt 6.8 has none of.
+BRIDGE_NOTICES = ('Subscription string not handled: "Window:Destroy:"',)
 
 
 def log(message):
@@ -61,8 +64,15 @@ def items(path):
 
 
 def spoken(text):
-    """An utterance as compared: Orca ends a phrase with a full stop and may double spaces."""
-    return " ".join(text.split()).rstrip(".").strip()
+    """An utterance as compared: Orca ends a phrase with a full stop and may double spaces;
+    Orca 43 calls a push button "push button", Orca 48 "button"."""
+    return " ".join(text.split()).rstrip(".").strip().replace("push button", "button")
+
+
+def entry_heard(entry):
+    """A menu entry as Orca says it: "Open Ctrl+O" is "Open", then "Ctrl+O"."""
+    name, _, shortcut = entry.partition(" Ctrl+")
+    return [name, "Ctrl+" + shortcut] if shortcut else [name]
 
 
 class Session:
@@ -91,8 +101,9 @@ class Session:
 
     def hear(self, *keys, expect, absent=(), typed=None):
         """Presses `keys` (or types `typed`) and waits until Orca has said each of `expect`, in
-        that order, each an utterance or the start of one (a list: one utterance containing all
-        of them); none of `absent` may be said meanwhile. Returns what was said."""
+        that order, each from the start of a word of an utterance on (a list: one utterance
+        containing all of them); none of `absent` may be said meanwhile. Returns what was
+        said."""
         self.speech.set_mark()
         if typed is not None:
             self.desktop.type(typed)
@@ -101,16 +112,26 @@ class Session:
 
         def matched():
             said = [spoken(s) for s in self.speech.since_mark()]
-            at = 0
+            # Where the next want is looked for: an utterance, and how far into it. Orca 43
+            # says a choice's question, text, state and number as utterances of their own;
+            # Orca 48 says some of them in one.
+            at = off = 0
             for want in expect:
                 while at < len(said):
                     got = said[at]
-                    at += 1
                     if isinstance(want, list):
+                        at, off = at + 1, 0
                         if all(spoken(w) in got for w in want):
                             break
-                    elif got.startswith(spoken(want)):
+                        continue
+                    w = spoken(want)
+                    i = got.find(w, off)
+                    while i > 0 and got[i - 1] != " ":
+                        i = got.find(w, i + 1)
+                    if i >= 0:
+                        off = i + len(w)
                         break
+                    at, off = at + 1, 0
                 else:
                     return None
             return said or ["(nothing)"]
@@ -166,7 +187,8 @@ class Session:
                  lambda: any(s.startswith(f"{DISCLAIMER} dialog QUICK EGO VALUE ANALYSIS")
                              for s in self.speech.since_mark()), HEARD_WITHIN)
         wait_for("Orca to say the disclaimer's OK button",
-                 lambda: "OK push button." in self.speech.since_mark(), HEARD_WITHIN)
+                 lambda: spoken("OK push button") in map(spoken, self.speech.since_mark()),
+                 HEARD_WITHIN)
         self.hear("Return", expect=[[f"{INSTRUCTIONS} dialog", "Simply answer the questions",
                                      "Picture of the questionnaire window with its parts named: "
                                      + ", ".join(CALLOUTS)], "OK push button"])
@@ -212,9 +234,10 @@ class Session:
                            "Forward One Ctrl+F", "Last Question"]),
                 ("alt+s", ["Bells", "Whistles"]),
                 ("alt+h", ["Instructions Ctrl+I", "About"])):
-            self.hear(opener, expect=[entries[0]])
+            # Orca 43 says an entry and its shortcut as one utterance, Orca 48 as two.
+            self.hear(opener, expect=entry_heard(entries[0]))
             for entry in entries[1:]:
-                self.hear("Down", expect=[entry], absent=["Alt+"])
+                self.hear("Down", expect=entry_heard(entry), absent=["Alt+"])
             self.hear("Escape", expect=[])
             self.hear("Escape", expect=self.item_heard(70, answer_for(70)))
         log("the menu entries are read with their shortcuts")
@@ -280,8 +303,9 @@ class Session:
     def finish(self):
         # An answer, so that Exit asks; the question is read, and Discard ends the program.
         self.hear("space", expect=self.item_heard(self.current + 1))
-        self.hear("ctrl+x", expect=[f"alert {ASKED}", "Some answers have not been saved",
-                                    "Save push button"])
+        # The question's words go with its default button, and are read again by "where am I".
+        self.hear("ctrl+x", expect=[f"alert {ASKED}", "Save push button",
+                                    "Some answers have not been saved"])
         self.hear("Tab", expect=["Discard push button"])
         self.speech.set_mark()
         self.desktop.key("Return")
@@ -292,15 +316,18 @@ class Session:
 
     def check_output(self):
         complaints = [line for line in self.output().splitlines()
-                      if any(c in line for c in BRIDGE_COMPLAINTS)]
+                      if any(c in line for c in BRIDGE_COMPLAINTS)
+                      and not any(n in line for n in BRIDGE_NOTICES)]
         if complaints:
             raise Failure("qeva's accessibility bridge complained while Orca read it:\n"
                           + "\n".join(complaints))
 
 
-def steps(desktop, args):
+def steps(desktop, args, make=None):
+    """Runs this session, or the one `make(desktop, args)` makes, keeping what Orca said."""
     start_bus(desktop)
-    session = Session(desktop, args.qeva, args.itembank, args.outdir)
+    session = (make(desktop, args) if make else
+               Session(desktop, args.qeva, args.itembank, args.outdir))
     try:
         session.run()
     finally:

@@ -2,7 +2,9 @@
 """The folders a test may reach are never a person's: with HOME and every XDG folder pointing at
 a person's folders that hold files (recovery files among them), both the sessions' desktop and
 the wrapper that every other test runs in give the programs a home and XDG folders of their
-own, made afresh and removed afterwards, and the person's files come through untouched.
+own, made afresh and removed afterwards, and the person's files come through untouched; and
+with the person's printing set up (a scheduler, a default queue), both give the programs a print
+scheduler of their own that none answers.
 
     private_folders.py WRAPPER"""
 
@@ -26,6 +28,9 @@ def plant(person):
         os.makedirs(os.path.join(env[name], "qeva"))
         with open(os.path.join(env[name], "qeva", "recovery-1.qev"), "wb") as f:
             f.write(b"3\r\n1\r\n2\r\n" + b"0\r\n" * 68)
+    # And the person's printing: a scheduler, CUPS's folder and a default queue.
+    env.update(CUPS_SERVER=os.path.join(person, "cups.sock"), CUPS_SERVERROOT=person,
+               PRINTER="persons-printer", LPDEST="persons-printer")
     return env, snapshot(person)
 
 
@@ -40,16 +45,19 @@ def snapshot(root):
 
 
 def check(env, person, made):
-    """`env` puts every folder within `made`, none at the person's, and the folders exist
-    (the runtime folder its owner's alone)."""
+    """`env` puts every folder and CUPS's scheduler within `made`, none at the person's, and
+    the folders exist (the runtime folder its owner's alone); it names no default queue."""
     if made.startswith(person):
         raise Failure(f"the home is the person's {made}")
-    for name in PRIVATE_FOLDERS:
+    for name in [*PRIVATE_FOLDERS, "CUPS_SERVER", "CUPS_SERVERROOT"]:
         value = env.get(name, "")
         if not (os.path.realpath(value) + os.sep).startswith(os.path.realpath(made) + os.sep):
             raise Failure(f"{name} is {value!r}, not within {made}")
-        if not os.path.isdir(value):
+        if name in PRIVATE_FOLDERS and not os.path.isdir(value):
             raise Failure(f"{name} ({value}) is not made")
+    for name in ("PRINTER", "LPDEST"):
+        if name in env:
+            raise Failure(f"{name} names the person's {env[name]!r}")
     mode = stat.S_IMODE(os.stat(env["XDG_RUNTIME_DIR"]).st_mode)
     if mode != 0o700:
         raise Failure(f"the runtime folder has mode {mode:o}, not 700")

@@ -3,14 +3,15 @@
 its controls and with keystrokes typed at a person's pace, reading only what the screen shows
 (window titles, pixels, which window has the keyboard) and the files on disk.
 
-    session.py QEVA OUTDIR [--scenario full|cancel|close|file|refused-file|unsaved-open|no-wm|
-                            double-click]
+    session.py QEVA OUTDIR [--scenario full|cancel|close|file|file-bytes|refused-file|
+                            unsaved-open|no-wm|double-click|skipped]
                [--docs DOCSDIR]
 
 The program runs in OUTDIR, which receives a screenshot of every window met on the way and the
 files the session saves; --docs also writes the framed screenshots that the README shows."""
 
 import os
+import re
 import sys
 
 sys.dont_write_bytecode = True  # nothing is written into the source tree
@@ -313,6 +314,51 @@ class Session(KeyboardAndFiles):
         instructions.click_twips(*INSTRUCTIONS_OK)
         self.gone(instructions)
 
+    def run_skipped(self):
+        """A sheet whose questions 5 to 7 were passed by, at question 70: answering it brings a
+        message that has the keyboard (a screen reader reads it as any message), and Enter goes
+        to question 5; once 5 to 7 are answered TABULATE RESULTS shows. Jump To on the way is of
+        fixed size, so that no desktop maximises it."""
+        self.through_opening_windows()
+        question = self.window(question_title(70))
+        dy = self.menu_offset(question)
+        self.desktop.key("ctrl+j")
+        jump = self.window(JUMP)
+        hints = self.desktop.run("xprop", "-id", str(jump.id), "WM_NORMAL_HINTS")
+        smallest = re.search(r"minimum size: (\d+) by (\d+)", hints)
+        largest = re.search(r"maximum size: (\d+) by (\d+)", hints)
+        if not smallest or not largest or smallest.groups() != largest.groups():
+            raise Failure(f"Jump To is not of fixed size:\n{hints}")
+        self.desktop.key("Escape")
+        self.gone(jump)
+        self.back_to(question, 70)
+        question.click_twips(*CHOICES[1], dy=dy)
+        told = self.window(ASKED, exclude=question.id)
+        self.shoot(told, "open-questions")
+        self.desktop.key("Return")
+        self.gone(told)
+        self.retitled(question, question_title(5))
+        self.back_to(question, 5)
+        for item in (5, 6, 7):
+            self.change_answer(question, dy, item, 1 + item % 2)
+        wait_for("TABULATE RESULTS to show once every question is answered",
+                 lambda: sum(1 for p in self.tabulate_area(question, dy) if max(p) < 96) > 40)
+        self.desktop.key("ctrl+x")
+        asked = self.window(ASKED)
+        self.desktop.key("Tab")  # Discard
+        self.desktop.key("Return")
+        self.expect_exit()
+
+    def run_file_bytes(self):
+        """`qeva $'answers-\\xff.qev'`, a name that is not UTF-8 (as a file manager passes one
+        from an old disk): the file opens, as --score reads it, and Exit asks nothing."""
+        self.through_opening_windows()
+        question = self.window(question_title(START_ITEM))
+        dy = self.menu_offset(question)
+        self.check_recorded_choice(question, dy, answer_for(START_ITEM))
+        self.desktop.key("ctrl+x")
+        self.expect_exit()
+
     def run_file(self):
         """`qeva start.qev`: the opening windows as always, then the questionnaire shows the
         file's item and answers, ready to tabulate; Exit asks nothing, as nothing changed."""
@@ -363,23 +409,23 @@ class Session(KeyboardAndFiles):
     def run_double_click(self):
         """A double click on a choice, as the window system delivers it: the item shown is
         answered, and the next one, which the person never saw, is not. A click on the next
-        item, once it has been read, answers it; the file saved then holds just those two."""
+        item, once it has been read, answers it. A triple click, too, answers the item shown
+        alone; the file saved then holds just those four."""
         question, dy = self.start_questionnaire()
-        question.click_twips(*CHOICES[2], dy=dy, times=2)
-        self.retitled(question, question_title(2))
-        self.back_to(question, 2)
-        question.click_twips(*CHOICES[1], dy=dy)
-        self.retitled(question, question_title(3))
-        self.back_to(question, 3)
+        # (choice, clicks) on items 1 to 4, each looked at before the next
+        for item, (choice, times) in enumerate(((2, 2), (1, 1), (2, 3), (1, 1)), start=1):
+            question.click_twips(*CHOICES[choice], dy=dy, times=times)
+            self.retitled(question, question_title(item + 1))
+            self.back_to(question, item + 1)
         self.desktop.key("ctrl+s")
         self.enter_name(self.window(SAVE_DIALOG), "double.qev")
-        self.back_to(question, 3)
+        self.back_to(question, 5)
         path = os.path.join(self.outdir, "double.qev")
-        expected = sheet_bytes(3, [2, 1] + [0] * (QUESTION_COUNT - 2))
+        expected = sheet_bytes(5, [2, 1, 2, 1] + [0] * (QUESTION_COUNT - 4))
         got = wait_for("the answer file to be written", lambda: os.path.exists(path) and read(path))
         if got != expected:
-            raise Failure(f"after a double click and a click the file holds\n{got!r}\nnot\n"
-                          f"{expected!r}")
+            raise Failure(f"after double, single, triple and single clicks the file holds\n"
+                          f"{got!r}\nnot\n{expected!r}")
         self.desktop.key("ctrl+x")
         self.expect_exit()
 
@@ -439,6 +485,17 @@ def start_arguments(scenario, outdir):
         with open(os.path.join(outdir, "start.qev"), "wb") as f:
             f.write(answered_sheet(START_ITEM))
         return ["start.qev"]
+    if scenario == "skipped":
+        codes = [0 if 5 <= item <= 7 else answer_for(item) for item in range(1, QUESTION_COUNT + 1)]
+        codes[QUESTION_COUNT - 1] = 0
+        with open(os.path.join(outdir, "skipped.qev"), "wb") as f:
+            f.write(sheet_bytes(QUESTION_COUNT, codes))
+        return ["skipped.qev"]
+    if scenario == "file-bytes":
+        name = b"answers-\xff.qev"
+        with open(os.path.join(os.fsencode(outdir), name), "wb") as f:
+            f.write(answered_sheet(START_ITEM))
+        return [name]
     if scenario == "refused-file":
         with open(os.path.join(outdir, "diary.qev"), "wb") as f:
             f.write(NOT_AN_ANSWER_FILE)
@@ -446,8 +503,8 @@ def start_arguments(scenario, outdir):
     return []
 
 
-SCENARIOS = ("full", "cancel", "close", "file", "refused-file", "unsaved-open", "no-wm",
-             "double-click")
+SCENARIOS = ("full", "cancel", "close", "file", "file-bytes", "refused-file", "unsaved-open",
+             "no-wm", "double-click", "skipped")
 
 
 def steps(desktop, args):

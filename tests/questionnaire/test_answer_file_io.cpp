@@ -15,19 +15,20 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "app/Startup.h"
 #include "core/AnswerFile.h"
 #include "core/BoundedRead.h"
 #include "questionnaire/AnswerFileIO.h"
-#include "ui/RefusalText.h"
 #include "questionnaire/Question.h"
 #include "tests/support/Files.h"
 #include "tests/support/Languages.h"
 #include "tests/support/ModalHelper.h"
 #include "tests/support/QuestionnaireFixture.h"
 #include "tests/support/TmpfsMount.h"
+#include "ui/RefusalText.h"
 
 using namespace qeva;
 using qeva::test::bytesOf;
@@ -467,6 +468,7 @@ void AnswerFileIOTest::notRegularFilesRefused_data() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("FIFO") << "fifo";
     QTest::newRow("/dev/zero") << "zero";
+    QTest::newRow("a device of /dev/zero's numbers") << "device";
     QTest::newRow("folder") << "folder";
 }
 
@@ -480,20 +482,38 @@ void AnswerFileIOTest::notRegularFilesRefused() {
     } else if (kind == "folder") {
         path = dir.filePath("folder.qev");
         QVERIFY(QDir().mkdir(path));
+    } else if (kind == "device") {
+        path = dir.filePath("device.qev");
+        if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 5)) != 0)
+            QSKIP("device nodes cannot be made here (not root)");
     }
+    struct stat before {};
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &before), 0);
     {
         SharedRecord record;
         record.CurrentQuestion = 8;
         record.Answers[8] = AnswerB;
-        const SharedRecord before = record;
+        const SharedRecord kept = record;
         QWidget parent;
         const Messages messages;
         // Opening a FIFO for reading would wait for a writer; reading /dev/zero never ends.
         QVERIFY(!openAnswerFile(record, path, &parent));
         QCOMPARE(messages.names(), QStringList{"msgOpenRefused"});
         QVERIFY(messages.texts().constFirst().contains(QDir::toNativeSeparators(path)));
-        QCOMPARE(record.CurrentQuestion, before.CurrentQuestion);
-        QVERIFY(record.Answers == before.Answers);
+        QCOMPARE(record.CurrentQuestion, kept.CurrentQuestion);
+        QVERIFY(record.Answers == kept.Answers);
+    }
+    if (kind != "zero") { // the test's own things only: a save is refused, and they stay
+        SharedRecord record;
+        QWidget parent;
+        const Messages messages;
+        QVERIFY(!saveAnswerFile(record, path, &parent));
+        QCOMPARE(messages.names(), QStringList{"msgSaveFailed"});
+        struct stat after {};
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_rdev, before.st_rdev);
     }
     if (kind == "fifo") { // and through the window's dialog
         Fixture f(30);

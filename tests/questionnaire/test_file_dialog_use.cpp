@@ -188,6 +188,8 @@ private slots:
     void offeredNames_data();
     void offeredNames();
     void startFileIsTheSheetsFile();
+    void onlyAUseSetsTheStartFolder_data();
+    void onlyAUseSetsTheStartFolder();
     void openOverUnsavedAnswers_data();
     void openOverUnsavedAnswers();
     void openLoadsWhatTheFileHoldsAfterTheQuestion_data();
@@ -230,6 +232,55 @@ void FileDialogUseTest::everyUseIsAFreshDialog() {
     f.run("mniFileSave", again);
     QCOMPARE(again.offered, QStringList{""});
     QCOMPARE(f.record.InputReady, FlagTrue);
+}
+
+void FileDialogUseTest::onlyAUseSetsTheStartFolder_data() {
+    QTest::addColumn<QString>("command"); // in the folder "other"
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("told"); // the warning that came, if any
+    QTest::addColumn<bool>("used");
+    QTest::newRow("a save refused in the recovery folder") << "mniFileSave"
+                                                           << "recovery-1.qev"
+                                                           << "msgSaveRefused" << false;
+    QTest::newRow("a refused file") << "mniFileOpen"
+                                    << "bad.qev"
+                                    << "msgOpenRefused" << false;
+    QTest::newRow("a save") << "mniFileSave"
+                            << "saved.qev"
+                            << "" << true;
+    QTest::newRow("an open") << "mniFileOpen"
+                             << "fileA.qev"
+                             << "" << true;
+}
+
+// The folder the next dialog starts in is the folder of a save or open that happened, and
+// stays as it was after one that was refused (the recovery folder is never offered).
+void FileDialogUseTest::onlyAUseSetsTheStartFolder() {
+    QFETCH(QString, command);
+    QFETCH(QString, name);
+    QFETCH(QString, told);
+    QFETCH(bool, used);
+    Fixture f;
+    const QString other = f.path("other");
+    QVERIFY(QDir().mkdir(other));
+    write(f.path("other/fileA.qev"), sheetBytes(5, f.a));
+    write(f.path("other/bad.qev"), "not an answer file\n");
+    f.window->keepForRecovery(other, false);
+    const QString start = f.window->fileDialog()->startFolder();
+    QVERIFY(start != other);
+
+    Person person(f.window.get());
+    person.then(choose(other, name));
+    if (!told.isEmpty())
+        person.then(reply(QMessageBox::Ok));
+    f.run(command.toLatin1().constData(), person);
+    const QStringList seen = told.isEmpty() ? QStringList{"GetFile"} : QStringList{"GetFile", told};
+    QCOMPARE(person.seen, seen);
+
+    Person next(f.window.get());
+    next.then(cancel());
+    f.run("mniFileOpen", next);
+    QCOMPARE(next.folders, QStringList{QDir(used ? other : start).absolutePath()});
 }
 
 void FileDialogUseTest::offeredNames_data() {

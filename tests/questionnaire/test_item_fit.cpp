@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QIcon>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
@@ -44,10 +45,25 @@ QRect captionRoom(const QRadioButton* button) {
 class ItemFitTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { prepareApplication(); }
+    void initTestCase();
     void everyItemFitsItsControls_data();
     void everyItemFitsItsControls();
+    void desktopFontChangesNothing();
+
+private:
+    // Every text of the 70 items in the language in use that its control cuts.
+    static QStringList cutTexts();
 };
+
+void ItemFitTest::initTestCase() {
+    prepareApplication();
+    // What the platform theme put off until the program runs: qt6ct sets the desktop's font
+    // then.
+    QCoreApplication::processEvents();
+    // Run under qt6ct, its theme is in force.
+    if (qEnvironmentVariableIsSet("QEVA_QT6CT_ICONS"))
+        QCOMPARE(QIcon::themeName(), qEnvironmentVariable("QEVA_QT6CT_ICONS"));
+}
 
 void ItemFitTest::everyItemFitsItsControls_data() {
     QTest::addColumn<QString>("language");
@@ -58,6 +74,25 @@ void ItemFitTest::everyItemFitsItsControls_data() {
 void ItemFitTest::everyItemFitsItsControls() {
     QFETCH(QString, language);
     const test::InLanguage inLanguage(language);
+    const QStringList cut = cutTexts();
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+}
+
+// A desktop that sets its own font while the program runs (a platform theme whose settings
+// change): the windows keep theirs, open or opened later.
+void ItemFitTest::desktopFontChangesNothing() {
+    const QFont program = QApplication::font();
+    {
+        test::QuestionnaireFixture open;
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+        QCOMPARE(QApplication::font(), program);
+        QCOMPARE(open.child<QLabel>("lblQuestion")->font(), program);
+    }
+    const QStringList cut = cutTexts();
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+}
+
+QStringList ItemFitTest::cutTexts() {
     test::QuestionnaireFixture f;
     const auto* stem = f.child<QLabel>("lblQuestion");
     const auto* choiceA = f.choiceA();
@@ -76,7 +111,7 @@ void ItemFitTest::everyItemFitsItsControls() {
             if (!problem.isEmpty())
                 cut << QStringLiteral("item %1, %2").arg(item).arg(problem);
     }
-    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+    return cut;
 }
 
 QTEST_MAIN(ItemFitTest)

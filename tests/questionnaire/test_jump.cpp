@@ -50,6 +50,7 @@ void JumpTest::jump() {
     Fixture f(33);
     QVERIFY(f.showActive());
     QString title, prompt, initial;
+    QSize smallest, largest;
     test::whenModal([&](QWidget* w) {
         auto* box = qobject_cast<QInputDialog*>(w);
         if (!box) {
@@ -57,6 +58,8 @@ void JumpTest::jump() {
             return;
         }
         QCOMPARE(f.record.InputReady, FlagFalse);
+        smallest = box->minimumSize();
+        largest = box->maximumSize();
         title = box->windowTitle();
         prompt = box->labelText();
         initial = box->textValue();
@@ -67,6 +70,9 @@ void JumpTest::jump() {
     QCOMPARE(title, QString("Jump To"));
     QCOMPARE(prompt, QString("Please enter desired question number :"));
     QCOMPARE(initial, QString("33"));
+    // A fixed size, which no desktop maximises.
+    QVERIFY(!smallest.isEmpty());
+    QCOMPARE(largest, smallest);
     QCOMPARE(f.record.CurrentQuestion, to);
     QCOMPARE(f.window->windowTitle(), QString("QEVA : Question #%1 of 70").arg(to));
     QCOMPARE(f.record.InputReady, FlagTrue);

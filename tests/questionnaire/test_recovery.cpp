@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -158,6 +159,8 @@ private slots:
     void strayThingsInAFilesPlace();
     void neverWritesThroughALink_data();
     void neverWritesThroughALink();
+    void lockWritesNothing_data();
+    void lockWritesNothing();
     void leftFilesNeverUseUpTheSlots();
     void restoredFileGoesOnceKeptSafe_data();
     void restoredFileGoesOnceKeptSafe();
@@ -374,6 +377,63 @@ void RecoveryKeeping::neverWritesThroughALink() {
     later.flush();
     QCOMPARE(later.filePath(), fresh.filePath("recovery-2.qev"));
     QVERIFY(!QFile::exists(dangling));
+}
+
+void RecoveryKeeping::lockWritesNothing_data() {
+    QTest::addColumn<QString>("planted"); // what stands at recovery-1.lock before the start
+    QTest::newRow("a hard link to a file elsewhere") << "hard link";
+    QTest::newRow("a symbolic link to a file elsewhere") << "link";
+    QTest::newRow("a pipe") << "pipe";
+    QTest::newRow("a device") << "device";
+    QTest::newRow("a plain file") << "file";
+}
+
+// The lock is the flock alone: whatever stands at its name, nothing is written there, and
+// the lock file is a plain file of one name.
+void RecoveryKeeping::lockWritesNothing() {
+    QFETCH(QString, planted);
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath("notes.txt");
+    const QByteArray text = "A person's own notes, which no program but an editor changes.\n";
+    QVERIFY(writeFile(outside, text));
+    QVERIFY(age(outside, 3600));
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(outside).constData(), &before), 0);
+    const QString lockPath = dir.filePath("recovery-1.lock");
+    const QByteArray lockFile = QFile::encodeName(lockPath);
+    if (planted == "hard link")
+        QCOMPARE(::link(QFile::encodeName(outside).constData(), lockFile.constData()), 0);
+    else if (planted == "link")
+        QVERIFY(QFile::link(outside, lockPath));
+    else if (planted == "pipe")
+        QCOMPARE(::mkfifo(lockFile.constData(), 0644), 0);
+    else if (planted == "device" && ::mknod(lockFile.constData(), S_IFCHR | 0666, makedev(1, 3)))
+        QSKIP("device nodes cannot be made here (not root)");
+    else if (planted == "file")
+        QVERIFY(writeFile(lockPath, "1234\n"));
+
+    {
+        Recovery recovery(dir.path());
+        QVERIFY(recovery.active());
+        QCOMPARE(recovery.filePath(), dir.filePath("recovery-1.qev"));
+        recovery.keep(someSheet(2, 3), true);
+        recovery.flush();
+        struct stat lock {};
+        QCOMPARE(::lstat(lockFile.constData(), &lock), 0);
+        QVERIFY(S_ISREG(lock.st_mode));
+        QCOMPARE(quint64(lock.st_nlink), quint64(1));
+        // An earlier lock file of one name is taken as it is.
+        QCOMPARE(readAll(lockPath), planted == "file" ? QByteArray("1234\n") : QByteArray());
+        recovery.keep(someSheet(2, 3), false);
+        recovery.flush();
+    }
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(outside).constData(), &after), 0);
+    QCOMPARE(readAll(outside), text);
+    QCOMPARE(quint64(after.st_nlink), quint64(1));
+    QCOMPARE(qint64(after.st_mtime), qint64(before.st_mtime));
+    QCOMPARE(entries(dir.path()), QStringList());
 }
 
 void RecoveryKeeping::leftFilesNeverUseUpTheSlots() {

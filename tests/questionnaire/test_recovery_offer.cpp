@@ -86,9 +86,10 @@ struct Fixture : test::QuestionnaireFixture {
     explicit Fixture(const QString& folder, bool offerLeft = true) {
         window->keepForRecovery(folder, offerLeft);
     }
+    // Each click on the other choice than the last: quick clicks on one would be one answer.
     void answer(int count) {
         for (int i = 1; i <= count; ++i)
-            QTest::mouseClick(i % 2 ? choiceA() : choiceB(), Qt::LeftButton);
+            QTest::mouseClick(record.CurrentQuestion % 2 ? choiceA() : choiceB(), Qt::LeftButton);
     }
     QByteArray expected() const {
         return bytesOf(WriteAnswerFile(record.CurrentQuestion, record.Answers));

@@ -18,6 +18,12 @@
 
 #include <functional>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include "tests/support/Languages.h"
 #include "tests/support/ModalHelper.h"
 #include "ui/FileChooser.h"
@@ -83,6 +89,10 @@ private slots:
     void replacingAsks();
     void typedNameBeatsTheOfferedSelection();
     void enteringAFolderLeavesNoCompletionList();
+    void typedNameIsInTheShownFolder_data();
+    void typedNameIsInTheShownFolder();
+    void savesOnlyOverARegularFile_data();
+    void savesOnlyOverARegularFile();
     void folderKeptBetweenRuns_data();
     void folderKeptBetweenRuns();
     void typesComeFromNamesAlone_data();
@@ -260,10 +270,170 @@ void FileChooserTest::enteringAFolderLeavesNoCompletionList() {
     QCOMPARE(result, f.path("answers.qev/saved.qev"));
 }
 
+namespace {
+
+// Types `name` into the dialog's name field at a person's pace and presses Enter.
+void typeName(QFileDialog* dialog, const QString& name) {
+    QLineEdit* field = nameField(dialog);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, name, Qt::NoModifier, 20);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+} // namespace
+
+// The program runs in a folder of its own while the dialog shows another: a typed name is
+// one in the folder shown, whatever the working folder holds.
+void FileChooserTest::typedNameIsInTheShownFolder_data() {
+    QTest::addColumn<QString>("shown");   // folders in the folder shown
+    QTest::addColumn<QString>("working"); // folders in the working folder
+    QTest::addColumn<QString>("typed");   // the names typed, one dialog page each
+    QTest::addColumn<QString>("chosen");  // in the folder shown
+    QTest::addColumn<int>("mode");
+    QTest::newRow("a folder shown, none in the working folder")
+        << "box"
+        << ""
+        << "box|inside"
+        << "box/inside.qev" << int(QFileDialog::AcceptSave);
+    QTest::newRow("a folder in the working folder, none shown")
+        << ""
+        << "box"
+        << "box"
+        << "box.qev" << int(QFileDialog::AcceptSave);
+    QTest::newRow("a folder's path in the working folder")
+        << ""
+        << "box|box/sub"
+        << "box/sub"
+        << "box/sub.qev" << int(QFileDialog::AcceptSave);
+    QTest::newRow("a path through a folder shown") << "box"
+                                                   << "box"
+                                                   << "box/sub"
+                                                   << "box/sub.qev" << int(QFileDialog::AcceptSave);
+    QTest::newRow("open: a folder shown, none in the working folder")
+        << "box"
+        << ""
+        << "box|inside"
+        << "box/inside.qev" << int(QFileDialog::AcceptOpen);
+}
+
+void FileChooserTest::typedNameIsInTheShownFolder() {
+    QFETCH(QString, shown);
+    QFETCH(QString, working);
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    QFETCH(int, mode);
+    Fixture f;
+    QTemporaryDir workingDir;
+    for (const QString& folder : shown.split('|', Qt::SkipEmptyParts))
+        QVERIFY(QDir(f.dir.path()).mkpath(folder));
+    for (const QString& folder : working.split('|', Qt::SkipEmptyParts))
+        QVERIFY(QDir(workingDir.path()).mkpath(folder));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(workingDir.path()));
+    const QStringList names = typed.split('|');
+    QStringList folders;
+    test::whenModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        CloseOnFailure guard{dialog};
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        for (const QString& name : names) {
+            if (!dialog->isVisible())
+                break;
+            folders << dialog->directory().absolutePath();
+            typeName(dialog, name);
+        }
+    });
+    const QString result =
+        f.chooser.choose(QStringLiteral("t"), QFileDialog::AcceptMode(mode), f.path("start.qev"));
+    QDir::setCurrent(before);
+    QCOMPARE(result, f.path(chosen));
+    QCOMPARE(folders.size(), names.size());
+    QCOMPARE(folders.constFirst(), f.dir.path());
+    // Nothing was made in the working folder.
+    QCOMPARE(QDir(workingDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             working.isEmpty() ? QStringList() : QStringList{"box"});
+}
+
+// A pipe, a device or a socket at the name typed: Save says so and stays open, asks nothing
+// about replacing it, and leaves it as it was.
+void FileChooserTest::savesOnlyOverARegularFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a pipe") << "pipe"
+                            << "thing.qev";
+    QTest::newRow("a pipe, by the name without its ending") << "pipe"
+                                                            << "thing";
+    QTest::newRow("a device") << "device"
+                              << "thing.qev";
+    QTest::newRow("a socket") << "socket"
+                              << "thing.qev";
+}
+
+void FileChooserTest::savesOnlyOverARegularFile() {
+    QFETCH(QString, kind);
+    QFETCH(QString, typed);
+    Fixture f;
+    const QByteArray thing = QFile::encodeName(f.path("thing.qev"));
+    int socketFd = -1;
+    if (kind == "pipe") {
+        QCOMPARE(::mkfifo(thing.constData(), 0644), 0);
+    } else if (kind == "device") {
+        // /dev/null's numbers, in the test's own folder.
+        if (::mknod(thing.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("device nodes cannot be made here (not root)");
+    } else {
+        socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(std::size_t(thing.size()) < sizeof(address.sun_path));
+        std::copy(thing.begin(), thing.end(), address.sun_path);
+        QCOMPARE(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    }
+    struct stat before {};
+    QCOMPARE(::lstat(thing.constData(), &before), 0);
+
+    // The person answers every question as the one who found the fault did: Yes to
+    // replacing, OK to a warning, and then types another name.
+    QStringList boxes;
+    int pages = 0;
+    test::ModalWatcher person([&](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            boxes << box->objectName();
+            if (box->objectName() == "msgNotAFile")
+                QVERIFY(box->text().contains(QString::fromUtf8(thing)));
+            (box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)
+                                           : box->button(QMessageBox::Ok))
+                ->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+            CloseOnFailure guard{dialog};
+            if (pages == 0)
+                QVERIFY(QTest::qWaitForWindowActive(dialog));
+            typeName(dialog, pages++ == 0 ? typed : QStringLiteral("other.qev"));
+            guard.dialog = nullptr;
+        }
+    });
+    const QString result = f.chooser.choose(QStringLiteral("Choose a save file"),
+                                            QFileDialog::AcceptSave, f.path("sheet.qev"));
+    if (socketFd >= 0)
+        ::close(socketFd);
+    QCOMPARE(boxes, QStringList{"msgNotAFile"});
+    QCOMPARE(result, f.path("other.qev"));
+    struct stat after {};
+    QCOMPARE(::lstat(thing.constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_rdev, before.st_rdev);
+}
+
 void FileChooserTest::folderKeptBetweenRuns_data() {
-    QTest::addColumn<QString>("lastUsed"); // "sub", "gone" (removed since) or "" (none yet)
-    QTest::addColumn<bool>("otherKind");   // asked for another kind of file
+    // "sub", "gone" (removed since), "unused" (chosen there, but the save or open did not
+    // happen) or "" (none yet)
+    QTest::addColumn<QString>("lastUsed");
+    QTest::addColumn<bool>("otherKind"); // asked for another kind of file
     QTest::newRow("the folder last used") << "sub" << false;
+    QTest::newRow("chosen, but not used: home") << "unused" << false;
     QTest::newRow("another kind keeps its own") << "sub" << true;
     QTest::newRow("a folder that is gone: home") << "gone" << false;
     QTest::newRow("none yet: home") << "" << false;
@@ -285,6 +455,8 @@ void FileChooserTest::folderKeptBetweenRuns() {
             static_cast<QDialog*>(dialog)->accept();
         });
         QCOMPARE(first.choose("t", QFileDialog::AcceptSave), dir.filePath("sub/chosen.qev"));
+        if (lastUsed != "unused")
+            first.used(dir.filePath("sub/chosen.qev"));
         if (lastUsed == "gone")
             QVERIFY(QDir(dir.filePath("sub")).removeRecursively());
     }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QPointer>
 #include <QWidget>
 
@@ -35,6 +36,7 @@ private slots:
     void ownerHasTheKeyboardAgain_data();
     void ownerHasTheKeyboardAgain();
     void nextModalWindowKeepsIt();
+    void closedOverItsPopupStillGivesItBack();
 };
 
 void KeyboardReturnTest::initTestCase() {
@@ -94,6 +96,33 @@ void KeyboardReturnTest::nextModalWindowKeepsIt() {
     second.exec();
     QCOMPARE(activeInSecond.data(), &second);
     QTRY_COMPARE(QApplication::activeWindow(), &owner);
+}
+
+void KeyboardReturnTest::closedOverItsPopupStillGivesItBack() {
+    // A key that a pop-up of the dialog lets through closes the dialog with the pop-up still
+    // open (a held key a screen reader's bridge hands on to a file dialog's completion list):
+    // the window beneath gets the keyboard and its focus, and the pop-up is gone.
+    QWidget owner;
+    auto* control = new QWidget(&owner);
+    control->setFocusPolicy(Qt::StrongFocus);
+    owner.resize(200, 100);
+    owner.show();
+    owner.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    control->setFocus();
+    QDialog dialog(&owner);
+    QMenu popup(&dialog);
+    popup.addAction(QStringLiteral("first.qev"));
+    test::whenModal([&](QWidget* w) {
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        popup.popup(w->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        static_cast<QDialog*>(w)->accept();
+    });
+    dialog.exec();
+    QTRY_COMPARE(QApplication::activeWindow(), &owner);
+    QCOMPARE(QApplication::focusWidget(), control);
+    QVERIFY(!QApplication::activePopupWidget());
 }
 
 QTEST_MAIN(KeyboardReturnTest)

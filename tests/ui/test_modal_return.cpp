@@ -59,6 +59,9 @@ public:
     ~Registry() {
         m_stop = true;
         m_thread.join();
+        // A client that has hung up is freed only when the loop sees it; under load the loop
+        // may stop first, and wl_display_destroy frees no client nor its resources.
+        wl_display_destroy_clients(m_display);
         wl_display_destroy(m_display);
     }
     Registry(const Registry&) = delete;

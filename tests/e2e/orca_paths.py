@@ -1,0 +1,217 @@
+#!/usr/bin/env python3
+"""A blind person off the straight path, with Orca listening: Open with Enter over the
+completion list, a round trip through the menus, a refused file, the unsaved-answers question
+closed with Enter, Escape and Alt+F4, and the offer of the answers a killed program left. After
+each, the keyboard must be on a choice that Orca reads with its question and number, and the next
+keys must work. Every question Orca speaks is checked against the one the window shows.
+
+    orca_paths.py QEVA ITEMBANK OUTDIR [--pace person|eager]
+
+At a person's pace each key waits until Orca has been quiet; eager sends the next key as soon as
+Orca has begun to answer the last, as a person who knows the program does."""
+
+import os
+import re
+import signal
+import sys
+
+sys.dont_write_bytecode = True  # nothing is written into the source tree
+import orca_session
+import runner
+from desktop import Failure, wait_for
+from orca_session import HEARD_WITHIN, Session, spoken
+from sheet import (ASKED, NOT_AN_ANSWER_FILE, OPEN_DIALOG, QUESTION_COUNT,
+                   SAVE_DIALOG, is_question_title, question_title, sheet_bytes)
+
+# "Question 12 of 70", as Orca reads the counter with the choice.
+NUMBER = re.compile(r"Question (\d+) of 70")
+
+
+def log(message):
+    runner.log(f"[orca paths] {message}")
+
+
+class Paths(Session):
+    def __init__(self, desktop, qeva, bank, outdir, eager):
+        self.eager = eager
+        super().__init__(desktop, qeva, bank, outdir)
+        self.qeva = qeva
+
+    # Every reading of a choice is of the item on screen ---------------------------------------
+
+    def shown_item(self):
+        for title in self.desktop.windows(self.process.pid).values():
+            if is_question_title(title):
+                return next(n for n in range(1, QUESTION_COUNT + 1) if question_title(n) == title)
+        return None
+
+    def check_readings(self, said, what):
+        """Each reading of a choice (its question, the choice, its state, then "Question N of
+        70") is of one item: item N's question, one of its choices and no other question; and
+        item N is the one the window shows. So is the counter read with a window's title."""
+        for at, s in enumerate(said):
+            m = NUMBER.match(s)
+            if m and s.endswith(" dialog"):
+                continue
+            m = m or NUMBER.search(s)
+            if not m:
+                continue
+            n = int(m.group(1))
+            stem, first, second = self.items[n]
+            rest = s[m.end():].lstrip(". ")
+            reading = rest if rest else " ".join(said[max(0, at - 3):at])
+            if not reading:
+                continue
+            if spoken(stem) not in reading or (not rest and spoken(first) not in reading
+                                               and spoken(second) not in reading):
+                raise Failure(f"after {what} Orca read item {n} as {said[max(0, at - 3):at + 1]!r}")
+            for other, (other_stem, _, _) in self.items.items():
+                if other != n and spoken(other_stem) in reading and other_stem not in stem:
+                    raise Failure(f"after {what} Orca read item {other}'s question with item "
+                                  f"{n}: {said[max(0, at - 3):at + 1]!r}")
+            shown = self.shown_item()
+            if shown is not None and shown != n:
+                raise Failure(f"after {what} Orca read item {n} while item {shown} is shown: {s!r}")
+
+    def hear(self, *keys, expect, absent=(), typed=None):
+        said = super().hear(*keys, expect=expect, absent=absent, typed=typed)
+        self.check_readings(said, " ".join(keys) if keys else repr(typed))
+        return said
+
+    def listen_to_the_end(self):
+        # Eager: the next key goes as soon as what was expected has begun to be said.
+        if not self.eager:
+            super().listen_to_the_end()
+
+    # The paths ------------------------------------------------------------------------------
+
+    def run(self):
+        self.opening()
+        self.current = 1
+        self.answer(1)
+        self.unsaved_question_closed()
+        self.save_as("first.qev")
+        self.open_with_enter()
+        self.menu_round_trip()
+        self.refused_file()
+        self.check_output()
+        self.recovery_offer()
+        self.check_output()
+
+    def answer(self, item, choice=1):
+        """Space on the focused (first) choice: the next item is read."""
+        self.hear("space", expect=self.item_heard(item + 1))
+        self.current = item + 1
+
+    def keys_work(self):
+        """The keyboard is on the questionnaire's choice: Down reads the other choice, Up the
+        first again, Ctrl+F the next item and Ctrl+B this one again."""
+        stem, first, second = self.items[self.current]
+        self.hear("Down", expect=[stem, second])
+        self.hear("Up", expect=[stem, first])
+        self.hear("ctrl+f", expect=self.item_heard(self.current + 1))
+        self.hear("ctrl+b", expect=self.item_heard(self.current))
+
+    def back_on_item(self, *keys, typed=None):
+        return self.hear(*keys, typed=typed, expect=[question_title(self.current) + " dialog",
+                                                      *self.item_heard(self.current)])
+
+    def unsaved_question_closed(self):
+        """Exit asks about the unsaved answer; Escape, then Alt+F4 close the question, and the
+        questionnaire is read again each time."""
+        for closer in ("Escape", "alt+F4"):
+            self.hear("ctrl+x", expect=[f"alert {ASKED}", "Save push button",
+                                        "Some answers have not been saved"])
+            self.hear("KP_Enter", expect=[["Some answers have not been saved"]])
+            self.back_on_item(closer)
+            self.keys_work()
+        log("the unsaved-answers question is read whole and its Escape and Alt+F4 read the item")
+
+    def save_as(self, name):
+        self.hear("ctrl+s", expect=[f"{SAVE_DIALOG} dialog"])
+        self.hear(typed=name, expect=[])
+        self.back_on_item("Return")
+        wait_for(f"{name} to be saved", lambda: os.path.exists(os.path.join(self.desktop.home, name)))
+        log(f"saved as {name}")
+
+    def open_with_enter(self):
+        """Ctrl+O, the saved file's name (its completion shows as it is typed), Enter."""
+        self.hear("ctrl+o", expect=[f"{OPEN_DIALOG} dialog"])
+        self.hear(typed="first.qev", expect=[])
+        wait_for("the completion list", lambda: self.desktop.popups(self.process.pid))
+        try:
+            self.back_on_item("Return")
+        except Failure:
+            d = self.desktop
+            log(f"DEBUG focus={d.focused()} windows={d.windows(self.process.pid)} popups={d.popups(self.process.pid)} ids={d.window_ids(self.process.pid)}")
+            for i in d.window_ids(self.process.pid):
+                log(f"DEBUG {i}: " + d.run("xprop", "-id", str(i), "WM_NAME", "_NET_WM_STATE", "WM_STATE", check=False).replace(chr(10), " | "))
+            log("DEBUG active " + d.run("xprop", "-root", "_NET_ACTIVE_WINDOW", check=False))
+            raise
+        self.keys_work()
+        self.answer(self.current)
+        log("Open with Enter over the completion list leaves the keyboard on the item")
+
+    def menu_round_trip(self):
+        """Alt, Down, Escape, Alt+F, Escape, Escape: the last Escape reads the item."""
+        self.hear("alt", expect=["File"])
+        self.hear("Down", expect=["New"])
+        self.hear("Escape", expect=[])
+        self.hear("alt+f", expect=["New"])
+        self.hear("Escape", expect=[])
+        self.hear("Escape", expect=self.item_heard(self.current))
+        self.keys_work()
+        log("a round trip through the menus ends on the item")
+
+    def refused_file(self):
+        with open(os.path.join(self.desktop.home, "diary.qev"), "wb") as f:
+            f.write(NOT_AN_ANSWER_FILE)
+        for closer in ("Return", "Escape", "alt+F4"):
+            self.hear("ctrl+o", expect=[f"{OPEN_DIALOG} dialog"])
+            self.hear(typed="diary.qev", expect=[])
+            # (The title is read when Orca hears of the window before its button's focus.)
+            self.hear("Return", expect=["OK push button", ["diary.qev"]])
+            self.hear("KP_Enter", expect=[["diary.qev"]])
+            self.back_on_item(closer)
+            self.answer(self.current)
+        log("a refused file's message is read with its words, and keys work after it")
+
+
+    def recovery_offer(self):
+        """The program killed with an answer unsaved; at the next start the offer of that
+        answer is read with its words, and Restore reads the item it was on."""
+        self.answer(self.current)
+        wait_for("the recovery file", self.recovery_folder)
+        os.killpg(self.process.pid, signal.SIGKILL)
+        self.process.wait()
+        self.speech.set_mark()
+        self.process = self.desktop.launch([self.qeva], cwd=self.workdir, output=self.log_path,
+                                           env={"QT_MESSAGE_PATTERN": "%{category}: %{message}"})
+        wait_for(lambda: f"Orca to say the disclaimer's OK button ({self.speech.since_mark()!r})",
+                 lambda: spoken("OK push button") in map(spoken, self.speech.since_mark()),
+                 HEARD_WITHIN)
+        self.hear("Return", expect=["OK push button"])
+        self.hear("Return", expect=[f"alert {ASKED}", "Restore push button",
+                                    "QEVA ended last time before some answers were saved"])
+        self.hear("KP_Enter", expect=[["QEVA ended last time before some answers were saved"]])
+        self.hear("Tab", expect=["Discard push button"], absent=["QEVA ended last time"])
+        self.hear("shift+Tab", expect=["Restore push button", "QEVA ended last time"])
+        self.back_on_item("Return")
+        self.keys_work()
+        log("the offer of the answers a killed program left is read with its words")
+
+    def recovery_folder(self):
+        folder = os.path.join(self.desktop.env["XDG_DATA_HOME"], "qeva")
+        return [f for f in os.listdir(folder) if f.startswith("recovery-")] if os.path.isdir(folder) else []
+
+
+def steps(desktop, args):
+    orca_session.steps(desktop, args, lambda d, a: Paths(d, a.qeva, a.itembank, a.outdir,
+                                                           a.pace == "eager"))
+
+
+if __name__ == "__main__":
+    sys.exit(runner.main(steps, "orca paths", arguments=("qeva", "itembank", "outdir"),
+                         options=lambda p: p.add_argument("--pace", choices=("person", "eager"),
+                                                          default="person"),
+                         clean=(".png", ".txt", ".qev")))
