@@ -7,6 +7,7 @@
 #include "app/LocaleNotice.h"
 #include "app/ProgramModule.h"
 #include "app/Startup.h"
+#include "ui/kit/WindowStyle.h"
 #include "ui/language/Language.h"
 
 extern "C" __attribute__((visibility("default"))) int
@@ -26,6 +27,7 @@ qevaProgramMain(int argc, char** argv, qeva::ApplicationReady ready) {
         qeva::prepareApplication();
         qeva::SharedRecord record;
         qeva::Main(record, commandLine.startFile());
+        qeva::style::endReadingFontConfiguration();
         return 0;
     }
     case qeva::CommandLine::Action::Score:

@@ -24,8 +24,7 @@ namespace qeva::style {
 
 namespace {
 
-// What the start and the end of the reading share. It lives as long as the process does, so
-// that a reader left to finish on its own never outlives it.
+// What the start and the end of the reading share.
 struct FontConfigurationReader {
     std::mutex mutex;
     std::condition_variable finished;
@@ -79,20 +78,29 @@ void finishReadingFontConfiguration() {
         return;
     // Waited for as long as the reader is getting on. A machine busy on every processor gives
     // it no time, and then Qt reads the configuration itself, as it would without the reader;
-    // fontconfig keeps whichever reading is complete first, and the reader ends on its own.
+    // fontconfig keeps whichever reading is complete first, and the reader is left to finish
+    // on its own, to be joined at the end.
     std::unique_lock lock(reader.mutex);
     long long used = processorTime(reader.thread);
     while (!reader.finished.wait_for(lock, std::chrono::milliseconds(5),
                                      [&reader] { return reader.done; })) {
         const long long now = processorTime(reader.thread);
-        if (now < 0 || now == used) {
-            lock.unlock();
-            reader.thread.detach();
+        if (now < 0 || now == used)
             return;
-        }
         used = now;
     }
     lock.unlock();
+    reader.thread.join();
+}
+
+void endReadingFontConfiguration() {
+    FontConfigurationReader& reader = fontConfigurationReader();
+    if (!reader.thread.joinable())
+        return;
+    // Nothing waits on the display any more: where the system allows it, the reader is given
+    // ordinary time again (an unprivileged thread may not leave the idle class).
+    const sched_param unused{};
+    pthread_setschedparam(reader.thread.native_handle(), SCHED_OTHER, &unused);
     reader.thread.join();
 }
 

@@ -28,9 +28,13 @@ inline constexpr unsigned White = 0x00FFFFFF;
 
 // The system's font configuration (its files of rules, and the lists of installed fonts) is
 // read on a thread of its own from the first call on, so that the reading goes on beside the
-// connection to the display; the second waits for it, before the first font is asked for.
+// connection to the display; the second waits for it, before the first font is asked for, as
+// long as it gets on. A reader that a busy machine starved is joined by the third, before the
+// program ends: a thread still inside fontconfig then would be working on while the libraries
+// are taken down.
 void startReadingFontConfiguration();
 void finishReadingFontConfiguration();
+void endReadingFontConfiguration();
 
 // Must run before the first window is made.
 void installFontSubstitutions();
