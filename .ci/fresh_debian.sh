@@ -4,11 +4,14 @@
 # `./dev run` (first without a display, then on an Xvfb screen of this machine as the desktop),
 # `cmake --install` of what it built, and `./dev test`, and then follow the hint `./dev run` gives without a display. Needs root,
 # debootstrap, git, and Xvfb, xdotool and python3 here.
-#   .ci/fresh_debian.sh [SUITE]     bookworm (Debian 12, the default), trixie (Debian 13), ...
+#   .ci/fresh_debian.sh [SUITE [EXCLUDE]]   bookworm (Debian 12, the default), trixie (Debian 13)
+# EXCLUDE, a ctest name pattern, leaves out that release's known faults from `./dev test`
+# (`--exclude`), while their issue is open.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 checkout=$PWD
 suite=${1:-bookworm}
+exclude=${2:-}
 cache=/var/cache/qeva-ci
 bare=$cache/$suite-minbase.tar.gz
 archives=$cache/archives-$suite
@@ -157,8 +160,13 @@ python3 .ci/check_dev_run.py --root "$root" /src
 echo "fresh_debian: the README's install, right after ./dev run's build"
 in_root cmake --install /src/build/release --prefix /tmp/qeva-install >/dev/null
 [ -s "$root/tmp/qeva-install/share/man/man1/qeva.1.gz" ] && [ -x "$root/tmp/qeva-install/bin/qeva" ]
-echo "fresh_debian: ./dev test"
-in_root /bin/bash -c 'cd /src && ./dev test' 2>&1 | tee "$log"
+if [ -n "$exclude" ]; then
+    echo "fresh_debian: ./dev test, leaving out the known faults of $release: $exclude"
+    in_root /bin/bash -c 'cd /src && ./dev test --exclude "$1"' bash "$exclude" 2>&1 | tee "$log"
+else
+    echo "fresh_debian: ./dev test"
+    in_root /bin/bash -c 'cd /src && ./dev test' 2>&1 | tee "$log"
+fi
 .ci/no_skips.sh "$log" "$root/src/build/test"
 echo "fresh_debian: following ./dev run's hint for a machine without a display"
 in_root /bin/bash /src/.ci/follow_hint.sh
