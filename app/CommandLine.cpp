@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/Scoring.h"
 #include "core/ScoreReport.h"
-#include "ui/ByteNames.h"
-#include "ui/RefusalText.h"
+#include "ui/language/ByteNames.h"
+#include "ui/language/Language.h"
+#include "ui/language/RefusalText.h"
 
 namespace qeva {
 
@@ -35,9 +37,20 @@ bool stdoutWritten(const QString& message) {
     return false;
 }
 
-// Qt's messages, as its parser words them (not texts of this program to translate).
+// Qt's messages, as its parser words them (not texts of this program to translate). Qt 6.4 and
+// 6.8 name no kind of error and an unknown option without its dashes, so its words are what
+// tells one; not found reported; goes when Qt gives the kind (docs/workarounds.md).
 const char* const qtUnknownOption = "Unknown option '%1'.";
 const char* const qtUnknownOptions = "Unknown options: %1.";
+
+// A Qt that words it otherwise stops a debug build here: the option would be named without
+// its dashes again.
+bool qtWordsAnUnknownOptionSo() {
+    QCommandLineParser parser;
+    parser.parse({QStringLiteral("qeva"), QStringLiteral("--no-such-option")});
+    return parser.errorText() == QCoreApplication::translate("QCommandLineParser", qtUnknownOption)
+                                     .arg(QStringLiteral("no-such-option"));
+}
 
 // Qt names an unknown option without its dashes ("x.qev" for "-x.qev"); a person looks for what
 // they typed.
@@ -98,6 +111,8 @@ CommandLine::CommandLine(int argc, const char* const* argv) {
                       .arg(unknown.constFirst())
                 : QCoreApplication::translate("QCommandLineParser", qtUnknownOptions)
                       .arg(unknown.join(QLatin1String(", ")));
+        Q_ASSERT_X(unknown.isEmpty() || qtWordsAnUnknownOptionSo(), "CommandLine",
+                   "Qt's parser words an unknown option otherwise");
         if (!unknown.isEmpty() && m_error == qtUnknown)
             m_error = unknownOptionsText(unknown, arguments);
         return;
@@ -170,33 +185,18 @@ int CommandLine::runWithoutDisplay() const {
 }
 
 int CommandLine::score() const {
-    std::vector<SheetScore> scores;
-    bool refused = false;
-    for (const std::string& file : m_scoreFiles) {
-        SheetScore score = ScoreAnswerFile(file);
-        if (score.scored()) {
-            if (!m_json)
-                printTo(stdout, ScoreLine(score) + '\n');
-        } else {
-            refused = true;
-            // The name as the score line shows it, then why, in the person's language.
-            const std::string line = ScoreLine(score);
-            const std::string named = line.substr(0, line.size() - score.refusal.size());
-            printTo(stderr,
-                    "qeva: " + named + refusalText(score).toLocal8Bit().toStdString() + '\n');
-        }
-        scores.push_back(std::move(score));
-    }
-    if (m_json)
-        printTo(stdout, ScoreJson(scores));
-    // Scores that never reached their reader (a full disk, a closed pipe) are no success.
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        const QString why = QString::fromLocal8Bit(std::strerror(errno));
-        printTo(stderr,
-                tr("qeva: the scores could not be written: %1.").arg(why) + QLatin1Char('\n'));
-        return 1;
-    }
-    return refused ? 1 : 0;
+    const auto texts = ScoringTexts{
+        [](const SheetScore& score) { return refusalText(score).toLocal8Bit().toStdString(); },
+        [](const std::string& why) {
+            // Scoring may have no application object; tr() would answer in English.
+            return programText("qeva::CommandLine",
+                               QT_TRANSLATE_NOOP("qeva::CommandLine",
+                                                 "qeva: the scores could not be written: %1."))
+                .arg(QString::fromLocal8Bit(why))
+                .toLocal8Bit()
+                .toStdString();
+        }};
+    return ScoreFiles(m_scoreFiles, m_json, texts);
 }
 
 } // namespace qeva

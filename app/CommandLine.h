@@ -44,7 +44,6 @@ public:
 
 private:
     int score() const;
-
     QCommandLineParser m_parser;
     QCommandLineOption m_help{{QStringLiteral("h"), QStringLiteral("help")},
                               tr("Show this help and exit.")};

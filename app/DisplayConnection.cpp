@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/Language.h"
-#include "ui/WindowStyle.h"
+#include "ui/kit/WindowStyle.h"
+#include "ui/language/Language.h"
 
 namespace qeva {
 
@@ -69,6 +69,8 @@ std::string noDisplaySentence() {
                                   "WAYLAND_DISPLAY is set."));
 }
 
+// Qt 6.4 and 6.8 end the program by qFatal when no display answers; not found reported; goes
+// when Qt reports the failure to the caller (docs/workarounds.md).
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         const std::string sentence = noDisplaySentence();

@@ -10,12 +10,12 @@
 #include "questionnaire/Question.h"
 #include "questionnaire/Recovery.h"
 #include "results/Gauge.h"
-#include "ui/Accessibility.h"
-#include "ui/KeyboardReturn.h"
-#include "ui/Language.h"
-#include "ui/ModalReturn.h"
-#include "ui/WindowLeave.h"
-#include "ui/WindowStyle.h"
+#include "ui/accessibility/Accessibility.h"
+#include "ui/accessibility/WindowLeave.h"
+#include "ui/desktop/KeyboardReturn.h"
+#include "ui/desktop/ModalReturn.h"
+#include "ui/kit/WindowStyle.h"
+#include "ui/language/Language.h"
 
 namespace qeva {
 

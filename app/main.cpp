@@ -1,28 +1,18 @@
-#include <QApplication>
+#include <clocale>
 
-#include "app/CommandLine.h"
-#include "app/DisplayConnection.h"
-#include "app/LocaleNotice.h"
-#include "app/Startup.h"
-#include "ui/Language.h"
+#include "app/ProgramModule.h"
+#include "app/Scoring.h"
+#include "core/LanguageChoice.h"
 
 int main(int argc, char* argv[]) {
-    qeva::leaveOutNeedlessLocaleNotice();
-    QCoreApplication::setApplicationName(QStringLiteral("qeva"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(QEVA_VERSION));
-    // Help, version and scoring need no display, so they come before any window object.
-    const qeva::CommandLine commandLine(argc, argv);
-    if (commandLine.action() != qeva::CommandLine::Action::Run) {
-        QCoreApplication core(argc, argv);
-        qeva::useLanguage(qeva::desktopLanguage());
-        // Read once more, now that its texts and Qt's can be in the person's language.
-        return qeva::CommandLine(argc, argv).runWithoutDisplay();
+    // Scoring in English in its plainest shape is done here, with no Qt library loaded: that
+    // would cost more time and memory than scoring a thousand files. The locale is the
+    // person's, as Qt would set it, for the system's words in the refusals. All else is the
+    // module's.
+    if (const auto scoring = qeva::PlainScoring(argc, argv);
+        scoring && qeva::DesktopLanguage().empty()) {
+        std::setlocale(LC_ALL, "");
+        return qeva::ScoreFiles(scoring->files, scoring->json, qeva::EnglishScoringTexts());
     }
-    const auto app = qeva::connectToDisplay(argc, argv);
-    // Qt's own texts come with the disclaimer's first paint, which shows none of them.
-    qeva::useLanguageLeavingQtForLater(qeva::desktopLanguage());
-    qeva::prepareApplication();
-    qeva::SharedRecord record;
-    qeva::Main(record, commandLine.startFile());
-    return 0;
+    return qeva::runProgramModule(argc, argv);
 }

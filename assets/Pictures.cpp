@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImageReader>
 
 #include <cstdint>
@@ -23,9 +22,9 @@ QPixmap readPicture(const QString& path) {
 
 } // namespace
 
-QPixmap picture(const QString& fileName) {
+QPixmap picture(const QString& fileName, qreal ratio) {
     // On a high-density screen the larger rendition keeps the picture sharp at its size.
-    if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0) {
+    if (ratio > 1.0) {
         const QString sharp = QStringLiteral(":/qeva/hidpi/") +
                               QFileInfo(fileName).completeBaseName() + QLatin1String("@2x.png");
         if (QFile::exists(sharp)) {

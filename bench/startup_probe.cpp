@@ -1,15 +1,13 @@
-// Starts exactly as qeva does, through the same start-up sequence up to its first window, and
-// ends the moment the disclaimer has been painted for the first time, by its own Cancel
-// button, so that the whole process can be timed and measured from the outside.
+// Starts exactly as qeva does, through the same start-up sequence and the same windows'
+// module up to its first window, and ends the moment the disclaimer has been painted for the
+// first time, by its own Cancel button, so that the whole process can be timed and measured from
+// the outside.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTimer>
 
-#include "app/CommandLine.h"
-#include "app/DisplayConnection.h"
-#include "app/Startup.h"
+#include "app/ProgramModule.h"
 #include "bench/FirstPaintMark.h"
-#include "ui/Language.h"
 
 namespace {
 
@@ -37,14 +35,7 @@ private:
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication::setApplicationName(QStringLiteral("qeva"));
-    const qeva::CommandLine commandLine(argc, argv);
-    const auto app = qeva::connectToDisplay(argc, argv);
-    qeva::useLanguageLeavingQtForLater(qeva::desktopLanguage());
-    FirstPaint probe;
-    app->installEventFilter(&probe);
-    qeva::prepareApplication();
-    qeva::SharedRecord record;
-    qeva::Main(record, commandLine.startFile());
-    return qeva::isTrue(record.Cancelled) ? 0 : 1;
+    static FirstPaint probe;
+    return qeva::runProgramModule(argc, argv,
+                                  [](QApplication* app) { app->installEventFilter(&probe); });
 }

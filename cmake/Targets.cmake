@@ -20,6 +20,9 @@ endif()
 
 function(qeva_target target)
     target_link_libraries(${target} PRIVATE qeva_warnings qeva_sanitizers)
+    # The program's libraries are built into its module too (app/), which needs position
+    # independent code; Qt 6.4 asks for it of every user, Qt 6.8 no longer does.
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
 endfunction()
 
 # Every text a person reads goes through tr(): no QString is made from a bare char array.
@@ -38,4 +41,23 @@ function(qeva_lean_executable target)
     if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT APPLE)
         target_link_options(${target} PRIVATE LINKER:--gc-sections LINKER:-z,pack-relative-relocs)
     endif()
+endfunction()
+
+# A module that the program opens itself: in a folder below the program's own library folder,
+# which the dynamic linker does not search (so the package needs no ldconfig call), the same
+# path kept in the build relative to the programs' folder. Only what the module marks for export
+# is seen from outside, and the C library is linked by name, as Debian expects of every shared
+# object. `where` receives the module's path relative to the programs' folder.
+function(qeva_module target where)
+    include(GNUInstallDirs)
+    set(folder ${CMAKE_INSTALL_LIBDIR}/qeva/modules)
+    target_link_options(${target} PRIVATE LINKER:--no-as-needed)
+    set_target_properties(${target} PROPERTIES
+        LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${folder}
+        CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    install(TARGETS ${target} LIBRARY DESTINATION ${folder} NAMELINK_SKIP)
+    set(file ${CMAKE_SHARED_LIBRARY_PREFIX}${target}${CMAKE_SHARED_LIBRARY_SUFFIX})
+    file(RELATIVE_PATH relative ${CMAKE_INSTALL_FULL_BINDIR}
+         ${CMAKE_INSTALL_PREFIX}/${folder}/${file})
+    set(${where} "${relative}" PARENT_SCOPE)
 endfunction()

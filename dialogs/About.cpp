@@ -1,10 +1,10 @@
 #include "dialogs/About.h"
 
 #include "assets/Pictures.h"
-#include "ui/CommandButton.h"
-#include "ui/Placement.h"
-#include "ui/ProgramTexts.h"
-#include "ui/WindowStyle.h"
+#include "ui/kit/CommandButton.h"
+#include "ui/kit/Placement.h"
+#include "ui/kit/WindowStyle.h"
+#include "ui/language/ProgramTexts.h"
 
 namespace qeva {
 
@@ -20,7 +20,7 @@ About::About(QWidget* parent)
 
     Placement place(this);
     auto* cmdOK = place.button("cmdOK", twips(480, 1680, 975, 375), tr("OK"));
-    place.picture("imgQEVALogo", twips(120, 120, 1395, 1395), picture("portrait.bmp"),
+    place.picture("imgQEVALogo", twips(120, 120, 1395, 1395), QStringLiteral("portrait.bmp"),
                   tr("Portrait of the author"));
     place.label("lblAboutInfo", twips(1680, 120, 3255, 1935),
                 texts::translated(texts::AboutParagraph),

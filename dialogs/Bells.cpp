@@ -3,9 +3,9 @@
 #include <QLabel>
 
 #include "assets/Pictures.h"
-#include "ui/CommandButton.h"
-#include "ui/Placement.h"
-#include "ui/WindowStyle.h"
+#include "ui/kit/CommandButton.h"
+#include "ui/kit/Placement.h"
+#include "ui/kit/WindowStyle.h"
 
 namespace qeva {
 
@@ -20,8 +20,9 @@ Bells::Bells(QWidget* parent)
     style::setupWindow(this, 1740, 2145, 3750, 1785);
 
     Placement place(this);
-    QLabel* image = place.picture("Image1", twips(120, 120, 1500, 1410), picture("bells.bmp"),
-                                  tr("Two bells tied together with a ribbon"));
+    QLabel* image =
+        place.picture("Image1", twips(120, 120, 1500, 1410), QStringLiteral("bells.bmp"),
+                      tr("Two bells tied together with a ribbon"));
     auto* cmdYeah = place.button("cmdYeah", twips(120, 1680, 1500, 375), tr("Yeah, Yeah..."));
     cmdYeah->setFocus();
     // What a screen reader reads of the picture when the window opens.

@@ -6,11 +6,11 @@
 
 #include "assets/Pictures.h"
 #include "dialogs/About.h"
-#include "ui/CommandButton.h"
-#include "ui/Language.h"
-#include "ui/Placement.h"
-#include "ui/ProgramTexts.h"
-#include "ui/WindowStyle.h"
+#include "ui/kit/CommandButton.h"
+#include "ui/kit/Placement.h"
+#include "ui/kit/WindowStyle.h"
+#include "ui/language/Language.h"
+#include "ui/language/ProgramTexts.h"
 
 namespace qeva {
 
@@ -32,7 +32,7 @@ Disclaimer::Disclaimer(SharedRecord& record, QWidget* parent)
     auto* cmdAbout = place.button("cmdAbout", twips(4800, 3240, 855, 375), tr("About"));
     auto* cmdCancel = place.button("cmdCancel", twips(3120, 3240, 855, 375), tr("Cancel"));
     auto* cmdOK = place.button("cmdOK", twips(1440, 3240, 855, 375), tr("OK"));
-    place.picture("imgOrvoLogo", twips(5040, 120, 1965, 2730), picture("orvo.bmp"),
+    place.picture("imgOrvoLogo", twips(5040, 120, 1965, 2730), QStringLiteral("orvo.bmp"),
                   tr("Orvo, the publisher's mark"));
     place.label(
         "lblLegalese", twips(120, 840, 4815, 2055), texts::translated(texts::DisclaimerParagraph),

@@ -3,13 +3,13 @@
 #include <QLabel>
 
 #include "assets/Pictures.h"
-#include "ui/CommandButton.h"
-#include "ui/ConnectorLine.h"
-#include "ui/Language.h"
-#include "ui/Placement.h"
-#include "ui/ProgramTexts.h"
-#include "ui/WindowAccessible.h"
-#include "ui/WindowStyle.h"
+#include "ui/accessibility/WindowAccessible.h"
+#include "ui/kit/CommandButton.h"
+#include "ui/kit/ConnectorLine.h"
+#include "ui/kit/Placement.h"
+#include "ui/kit/WindowStyle.h"
+#include "ui/language/Language.h"
+#include "ui/language/ProgramTexts.h"
 
 namespace qeva {
 
@@ -87,11 +87,11 @@ Instructions::Instructions(QWidget* parent)
         place.line(l.name, QPoint(px(l.x1), px(l.y1)), QPoint(px(l.x2), px(l.y2)), red);
     // The picture of the questionnaire window shows it in the language of the callouts.
     const QString language = languageInUse();
-    QLabel* image = place.picture(
-        "Image1", twips(120, 2520, 6780, 2325),
-        picture(language.isEmpty() ? QStringLiteral("instructions.bmp")
-                                   : QStringLiteral("instructions_%1.bmp").arg(language)),
-        tr("Picture of the questionnaire window with its parts named"));
+    QLabel* image =
+        place.picture("Image1", twips(120, 2520, 6780, 2325),
+                      language.isEmpty() ? QStringLiteral("instructions.bmp")
+                                         : QStringLiteral("instructions_%1.bmp").arg(language),
+                      tr("Picture of the questionnaire window with its parts named"));
     place.label("lblInstructions", twips(120, 840, 8175, 1575),
                 texts::translated(texts::InstructionsParagraph),
                 {std::nullopt, bgr(0x00008000), Qt::AlignLeft | Qt::AlignTop, true});
@@ -105,7 +105,8 @@ Instructions::Instructions(QWidget* parent)
         previous = label;
         named << label->text();
     }
-    // A screen reader passes over words as short as the callouts when it reads the window.
+    // A screen reader passes over words as short as the callouts when it reads the window
+    // (Orca 43 and 48; not found reported; goes when Orca reads them: docs/workarounds.md).
     setSpokenCaption(image,
                      tr("%1: %2.").arg(image->accessibleName(), named.join(QStringLiteral(", "))));
     cmdOK->setFocus();

@@ -4,9 +4,9 @@
 #include <QLabel>
 
 #include "assets/Pictures.h"
-#include "ui/CommandButton.h"
-#include "ui/Placement.h"
-#include "ui/WindowStyle.h"
+#include "ui/kit/CommandButton.h"
+#include "ui/kit/Placement.h"
+#include "ui/kit/WindowStyle.h"
 
 namespace qeva {
 
@@ -23,12 +23,13 @@ Whistles::Whistles(QWidget* parent)
 
     Placement place(this);
     QLabel* image = place.picture("imgWhistles", twips(120, 120, 1500, 1485),
-                                  picture("whistles.bmp"), tr("A duck in flight"));
+                                  QStringLiteral("whistles.bmp"), tr("A duck in flight"));
     QLabel* words = place.label("Label1", twips(0, 1680, 1695, 255), tr("(don't ask)"),
                                 {std::nullopt, Qt::black, Qt::AlignHCenter | Qt::AlignTop, false});
     auto* cmdWhatever = place.button("cmdWhatever", twips(120, 2040, 1575, 375), tr("Whatever"));
     cmdWhatever->setFocus();
-    // What a screen reader reads when the window opens: it passes over words as few as these.
+    // What a screen reader reads when the window opens: it passes over words as few as these
+    // (Orca 43 and 48; not found reported; goes when Orca reads them: docs/workarounds.md).
     setAccessibleDescription(tr("%1. %2").arg(image->accessibleName(), words->text()));
 
     connect(cmdWhatever, &QPushButton::clicked, this, &QDialog::accept);

@@ -10,10 +10,10 @@
 
 #include "core/AnswerFile.h"
 #include "core/BoundedRead.h"
-#include "ui/ByteNames.h"
-#include "ui/RefusalText.h"
-#include "ui/SafeWrite.h"
-#include "ui/Warning.h"
+#include "ui/files/SafeWrite.h"
+#include "ui/kit/Warning.h"
+#include "ui/language/ByteNames.h"
+#include "ui/language/RefusalText.h"
 
 namespace qeva {
 

@@ -18,6 +18,8 @@ class ChoiceButton;
 // it last read of the question's own label would read the question before with it.
 // Retired objects stay registered while the button lives: a reader asks after what it once
 // heard of, and must hear that it is gone, not find nothing there.
+// Orca 43 and 48; not found reported; goes when Orca speaks a focus event whose object's text
+// has changed (docs/workarounds.md).
 class ChoiceAnnouncement : public QAccessibleInterface {
 public:
     // `where`, if any, is its description instead of the question's: where the item stands;

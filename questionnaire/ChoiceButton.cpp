@@ -10,7 +10,7 @@
 
 #include "questionnaire/ChoiceAnnouncement.h"
 #include "questionnaire/ChoiceButtonAccessible.h"
-#include "ui/WindowAccessible.h"
+#include "ui/accessibility/WindowAccessible.h"
 
 namespace qeva {
 

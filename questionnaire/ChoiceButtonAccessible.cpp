@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "questionnaire/ChoiceButton.h"
-#include "ui/AssistivePress.h"
+#include "ui/accessibility/AssistivePress.h"
 
 namespace qeva {
 

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "ui/kit/ScreenPicture.h"
+
 namespace qeva {
 
 ImageButton::ImageButton(QWidget* parent) : QAbstractButton(parent) {
@@ -9,9 +11,11 @@ ImageButton::ImageButton(QWidget* parent) : QAbstractButton(parent) {
     setCursor(Qt::PointingHandCursor);
 }
 
-void ImageButton::setPixmap(const QPixmap& pixmap) {
-    m_pixmap = pixmap;
-    update();
+void ImageButton::setPicture(const QString& fileName) {
+    followScreen(this, fileName, [this](const QPixmap& pixmap) {
+        m_pixmap = pixmap;
+        update();
+    });
 }
 
 void ImageButton::paintEvent(QPaintEvent*) {

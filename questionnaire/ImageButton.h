@@ -12,8 +12,8 @@ class ImageButton : public QAbstractButton {
 public:
     explicit ImageButton(QWidget* parent = nullptr);
 
-    void setPixmap(const QPixmap& pixmap);
-    QPixmap pixmap() const { return m_pixmap; }
+    // The program's picture of that name, at the density of the screen the button is on.
+    void setPicture(const QString& fileName);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLoggingCategory>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -23,11 +24,11 @@
 #include "questionnaire/ChoiceButton.h"
 #include "questionnaire/ImageButton.h"
 #include "results/Tabulate.h"
-#include "ui/CommandButton.h"
-#include "ui/Decoration.h"
-#include "ui/FileChooser.h"
-#include "ui/Placement.h"
-#include "ui/WindowStyle.h"
+#include "ui/desktop/Decoration.h"
+#include "ui/files/FileChooser.h"
+#include "ui/kit/CommandButton.h"
+#include "ui/kit/Placement.h"
+#include "ui/kit/WindowStyle.h"
 
 namespace qeva {
 
@@ -35,6 +36,8 @@ using style::bgr;
 using style::twips;
 
 namespace {
+
+Q_LOGGING_CATEGORY(questionLog, "qeva.question", QtWarningMsg)
 constexpr int ClientWidth = 6690; // twips
 constexpr int ClientHeight = 1665;
 constexpr int ClientLeft = 1800;
@@ -99,7 +102,7 @@ void Question::buildClientArea() {
     };
     for (const Arrow& a : arrows) {
         auto* button = place.control<ImageButton>(a.name, twips(a.left, 120, 480, 480));
-        button->setPixmap(picture(a.file));
+        button->setPicture(QString::fromLatin1(a.file));
         button->setAccessibleName(tr(a.spoken));
         connect(button, &QAbstractButton::clicked, this, a.command);
     }
@@ -110,7 +113,7 @@ void Question::buildClientArea() {
     m_cmdTabulate->setFont(style::msSansSerif(8.25, true));
     connect(m_cmdTabulate, &QPushButton::clicked, this, &Question::tabulate);
 
-    place.picture("imgQEVALogo", twips(120, 120, 1395, 1410), picture("logo.bmp"),
+    place.picture("imgQEVALogo", twips(120, 120, 1395, 1410), QStringLiteral("logo.bmp"),
                   tr("QEVA! logo"));
 
     m_optChoiceA->setPartner(m_optChoiceB);
@@ -194,8 +197,7 @@ void Question::DrawQuestion() {
     // shows the nearest item rather than read past the tables, and says so, so that the fault
     // cannot hide behind the nearest item (the tests fail on the warning).
     if (!isItemNumber(m_record.CurrentQuestion)) {
-        qWarning().noquote()
-            << tr("qeva: item %1 is outside 1..70").arg(int(m_record.CurrentQuestion));
+        qCWarning(questionLog, "item %d is outside 1..70", int(m_record.CurrentQuestion));
         m_record.CurrentQuestion =
             Int16(std::clamp<int>(m_record.CurrentQuestion, 1, QuestionCount));
     }

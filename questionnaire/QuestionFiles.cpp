@@ -11,9 +11,9 @@
 #include "questionnaire/AnswerFileIO.h"
 #include "questionnaire/LeftAnswersOffer.h"
 #include "questionnaire/Recovery.h"
-#include "ui/ByteNames.h"
-#include "ui/FileChooser.h"
-#include "ui/Warning.h"
+#include "ui/files/FileChooser.h"
+#include "ui/kit/Warning.h"
+#include "ui/language/ByteNames.h"
 
 // The questionnaire's answer-file commands, and the keeping of answers no file holds yet.
 namespace qeva {

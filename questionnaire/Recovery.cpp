@@ -4,10 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -54,11 +54,13 @@ QString systemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// On by default; QT_LOGGING_RULES="qeva.recovery.warning=false" silences it.
+Q_LOGGING_CATEGORY(recoveryLog, "qeva.recovery", QtWarningMsg)
+
 // One line for each trouble, not for each answer, so that a disk that stays full does not
 // flood the terminal.
 void report(const QString& what) {
-    std::fprintf(stderr, "qeva: %s\n", what.toLocal8Bit().constData());
-    std::fflush(stderr);
+    qCWarning(recoveryLog).noquote() << what;
 }
 
 bool entryExists(int dirFd, const char* name) {
@@ -68,11 +70,14 @@ bool entryExists(int dirFd, const char* name) {
 }
 
 // Removes whatever bears `name`: a link itself and not what it points to, a folder only when
-// it is empty.
-bool removeEntry(int dirFd, const char* name) {
+// it is empty. 0, or why not: taken at once, as the texts that name the reason are made by
+// calls that may change errno.
+int removeEntry(int dirFd, const char* name) {
     if (::unlinkat(dirFd, name, 0) == 0 || errno == ENOENT)
-        return true;
-    return errno == EISDIR && ::unlinkat(dirFd, name, AT_REMOVEDIR) == 0;
+        return 0;
+    if (errno == EISDIR && ::unlinkat(dirFd, name, AT_REMOVEDIR) == 0)
+        return 0;
+    return errno;
 }
 
 // 0, or why not all of it could be written.
@@ -137,8 +142,10 @@ QString Recovery::takeSlot() {
     if (m_folder.isEmpty() || !QDir().mkpath(m_folder))
         return tr("the folder %1 cannot be made").arg(m_folder);
     m_dirFd = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_dirFd < 0)
-        return tr("the folder %1 cannot be opened (%2)").arg(m_folder, systemError(errno));
+    if (m_dirFd < 0) {
+        const int error = errno;
+        return tr("the folder %1 cannot be opened (%2)").arg(m_folder, systemError(error));
+    }
     // No fixed number of slots: however many files ended programs left, there is always one
     // more. Each slot passed over has a file of its own, so the search ends.
     for (int slot = 1; slot <= LastSlot; ++slot) {
@@ -171,7 +178,7 @@ Recovery::Outcome Recovery::takeLock(int slot, int& fd, int& error) const {
         struct stat found {};
         if (::fstatat(m_dirFd, name.constData(), &found, AT_SYMLINK_NOFOLLOW) == 0 &&
             (!S_ISREG(found.st_mode) || found.st_nlink > 1)) {
-            if (!removeEntry(m_dirFd, name.constData()))
+            if (removeEntry(m_dirFd, name.constData()) != 0)
                 return Outcome::Busy;
             continue;
         }
@@ -205,7 +212,7 @@ Recovery::Outcome Recovery::takeLock(int slot, int& fd, int& error) const {
             fd = -1;
             continue;
         }
-        if (!removeEntry(m_dirFd, name.constData()))
+        if (removeEntry(m_dirFd, name.constData()) != 0)
             return Outcome::Busy;
     }
     return Outcome::Busy;
@@ -282,12 +289,10 @@ void Recovery::startWrite() {
     m_writing = true;
     m_writer.start([this, bytes = m_asked, state = m_askedState] {
         int error = 0;
-        if (bytes.empty()) {
-            if (!removeEntry(m_dirFd, slotName(m_slot, "qev").constData()))
-                error = errno;
-        } else {
+        if (bytes.empty())
+            error = removeEntry(m_dirFd, slotName(m_slot, "qev").constData());
+        else
             writeState(bytes, error);
-        }
         QMetaObject::invokeMethod(
             this, [this, bytes, state, error] { written(bytes, state, error); },
             Qt::QueuedConnection);
@@ -442,10 +447,10 @@ std::optional<AnswerSheet> Recovery::takeLeftAnswers() {
         }
         if (!sheet || answeredCount(*sheet) == 0) {
             // Nothing in it could be given back.
-            if (!removeEntry(m_dirFd, name.constData()))
+            if (const int error = removeEntry(m_dirFd, name.constData()))
                 report(tr("the damaged recovery file %1 could not be removed (%2)")
                            .arg(QDir(m_folder).filePath(QString::fromLatin1(name)),
-                                systemError(errno)));
+                                systemError(error)));
             removeEntry(m_dirFd, slotName(slot, "new").constData());
             releaseLock(slot, lockFd);
             continue;
@@ -490,10 +495,10 @@ void Recovery::forgetLeft(bool remove) {
         return;
     if (remove) {
         const QByteArray name = slotName(m_left->slot, "qev");
-        if (!removeEntry(m_dirFd, name.constData()))
+        if (const int error = removeEntry(m_dirFd, name.constData()))
             report(
                 tr("the recovery file %1 could not be removed (%2)")
-                    .arg(QDir(m_folder).filePath(QString::fromLatin1(name)), systemError(errno)));
+                    .arg(QDir(m_folder).filePath(QString::fromLatin1(name)), systemError(error)));
         removeEntry(m_dirFd, slotName(m_left->slot, "new").constData());
     }
     releaseLock(m_left->slot, m_left->lockFd);

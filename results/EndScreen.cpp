@@ -9,11 +9,11 @@
 #include "core/Tally.h"
 #include "results/Gauge.h"
 #include "results/ResultExport.h"
-#include "ui/ConnectorLine.h"
-#include "ui/Decoration.h"
-#include "ui/Placement.h"
-#include "ui/ProgramTexts.h"
-#include "ui/WindowStyle.h"
+#include "ui/desktop/Decoration.h"
+#include "ui/kit/ConnectorLine.h"
+#include "ui/kit/Placement.h"
+#include "ui/kit/WindowStyle.h"
+#include "ui/language/ProgramTexts.h"
 
 namespace qeva {
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "results/GaugeAccessible.h"
-#include "ui/Decoration.h"
+#include "ui/desktop/Decoration.h"
 
 namespace qeva {
 

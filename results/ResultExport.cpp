@@ -20,10 +20,10 @@
 
 #include "results/EndScreen.h"
 #include "results/print/ResultPrint.h"
-#include "ui/FileChooser.h"
-#include "ui/SafeWrite.h"
-#include "ui/Warning.h"
-#include "ui/WindowStyle.h"
+#include "ui/files/FileChooser.h"
+#include "ui/files/SafeWrite.h"
+#include "ui/kit/Warning.h"
+#include "ui/kit/WindowStyle.h"
 
 namespace qeva {
 

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
-"""qeva's start-up against a bare Qt window of the disclaimer's size, side by side.
+"""qeva's start-up against two yardsticks, side by side: a bare Qt window of the disclaimer's
+size (one label, one button), and the disclaimer's content as a plain Qt window in layouts (the
+same title and paragraph word-wrapped, the picture, the three buttons), as a newcomer writes it.
 
     tools/compare_startup.py [BUILD-DIR] [--runs N] [--lang LANG] [--no-callgrind] [--keep DIR]
 
-Both programs run on one virtual X screen (Xvfb) with openbox and a session bus, in turn, N
+The programs run on one virtual X screen (Xvfb) with openbox and a session bus, in turn, N
 times each (21 at least): the wall time from the start to the end of the first paint and the
 peak resident memory up to then, as each program reads them at that moment, as medians and as
-ratios. Then each runs once under callgrind for the
-instructions to the first paint. --lang sets LANGUAGE/LANG for both, so the translated
-program can be measured too (the locale must be installed: `locale -a`). BUILD-DIR (default
+ratios against each yardstick. Then each runs once under callgrind for the instructions to the
+first paint. --lang sets LANGUAGE/LANG for all, so the translated program can be measured too
+(the yardsticks stay English) (the locale must be installed: `locale -a`). BUILD-DIR (default
 build/release-bench) is configured as a Release build with the benchmarks and built first. Needs
 Xvfb, openbox, dbus-daemon and valgrind.
 """
@@ -95,9 +97,11 @@ def main():
                     "-DCMAKE_BUILD_TYPE=Release", "-DQEVA_BUILD_TESTS=OFF", "-DQEVA_BUILD_BENCH=ON"],
                    check=True, stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", args.build, "--target", "qeva_startup_probe",
-                    "qeva_bare_label"], check=True, stdout=subprocess.DEVNULL)
+                    "qeva_bare_label", "qeva_plain_disclaimer"], check=True, stdout=subprocess.DEVNULL)
     probe = os.path.join(args.build, "bin", "qeva_startup_probe")
-    bare = os.path.join(args.build, "bin", "qeva_bare_label")
+    yardsticks = [os.path.join(args.build, "bin", name)
+                  for name in ("qeva_bare_label", "qeva_plain_disclaimer")]
+    programs = [probe] + yardsticks
     runtime = tempfile.mkdtemp(prefix="qeva-startup-")
     os.chmod(runtime, 0o700)
     env, processes, bus = start_desktop(runtime)
@@ -105,28 +109,32 @@ def main():
         env.update(LANGUAGE=args.lang.split(".")[0].split("_")[0] + ":" + "en",
                    LANG=args.lang, LC_ALL=args.lang)
     try:
-        for program in (probe, bare):  # warm the caches
+        for program in programs:  # warm the caches
             for _ in range(3):
                 one_start(program, env)
-        times = {probe: [], bare: []}
-        peaks = {probe: [], bare: []}
+        times = {program: [] for program in programs}
+        peaks = {program: [] for program in programs}
         for _ in range(max(args.runs, 21)):
-            for program in (probe, bare):
+            for program in programs:
                 elapsed, peak = one_start(program, env)
                 times[program].append(elapsed * 1000)
                 peaks[program].append(peak)
-        for program in (probe, bare):
+        for program in programs:
             print(f"{os.path.basename(program)}: first paint {statistics.median(times[program]):.1f} ms"
                   f" (median of {len(times[program])}), peak {statistics.median(peaks[program]) / 1024:.2f} MB")
-        wall = statistics.median(times[probe]) / statistics.median(times[bare])
-        memory = statistics.median(peaks[probe]) / statistics.median(peaks[bare])
-        print(f"wall time ratio {wall:.3f}, peak memory ratio {memory:.3f}")
+        for yardstick in yardsticks:
+            wall = statistics.median(times[probe]) / statistics.median(times[yardstick])
+            memory = statistics.median(peaks[probe]) / statistics.median(peaks[yardstick])
+            print(f"against {os.path.basename(yardstick)}: wall time ratio {wall:.3f},"
+                  f" peak memory ratio {memory:.3f}")
         if not args.no_callgrind:
             folder = args.keep or runtime
             os.makedirs(folder, exist_ok=True)
-            qeva, yardstick = instructions(probe, env, folder), instructions(bare, env, folder)
-            print(f"instructions {qeva / 1e6:.1f} M against {yardstick / 1e6:.1f} M:"
-                  f" ratio {qeva / yardstick:.3f}")
+            qeva = instructions(probe, env, folder)
+            for yardstick in yardsticks:
+                other = instructions(yardstick, env, folder)
+                print(f"instructions {qeva / 1e6:.1f} M against {os.path.basename(yardstick)}'s"
+                      f" {other / 1e6:.1f} M: ratio {qeva / other:.3f}")
     finally:
         for p in processes:
             p.terminate()

@@ -1712,10 +1712,6 @@ Answering goes on as before; save your answers to keep them.</source>
 Du kannst wie bisher weiter antworten; speichere deine Antworten, um sie zu behalten.</translation>
     </message>
     <message>
-        <source>qeva: item %1 is outside 1..70</source>
-        <translation>qeva: Frage %1 liegt außerhalb von 1 bis 70</translation>
-    </message>
-    <message>
         <source>#%1 to #%2</source>
         <translation>#%1 bis #%2</translation>
     </message>

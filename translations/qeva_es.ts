@@ -1708,10 +1708,6 @@ Answering goes on as before; save your answers to keep them.</source>
 Puedes seguir respondiendo como hasta ahora; guarda tus respuestas para conservarlas.</translation>
     </message>
     <message>
-        <source>qeva: item %1 is outside 1..70</source>
-        <translation>qeva: la pregunta %1 está fuera de 1 a 70</translation>
-    </message>
-    <message>
         <source>%1 has appeared.</source>
         <translation>Ha aparecido %1.</translation>
     </message>

@@ -22,7 +22,7 @@
 #include "results/EndScreen.h"
 #include "tests/support/ModalHelper.h"
 #include "tests/support/QuestionnaireFixture.h"
-#include "ui/ConnectorLine.h"
+#include "ui/kit/ConnectorLine.h"
 
 using namespace qeva;
 

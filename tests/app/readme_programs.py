@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Every program the READMEs tell a person to start from a build folder is where this build
-puts it: a path such as build/release/bin/qeva or <build>/bin/qeva_artwork must name a program
-in this build folder after the same part (bin/qeva).
+"""Every program the READMEs and the pages in docs/ tell a person to start from a build folder
+is where this build puts it: a path such as build/release/bin/qeva or <build>/bin/qeva_artwork
+must name a program in this build folder after the same part (bin/qeva).
 
     readme_programs.py SOURCE_DIR BUILD_DIR"""
 
+import glob
 import os
 import re
 import sys
@@ -17,7 +18,9 @@ def main():
     source, build = sys.argv[1:3]
     named = 0
     faults = []
-    for doc in ("README.md", "assets/src/README.md"):
+    docs = ["README.md", "assets/src/README.md"] + sorted(
+        os.path.relpath(p, source) for p in glob.glob(os.path.join(source, "docs", "*.md")))
+    for doc in docs:
         with open(os.path.join(source, doc)) as f:
             for number, line in enumerate(f, 1):
                 for m in PATH.finditer(line):
@@ -27,7 +30,7 @@ def main():
                         faults.append(f"{doc}:{number}: {m.group(0)} is no program of the build "
                                       f"({m.group(1)} is not in {build})")
     if named == 0:
-        faults.append("the READMEs name no program in a build folder at all")
+        faults.append("the READMEs and docs/ name no program in a build folder at all")
     for fault in faults:
         print(fault, file=sys.stderr)
     return 1 if faults else 0

@@ -17,7 +17,7 @@
 #include "tests/support/Languages.h"
 #include "tests/support/ModalHelper.h"
 #include "tests/support/QuestionnaireFixture.h"
-#include "ui/Language.h"
+#include "ui/language/Language.h"
 
 using namespace qeva;
 

@@ -1,6 +1,9 @@
 #include <QtTest>
 
+#include <QLabel>
+
 #include "assets/Pictures.h"
+#include "ui/kit/ScreenPicture.h"
 
 // Runs on a screen of twice the usual density (QT_SCALE_FACTOR=2).
 class TestPicturesHiDpi : public QObject {
@@ -22,10 +25,20 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QSize, size);
         QCOMPARE(qApp->devicePixelRatio(), 2.0);
-        const QPixmap pixmap = qeva::picture(file);
+        // As a window on this screen shows it, whatever the application's ratio says.
+        QWidget window;
+        QLabel label(&window);
+        qeva::followScreen(&label, file, [&label](const QPixmap& p) { label.setPixmap(p); });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPixmap pixmap = label.pixmap();
         QCOMPARE(pixmap.devicePixelRatio(), 2.0);
         QCOMPARE(pixmap.deviceIndependentSize().toSize(), size);
         QCOMPARE(pixmap.size(), size * 2);
+        // For a screen of the usual density beside this one: the picture as it is.
+        const QPixmap plain = qeva::picture(file, 1.0);
+        QCOMPARE(plain.devicePixelRatio(), 1.0);
+        QCOMPARE(plain.size(), size);
     }
     void iconOffersLargerImages() {
         const QIcon icon = qeva::appIcon();

@@ -6,7 +6,7 @@
 #include "dialogs/Instructions.h"
 #include "tests/support/Child.h"
 #include "tests/support/Languages.h"
-#include "ui/ConnectorLine.h"
+#include "ui/kit/ConnectorLine.h"
 
 using namespace qeva;
 

@@ -9,8 +9,8 @@
 #include "app/Startup.h"
 #include "tests/dialogs/DialogWindow.h"
 #include "tests/support/DarkTheme.h"
-#include "ui/ConnectorLine.h"
-#include "ui/WindowStyle.h"
+#include "ui/kit/ConnectorLine.h"
+#include "ui/kit/WindowStyle.h"
 
 using namespace qeva;
 using namespace qeva::test;

@@ -10,8 +10,8 @@
 #include "assets/Pictures.h"
 #include "tests/dialogs/DialogWindow.h"
 #include "tests/support/Languages.h"
-#include "ui/ProgramTexts.h"
-#include "ui/WindowStyle.h"
+#include "ui/kit/WindowStyle.h"
+#include "ui/language/ProgramTexts.h"
 
 using namespace qeva;
 using namespace qeva::test;

@@ -106,7 +106,7 @@ class Program(Session):
         self.desktop.run("xdotool", "click", "1")
 
     def stderr_lines(self):
-        return [l for l in self.output().splitlines() if l.startswith("qeva:")]
+        return [l for l in self.output().splitlines() if l.startswith("qeva.recovery:")]
 
 
 class Scenarios:

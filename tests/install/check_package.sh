@@ -4,7 +4,8 @@
 # cpack makes, and checks that each puts exactly the program's files in their standard places,
 # that the desktop maps *.qev files to the answer-file type and opens them with qeva, that the
 # package passes lintian without an error or a warning, installs and removes cleanly with dpkg
-# in a staging root, and that its Depends cover every library the program is linked against.
+# in a staging root, and that its Depends cover every library the program and its modules are
+# linked against.
 #   check_package.sh BUILD-DIR WORK-DIR
 set -euo pipefail
 build=$1
@@ -19,6 +20,7 @@ fail() {
 expected=$(printf '%s\n' \
     usr/bin/qeva \
     usr/lib/qeva/modules/libqeva_print.so \
+    usr/lib/qeva/modules/libqeva_program.so \
     usr/share/applications/$id.desktop \
     usr/share/doc/qeva/changelog.gz \
     usr/share/doc/qeva/copyright \
@@ -167,21 +169,24 @@ mkdir -p "$work/files"
 (cd "$root" && tar -cf - usr) | tar -xf - -C "$work/files"
 check_tree "$work/files" "the .deb"
 
-# Each library that qeva is linked against comes from a package that the .deb depends on.
-for lib in $(readelf -d "$root/usr/bin/qeva" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p'); do
-    path=$(ldd "$root/usr/bin/qeva" | awk -v lib="$lib" '$1 == lib { print $3 }')
-    [ -n "$path" ] || fail "$lib is not found"
-    # With /usr merged, dpkg knows a library by one of its two names.
-    alt=${path#/usr}
-    [ "$alt" != "$path" ] || alt=/usr$path
-    owner=$( (dpkg -S "$path" || dpkg -S "$alt") 2>/dev/null | head -n1 | cut -d: -f1) || true
-    [ -n "$owner" ] || fail "no installed package provides $lib"
-    names "$owner" || fail "$lib comes from $owner, which Depends does not name"
+# Each library that qeva and its modules are linked against comes from a package that the .deb
+# depends on: the program itself links none of Qt, its module does.
+for elf in "$root/usr/bin/qeva" "$root"/usr/lib/qeva/modules/*.so; do
+    for lib in $(readelf -d "$elf" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p'); do
+        path=$(ldd "$elf" | awk -v lib="$lib" '$1 == lib { print $3 }')
+        [ -n "$path" ] || fail "$lib is not found"
+        # With /usr merged, dpkg knows a library by one of its two names.
+        alt=${path#/usr}
+        [ "$alt" != "$path" ] || alt=/usr$path
+        owner=$( (dpkg -S "$path" || dpkg -S "$alt") 2>/dev/null | head -n1 | cut -d: -f1) || true
+        [ -n "$owner" ] || fail "no installed package provides $lib"
+        names "$owner" || fail "$lib comes from $owner, which Depends does not name"
+    done
+    if ldd "$elf" | grep -q 'not found'; then
+        fail "the installed ${elf#$root/} misses libraries: $(ldd "$elf" | grep 'not found')"
+    fi
 done
 names fonts-liberation || fail "Depends lacks the fonts that the texts were fitted to"
-if ldd "$root/usr/bin/qeva" | grep -q 'not found'; then
-    fail "the installed qeva misses libraries: $(ldd "$root/usr/bin/qeva" | grep 'not found')"
-fi
 
 dpkg_root -r qeva >>"$work/dpkg.log" 2>&1 || fail "dpkg -r failed: $(cat "$work/dpkg.log")"
 left=$(cd "$root" && find usr -type f 2>/dev/null || true)

@@ -28,7 +28,7 @@
 #include "tests/support/ModalHelper.h"
 #include "tests/support/QuestionnaireFixture.h"
 #include "tests/support/TmpfsMount.h"
-#include "ui/RefusalText.h"
+#include "ui/language/RefusalText.h"
 
 using namespace qeva;
 using qeva::test::bytesOf;

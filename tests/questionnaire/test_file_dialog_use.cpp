@@ -148,7 +148,6 @@ struct Fixture : test::QuestionnaireFixture {
     ItemTable<Int16> a, b; // what fileA.qev (at item 5) and fileB.qev (at item 9) hold
 
     Fixture() {
-        window->fileDialog()->setOption(QFileDialog::DontUseNativeDialog);
         window->show();
         for (int i = 1; i <= QuestionCount; ++i) {
             a[i] = Int16(i % 2 ? AnswerA : AnswerB);
@@ -345,7 +344,6 @@ void FileDialogUseTest::startFileIsTheSheetsFile() {
     write(dir.filePath("start.qev"), sheetBytes(5, ItemTable<Int16>{}));
     const QString home = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
-    f.window->fileDialog()->setOption(QFileDialog::DontUseNativeDialog);
     f.window->openOnShow(QStringLiteral("start.qev"));
     f.window->show();
     QTRY_COMPARE(f.record.CurrentQuestion, 5);

@@ -12,7 +12,7 @@
 #include "app/Startup.h"
 #include "tests/support/DarkTheme.h"
 #include "tests/support/QuestionnaireFixture.h"
-#include "ui/WindowStyle.h"
+#include "ui/kit/WindowStyle.h"
 
 using namespace qeva;
 using Fixture = test::QuestionnaireFixture;
@@ -141,7 +141,7 @@ void QuestionDisplayTest::outOfRangeItemShowsNearest() {
     f.record.CurrentQuestion = Int16(current);
     // ... and says so: the nearest item must not hide the fault that got there.
     QTest::ignoreMessage(QtWarningMsg,
-                         qPrintable(QString("qeva: item %1 is outside 1..70").arg(current)));
+                         qPrintable(QString("item %1 is outside 1..70").arg(current)));
     f.window->DrawQuestion();
     QCOMPARE(f.record.CurrentQuestion, shown);
     QCOMPARE(f.window->windowTitle(), QString("QEVA : Question #%1 of 70").arg(shown));

@@ -79,16 +79,29 @@ bool age(const QString& path, int seconds) {
     return ::lutimes(QFile::encodeName(path).constData(), then) == 0;
 }
 
+// What one sync made lasting: a file with what it held then, or a folder.
+struct Synced {
+    FileId id;
+    bool folder = false;
+    QByteArray content;
+};
+
 // A disk whose syncs wait at a gate until the test opens it, or fail, and which remembers
-// which files and folders they synced.
+// which files and folders they synced, and what each file held.
 class SlowDisk {
 public:
     Recovery::Sync sync() {
         return [this](int fd) {
             struct stat info {};
             ::fstat(fd, &info);
+            Synced synced{{quint64(info.st_dev), quint64(info.st_ino)}, S_ISDIR(info.st_mode), {}};
+            if (S_ISREG(info.st_mode)) {
+                synced.content.resize(qsizetype(info.st_size));
+                const ssize_t n = ::pread(fd, synced.content.data(), std::size_t(info.st_size), 0);
+                synced.content.resize(n < 0 ? 0 : qsizetype(n));
+            }
             QMutexLocker lock(&m_mutex);
-            m_synced.append({quint64(info.st_dev), quint64(info.st_ino)});
+            m_synced.append(synced);
             ++m_waiting;
             while (!m_open)
                 m_gate.wait(&m_mutex);
@@ -110,7 +123,7 @@ public:
         QMutexLocker lock(&m_mutex);
         return m_waiting;
     }
-    QList<FileId> synced() {
+    QList<Synced> synced() {
         QMutexLocker lock(&m_mutex);
         return m_synced;
     }
@@ -121,7 +134,7 @@ private:
     bool m_open = false;
     int m_error = 0;
     int m_waiting = 0;
-    QList<FileId> m_synced;
+    QList<Synced> m_synced;
 };
 
 // Holds the lock of a slot as a running program does.
@@ -157,6 +170,8 @@ private slots:
     void leftoversOfAKill();
     void strayThingsInAFilesPlace_data();
     void strayThingsInAFilesPlace();
+    void aFileThatStaysSaysWhy_data();
+    void aFileThatStaysSaysWhy();
     void neverWritesThroughALink_data();
     void neverWritesThroughALink();
     void lockWritesNothing_data();
@@ -193,19 +208,33 @@ void RecoveryKeeping::eachStateIsOnDiskAtOnce() {
     QCOMPARE(disk.waiting(), 1);
     disk.open();
     recovery.flush();
-    // The first state's sync, then the newest one's, file and folder: the states between
-    // were replaced before their turn came and needed no sync of their own.
-    const QList<FileId> synced = disk.synced();
-    QCOMPARE(synced.size(), 4);
-    QCOMPARE(synced[2], idOf(recovery.filePath()));
-    QCOMPARE(synced[3], idOf(dir.path()));
+    // What a power cut can leave: only states given, each later than the one before, ending
+    // with the newest, and the folder synced after the newest (its name is in the folder).
+    const QList<Synced> synced = disk.synced();
+    int lastState = 0;
+    qsizetype lastFile = -1;
+    for (qsizetype i = 0; i < synced.size(); ++i) {
+        if (synced[i].folder) {
+            QCOMPARE(synced[i].id, idOf(dir.path()));
+            continue;
+        }
+        int state = 1;
+        while (state <= 5 && synced[i].content != fileOf(someSheet(state, state + 1)))
+            ++state;
+        QVERIFY2(state > lastState, qPrintable(QString("sync %1 holds no later state").arg(i)));
+        lastState = state;
+        lastFile = i;
+    }
+    QCOMPARE(lastState, 5);
+    QCOMPARE(synced[lastFile].id, idOf(recovery.filePath()));
+    QVERIFY(synced.size() > lastFile + 1 && synced.last().folder);
 
     // Nothing left to lose: gone, and the folder synced after that.
     recovery.keep(someSheet(5, 6), false);
     recovery.flush();
     QCOMPARE(entries(dir.path()), QStringList{"recovery-1.lock"});
-    QCOMPARE(disk.synced().size(), 5);
-    QCOMPARE(disk.synced().last(), idOf(dir.path()));
+    QVERIFY(disk.synced().size() > synced.size());
+    QVERIFY(disk.synced().last().folder);
 }
 
 void RecoveryKeeping::runningProgramsKeepTheirOwn() {
@@ -335,6 +364,39 @@ void RecoveryKeeping::strayThingsInAFilesPlace() {
     QCOMPARE(entries(dir.path()), QStringList{"recovery-1.lock"});
     QCOMPARE(readAll(outside), fileOf(someSheet(20, 21)));
     QCOMPARE(entries(elsewhere.path()), QStringList{"mine.qev"});
+}
+
+void RecoveryKeeping::aFileThatStaysSaysWhy_data() {
+    QTest::addColumn<bool>("damaged"); // else answers that were offered and discarded
+    QTest::newRow("damaged") << true;
+    QTest::newRow("discarded") << false;
+}
+
+// A left file that cannot be removed is named with the reason its removal failed, not that of
+// whatever ran after it: a folder with something in it stands where the file was.
+void RecoveryKeeping::aFileThatStaysSaysWhy() {
+    QFETCH(bool, damaged);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("recovery-2.qev");
+    const auto plantFolder = [&] {
+        return QDir().mkdir(path) && writeFile(path + "/kept", "something of a person's");
+    };
+    if (damaged)
+        QVERIFY(plantFolder());
+    else
+        QVERIFY(writeFile(path, fileOf(someSheet(9, 10))) && age(path, 60));
+    const QString why = QString::fromLocal8Bit(std::strerror(ENOTEMPTY));
+    const QString text = damaged ? "the damaged recovery file %1 could not be removed (%2)"
+                                 : "the recovery file %1 could not be removed (%2)";
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(text.arg(path, why)));
+    Recovery recovery(dir.path());
+    const std::optional<AnswerSheet> left = recovery.takeLeftAnswers();
+    QCOMPARE(left.has_value(), !damaged);
+    if (!damaged) {
+        QVERIFY(QFile::remove(path) && plantFolder());
+        recovery.discardLeft();
+    }
+    QCOMPARE(readAll(path + "/kept"), QByteArray("something of a person's"));
 }
 
 void RecoveryKeeping::neverWritesThroughALink_data() {

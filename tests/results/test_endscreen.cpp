@@ -16,8 +16,8 @@
 #include "tests/support/Languages.h"
 #include "tests/support/ModalHelper.h"
 #include "tests/support/TextFit.h"
-#include "ui/ProgramTexts.h"
-#include "ui/WindowStyle.h"
+#include "ui/kit/WindowStyle.h"
+#include "ui/language/ProgramTexts.h"
 
 using namespace qeva;
 

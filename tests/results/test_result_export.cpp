@@ -26,7 +26,7 @@
 #include "results/print/ResultPrint.h"
 #include "tests/support/ModalHelper.h"
 #include "tests/support/TmpfsMount.h"
-#include "ui/WindowStyle.h"
+#include "ui/kit/WindowStyle.h"
 
 using namespace qeva;
 using qeva::test::TmpfsMount;

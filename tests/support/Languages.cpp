@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-#include "ui/Language.h"
+#include "ui/language/Language.h"
 
 namespace qeva::test {
 

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "ui/Language.h"
+#include "ui/language/Language.h"
 
 namespace qeva::test {
 
@@ -17,7 +17,6 @@ QuestionnaireFixture::QuestionnaireFixture(int current) {
     record.CurrentQuestion = Int16(current);
     LoadQuestions(record, itemInLanguage);
     window = std::make_unique<Question>(record);
-    window->fileDialog()->setOption(QFileDialog::DontUseNativeDialog);
 }
 
 QRadioButton* QuestionnaireFixture::choiceA() const {

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "core/SharedRecord.h"
-#include "ui/FileChooser.h"
 #include "questionnaire/Question.h"
 #include "tests/support/Child.h"
+#include "ui/files/FileChooser.h"
 
 class QAction;
 class QPushButton;

@@ -12,9 +12,9 @@
 
 #include "dialogs/Instructions.h"
 #include "questionnaire/Question.h"
-#include "ui/ConnectorLine.h"
-#include "ui/Language.h"
-#include "ui/WindowStyle.h"
+#include "ui/kit/ConnectorLine.h"
+#include "ui/kit/WindowStyle.h"
+#include "ui/language/Language.h"
 
 namespace artwork {
 

@@ -15,7 +15,7 @@
 #include "tools/artwork/Arrows.h"
 #include "tools/artwork/ImageFiles.h"
 #include "tools/artwork/Screenshot.h"
-#include "ui/Language.h"
+#include "ui/language/Language.h"
 
 using namespace artwork;
 

@@ -1,0 +1,17 @@
+#include "ui/kit/Warning.h"
+
+#include <QMessageBox>
+
+#include "assets/Pictures.h"
+
+namespace qeva {
+
+void showWarning(QWidget* parent, const char* objectName, const QString& title,
+                 const QString& text) {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box.setObjectName(QString::fromLatin1(objectName));
+    box.setWindowIcon(appIcon());
+    box.exec();
+}
+
+} // namespace qeva
