@@ -11,6 +11,7 @@
 #include "questionnaire/Recovery.h"
 #include "results/Gauge.h"
 #include "ui/accessibility/Accessibility.h"
+#include "ui/accessibility/WindowLeave.h"
 #include "ui/desktop/KeyboardReturn.h"
 #include "ui/desktop/ModalReturn.h"
 #include "ui/kit/WindowStyle.h"
@@ -35,6 +36,7 @@ void prepareApplication() {
     QApplication::setQuitOnLastWindowClosed(false);
     KeyboardReturn::install();
     ModalReturn::install();
+    WindowLeave::install();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Qt's text input on Wayland warns of every keyboard leave that names a surface already
     // gone, which mutter 48 sends as each window closes: nothing is wrong, and nothing the
@@ -48,24 +50,20 @@ void Main(SharedRecord& record, const QString& startFile) {
     LoadQuestions(record, itemInLanguage);
     record.Cancelled = FlagFalse;
     record.InputReady = FlagFalse;
-    {
-        Disclaimer disclaimer(record);
-        disclaimer.exec();
-    }
+    // The opening windows stay, hidden, until the end: they close at the first keys, and a
+    // screen reader still busy with the key that closed one asks about it after it has gone.
+    Disclaimer disclaimer(record);
+    disclaimer.exec();
     if (isTrue(record.Cancelled))
         return;
-    {
-        Instructions instructions;
-        instructions.exec();
-    }
-    {
-        Question question(record);
-        // Answers a crashed program left are offered first; a file named at start opens after.
-        question.keepForRecovery(Recovery::standardFolder(), /*offerLeft=*/true);
-        if (!startFile.isEmpty())
-            question.openOnShow(startFile);
-        question.exec();
-    }
+    Instructions instructions;
+    instructions.exec();
+    Question question(record);
+    // Answers a crashed program left are offered first; a file named at start opens after.
+    question.keepForRecovery(Recovery::standardFolder(), /*offerLeft=*/true);
+    if (!startFile.isEmpty())
+        question.openOnShow(startFile);
+    question.exec();
 }
 
 } // namespace qeva

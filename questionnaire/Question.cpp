@@ -321,7 +321,12 @@ void Question::jumpTo() {
     m_record.InputReady = FlagFalse;
     QInputDialog box(this);
     box.setWindowTitle(tr("Jump To"));
-    box.setLabelText(tr("Please enter desired question number :"));
+    const QString prompt = tr("Please enter desired question number :");
+    box.setLabelText(prompt);
+    // Also the window's own words: Orca 48 takes the focus on to the field unread when a key
+    // comes between the window's activation and its report of the focus, and then says only
+    // the window and the field's value.
+    box.setAccessibleDescription(prompt);
     box.setTextValue(QString::number(m_record.CurrentQuestion));
     // Of fixed size, as the other windows: GNOME and KDE maximise a box of free width into a
     // strip across the screen.

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -391,6 +392,17 @@ private slots:
         for (const QLabel* callout :
              instructions.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label[1-8]$"))))
             QVERIFY2(caption.contains(callout->text()), qPrintable(callout->text()));
+    }
+
+    // A message box's words are its label's text as well, as Qt's own label offers it.
+    void messageWordsAreAText() {
+        QMessageBox box(QMessageBox::Question, "QEVA", "Some words", QMessageBox::Ok);
+        box.show();
+        QAccessibleInterface* words = accessible(box.findChild<QLabel*>("qt_msgbox_label"));
+        QAccessibleTextInterface* text = words->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), QString("Some words"));
+        QCOMPARE(words->text(QAccessible::Name), QString("Some words"));
     }
 
     // Each bar is a progress bar from 0 to 100 at the green share its name says.

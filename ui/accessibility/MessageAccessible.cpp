@@ -51,6 +51,33 @@ QString MessageWordsAccessible::text(QAccessible::Text t) const {
     return words;
 }
 
+void* MessageWordsAccessible::interface_cast(QAccessible::InterfaceType t) {
+    if (t == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+}
+
+QString MessageWordsAccessible::text(int startOffset, int endOffset) const {
+    if (startOffset > endOffset)
+        return {};
+    return text(QAccessible::Name).mid(startOffset, endOffset - startOffset);
+}
+
+int MessageWordsAccessible::characterCount() const {
+    return int(text(QAccessible::Name).size());
+}
+
+void MessageWordsAccessible::selection(int, int* startOffset, int* endOffset) const {
+    *startOffset = *endOffset = 0;
+}
+
+QString MessageWordsAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+    // One run without attributes over the whole words.
+    *startOffset = offset < 0 || offset > characterCount() ? -1 : 0;
+    *endOffset = *startOffset < 0 ? -1 : characterCount();
+    return {};
+}
+
 QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
 MessageWordsAccessible::relations(QAccessible::Relation match) const {
     auto found = QAccessibleWidget::relations(match);

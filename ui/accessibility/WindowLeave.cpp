@@ -1,0 +1,52 @@
+#include "ui/accessibility/WindowLeave.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace qeva {
+
+namespace {
+// Set on a window while the screen reader has been told it is gone.
+constexpr char Left[] = "qevaLeftReader";
+
+bool listedWindow(const QObject* watched) {
+    if (!watched->isWidgetType())
+        return false;
+    const auto* w = static_cast<const QWidget*>(watched);
+    // Pop-ups and tool tips are no children of the application for a screen reader.
+    return w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip &&
+           w->windowType() != Qt::Desktop;
+}
+} // namespace
+
+void WindowLeave::install() {
+    if (qApp->findChild<WindowLeave*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    qApp->installEventFilter(new WindowLeave(qApp));
+}
+
+bool WindowLeave::eventFilter(QObject* watched, QEvent* event) {
+    // The program's own hides and shows, not a minimised window's: that one stays listed.
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::Hide && type != QEvent::Show) || event->spontaneous() ||
+        !QAccessible::isActive() || !listedWindow(watched))
+        return false;
+    auto* window = static_cast<QWidget*>(watched);
+    const bool left = window->property(Left).toBool();
+    if (type == QEvent::Hide && !left) {
+        // Now, while the window can still be named: the bridge's own notice of its deletion
+        // names nothing.
+        QAccessibleEvent gone(window, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&gone);
+        window->setProperty(Left, true);
+    } else if (type == QEvent::Show && left) {
+        QAccessibleEvent back(window, QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&back);
+        window->setProperty(Left, false);
+    }
+    return false;
+}
+
+} // namespace qeva
