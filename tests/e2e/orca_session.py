@@ -46,6 +46,7 @@ CALLOUTS = ["Choice Buttons", "Menus", "Current Question", "Jump to #70", "Forwa
 BRIDGE_COMPLAINTS = ("Accessible invalid", "Could not find accessible", "qt.accessibility")
 # "Question 12 of 70", as Orca reads the counter with the choice.
 NUMBER = re.compile(r"Question (\d+) of 70")
+TABULATE_NEWS = re.compile(r"^TABULATE RESULTS has appeared\.?$")
 # What it prints of the reader, not of the program: Orca 48 asks for window:destroy events,
 # which Qt 6.8 has none of.
 BRIDGE_NOTICES = ('Subscription string not handled: "Window:Destroy:"',)
@@ -176,6 +177,8 @@ class Session:
             n = int(m.group(1))
             stem, first, second = self.items[n]
             rest = s[m.end():].lstrip(". ")
+            # The button that appears with the last answer is news, not part of the reading.
+            rest = TABULATE_NEWS.sub("", rest)
             reading = rest if rest else " ".join(said[max(0, at - 3):at])
             if not reading:
                 continue
