@@ -1483,7 +1483,7 @@ Wähle einen anderen Namen. Nichts wurde geändert.</translation>
     </message>
     <message>
         <source>Tabulate</source>
-        <translation>Resultat</translation>
+        <translation>Auswerten</translation>
     </message>
     <message>
         <source>Jump to #1</source>
