@@ -1055,6 +1055,52 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Symbolischer Link</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsPrinterSupport</name>
+    <message>
+        <source>Authentication Needed</source>
+        <translation>Anmeldung nötig</translation>
+    </message>
+    <message>
+        <source>Authentication needed to use %1.</source>
+        <translation>Um %1 zu benutzen, musst du dich anmelden.</translation>
+    </message>
+    <message>
+        <source>Authentication needed to use %1 on %2.</source>
+        <translation>Um %1 auf %2 zu benutzen, musst du dich anmelden.</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>File &amp;name:</source>
@@ -1126,6 +1172,12 @@ Please verify the correct file name was given.</source>
 Die Datei wurde nicht gefunden.
 Prüfe, ob der Dateiname stimmt.</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>„%1“ gibt es schon.
+Möchtest du die Datei ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -1166,6 +1218,24 @@ Wähle einen anderen Dateinamen.</translation>
         <source>There are conflicts in duplex settings. Do you want to fix them?</source>
         <translation>Die Einstellungen für den beidseitigen Druck widersprechen sich. Möchtest du sie berichtigen?</translation>
     </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Ungültige Seitenangabe</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>„%1“ ist keine gültige Seitenangabe. Trenne Seiten und Bereiche mit „,“, verbinde Anfang und Ende eines Bereichs mit „-“ und achte darauf, dass sich die Bereiche nicht überschneiden.</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>„Seiten pro Blatt“ und „Nur drucken“ lassen sich nicht zusammen verwenden.
+Schalte eine der beiden Einstellungen aus.</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Widersprüchliche Einstellungen für den beidseitigen Druck</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesDialog</name>
@@ -1177,12 +1247,55 @@ Wähle einen anderen Dateinamen.</translation>
         <source>There are conflicts in page setup options. Do you want to fix them?</source>
         <translation>Die Seiteneinstellungen widersprechen sich. Möchtest du sie berichtigen?</translation>
     </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Widersprüchliche erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Widersprüchliche Seiteneinstellungen</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
     <message>
         <source>There are conflicts in some options. Please fix them.</source>
         <translation>Einige Einstellungen widersprechen sich. Berichtige sie bitte.</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Gib Seiten oder Bereiche an, durch Kommas getrennt. Ein Bereich sind zwei Zahlen mit einem Bindestrich dazwischen. Beispiel: 3,5-7,9 druckt die Seiten&#xa0;3, 5, 6, 7 und 9.</translation>
+    </message>
+    <message>
+        <source>Page Set:</source>
+        <translation>Nur drucken:</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Beidseitiger Druck</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Lange Seite</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Kurze Seite</translation>
     </message>
 </context>
 <context>

@@ -1055,6 +1055,52 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Enlace simbólico</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsPrinterSupport</name>
+    <message>
+        <source>Authentication Needed</source>
+        <translation>Hace falta identificarse</translation>
+    </message>
+    <message>
+        <source>Authentication needed to use %1.</source>
+        <translation>Para usar %1 tienes que identificarte.</translation>
+    </message>
+    <message>
+        <source>Authentication needed to use %1 on %2.</source>
+        <translation>Para usar %1 en %2 tienes que identificarte.</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nombre de usuario:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>File &amp;name:</source>
@@ -1126,6 +1172,12 @@ Please verify the correct file name was given.</source>
 No se encontró el archivo.
 Comprueba que el nombre del archivo es correcto.</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>«%1» ya existe.
+¿Quieres reemplazarlo?</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -1166,6 +1218,24 @@ Elige otro nombre de archivo.</translation>
         <source>There are conflicts in duplex settings. Do you want to fix them?</source>
         <translation>Los ajustes de impresión a doble cara están en conflicto. ¿Quieres corregirlos?</translation>
     </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Páginas no válidas</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>«%1» no es una lista de páginas válida. Separa las páginas y los intervalos con «,», une el principio y el final de un intervalo con «-» y procura que los intervalos no se solapen.</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>«Páginas por hoja» e «Imprimir solo» no pueden usarse a la vez.
+Desactiva una de las dos opciones.</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Conflicto en la impresión a doble cara</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesDialog</name>
@@ -1177,12 +1247,55 @@ Elige otro nombre de archivo.</translation>
         <source>There are conflicts in page setup options. Do you want to fix them?</source>
         <translation>Los ajustes de página están en conflicto. ¿Quieres corregirlos?</translation>
     </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Conflicto en las opciones avanzadas</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Conflicto en la configuración de página</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
     <message>
         <source>There are conflicts in some options. Please fix them.</source>
         <translation>Algunas opciones están en conflicto. Corrígelas, por favor.</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Indica páginas o intervalos separados por comas. Un intervalo son dos números unidos por un guion. Por ejemplo, 3,5-7,9 imprime las páginas&#xa0;3, 5, 6, 7 y 9.</translation>
+    </message>
+    <message>
+        <source>Page Set:</source>
+        <translation>Imprimir solo:</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Impresión a doble cara</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivada</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Lado largo</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Lado corto</translation>
     </message>
 </context>
 <context>
