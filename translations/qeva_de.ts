@@ -1774,7 +1774,7 @@ Wähle einen anderen Namen. Nichts wurde geändert.</translation>
     </message>
     <message>
         <source>Question %1 of 70</source>
-        <translation>Frage %1 von 70</translation>
+        <translation>Frage&#xa0;%1 von&#xa0;70</translation>
     </message>
     <message>
         <source>Jump To</source>
@@ -1908,27 +1908,27 @@ ERGEBNIS AUSWERTEN erscheint, sobald du alle 70&#xa0;Fragen beantwortet hast.</t
     </message>
     <message>
         <source>Line %1 does not end within the first %2 bytes, so this is not an answer file.</source>
-        <translation>Zeile %1 endet nicht innerhalb der ersten %2&#xa0;Bytes, also ist dies keine Antwortdatei.</translation>
+        <translation>Zeile&#xa0;%1 endet nicht innerhalb der ersten %2&#xa0;Bytes, also ist dies keine Antwortdatei.</translation>
     </message>
     <message>
         <source>Line 1 is missing: the file is empty.</source>
-        <translation>Zeile 1 fehlt: Die Datei ist leer.</translation>
+        <translation>Zeile&#xa0;1 fehlt: Die Datei ist leer.</translation>
     </message>
     <message>
         <source>Line %1 is missing: the file ends after line %2 of 71.</source>
-        <translation>Zeile %1 fehlt: Die Datei endet nach Zeile %2 von 71.</translation>
+        <translation>Zeile&#xa0;%1 fehlt: Die Datei endet nach Zeile&#xa0;%2 von&#xa0;71.</translation>
     </message>
     <message>
         <source>Line %1 holds the control character %2, so this is not a text file.</source>
-        <translation>Zeile %1 enthält das Steuerzeichen %2, also ist dies keine Textdatei.</translation>
+        <translation>Zeile&#xa0;%1 enthält das Steuerzeichen %2, also ist dies keine Textdatei.</translation>
     </message>
     <message>
         <source>Line 1 reads as %1, but it must hold the number of the question shown, 1 to 70.</source>
-        <translation>Zeile 1 wird als %1 gelesen, muss aber die Nummer der angezeigten Frage enthalten, 1 bis 70.</translation>
+        <translation>Zeile&#xa0;1 wird als %1 gelesen, muss aber die Nummer der angezeigten Frage enthalten, 1 bis 70.</translation>
     </message>
     <message>
         <source>Line %1 reads as %2, but an answer line holds only 0 (no answer), 1 or 2.</source>
-        <translation>Zeile %1 wird als %2 gelesen, eine Antwortzeile enthält aber nur 0 (keine Antwort), 1 oder 2.</translation>
+        <translation>Zeile&#xa0;%1 wird als %2 gelesen, eine Antwortzeile enthält aber nur 0 (keine Antwort), 1 oder 2.</translation>
     </message>
     <message>
         <source>could not be opened as an answer file: %1</source>
@@ -1936,11 +1936,11 @@ ERGEBNIS AUSWERTEN erscheint, sobald du alle 70&#xa0;Fragen beantwortet hast.</t
     </message>
     <message>
         <source>cannot be scored: 1 of the 70 questions has no answer (question %1).</source>
-        <translation>lässt sich nicht auswerten: 1&#xa0;der&#xa0;70&#xa0;Fragen hat keine Antwort (Frage %1).</translation>
+        <translation>lässt sich nicht auswerten: 1&#xa0;der&#xa0;70&#xa0;Fragen hat keine Antwort (Frage&#xa0;%1).</translation>
     </message>
     <message>
         <source>cannot be scored: %1 of the 70 questions have no answer (questions %2).</source>
-        <translation>lässt sich nicht auswerten: %1&#xa0;der&#xa0;70&#xa0;Fragen haben keine Antwort (Fragen %2).</translation>
+        <translation>lässt sich nicht auswerten: %1&#xa0;der&#xa0;70&#xa0;Fragen haben keine Antwort (Fragen&#xa0;%2).</translation>
     </message>
 </context>
 <context>

@@ -1523,7 +1523,7 @@ No se ha cargado nada.</translation>
     </message>
     <message>
         <source>The following graph displays your tendency toward each end of the spectrum in each of the four QEVA categories :</source>
-        <translation>El gráfico muestra tu tendencia hacia cada extremo del espectro en cada una de las cuatro categorías QEVA:</translation>
+        <translation>El gráfico muestra tu tendencia hacia cada extremo del espectro en cada una de las cuatro categorías&#xa0;QEVA:</translation>
     </message>
     <message>
         <source>Your QEVA type is :</source>
@@ -1774,7 +1774,7 @@ Elige otro nombre. No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>Question %1 of 70</source>
-        <translation>Pregunta %1 de 70</translation>
+        <translation>Pregunta&#xa0;%1 de&#xa0;70</translation>
     </message>
     <message>
         <source>Jump To</source>
@@ -1908,27 +1908,27 @@ CALCULAR RESULTADOS aparece en cuanto hayas respondido las 70&#xa0;preguntas.</t
     </message>
     <message>
         <source>Line %1 does not end within the first %2 bytes, so this is not an answer file.</source>
-        <translation>La línea %1 no termina dentro de los primeros %2&#xa0;bytes, así que esto no es un archivo de respuestas.</translation>
+        <translation>La línea&#xa0;%1 no termina dentro de los primeros %2&#xa0;bytes, así que esto no es un archivo de respuestas.</translation>
     </message>
     <message>
         <source>Line 1 is missing: the file is empty.</source>
-        <translation>Falta la línea 1: el archivo está vacío.</translation>
+        <translation>Falta la línea&#xa0;1: el archivo está vacío.</translation>
     </message>
     <message>
         <source>Line %1 is missing: the file ends after line %2 of 71.</source>
-        <translation>Falta la línea %1: el archivo termina tras la línea %2 de 71.</translation>
+        <translation>Falta la línea&#xa0;%1: el archivo termina tras la línea&#xa0;%2 de&#xa0;71.</translation>
     </message>
     <message>
         <source>Line %1 holds the control character %2, so this is not a text file.</source>
-        <translation>La línea %1 contiene el carácter de control %2, así que esto no es un archivo de texto.</translation>
+        <translation>La línea&#xa0;%1 contiene el carácter de control %2, así que esto no es un archivo de texto.</translation>
     </message>
     <message>
         <source>Line 1 reads as %1, but it must hold the number of the question shown, 1 to 70.</source>
-        <translation>La línea 1 se lee como %1, pero debe contener el número de la pregunta mostrada, de 1 a 70.</translation>
+        <translation>La línea&#xa0;1 se lee como %1, pero debe contener el número de la pregunta mostrada, de 1 a 70.</translation>
     </message>
     <message>
         <source>Line %1 reads as %2, but an answer line holds only 0 (no answer), 1 or 2.</source>
-        <translation>La línea %1 se lee como %2, pero una línea de respuesta solo contiene 0 (sin respuesta), 1 o 2.</translation>
+        <translation>La línea&#xa0;%1 se lee como %2, pero una línea de respuesta solo contiene 0 (sin respuesta), 1 o 2.</translation>
     </message>
     <message>
         <source>could not be opened as an answer file: %1</source>
@@ -1936,11 +1936,11 @@ CALCULAR RESULTADOS aparece en cuanto hayas respondido las 70&#xa0;preguntas.</t
     </message>
     <message>
         <source>cannot be scored: 1 of the 70 questions has no answer (question %1).</source>
-        <translation>no se puede puntuar: 1&#xa0;de&#xa0;las&#xa0;70&#xa0;preguntas no tiene respuesta (pregunta %1).</translation>
+        <translation>no se puede puntuar: 1&#xa0;de&#xa0;las&#xa0;70&#xa0;preguntas no tiene respuesta (pregunta&#xa0;%1).</translation>
     </message>
     <message>
         <source>cannot be scored: %1 of the 70 questions have no answer (questions %2).</source>
-        <translation>no se puede puntuar: %1&#xa0;de&#xa0;las&#xa0;70&#xa0;preguntas no tienen respuesta (preguntas %2).</translation>
+        <translation>no se puede puntuar: %1&#xa0;de&#xa0;las&#xa0;70&#xa0;preguntas no tienen respuesta (preguntas&#xa0;%2).</translation>
     </message>
 </context>
 <context>

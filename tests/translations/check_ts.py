@@ -81,6 +81,10 @@ COMMON = [
      "a break allowed inside a count of questions"),
     (r"(?:\d|%\d) (?:Fragen|Frage|Bytes|preguntas|pregunta|bytes)\b",
      "a break allowed between a number and the word it counts"),
+    # The titles ("QEVA: Frage %1 von 70") do not wrap.
+    (r"(?<!QEVA: )\b(?:Zeile|Fragen?|[Ll]ínea|[Pp]reguntas?) (?:\d|%\d)",
+     "a break allowed between a line or question and its number"),
+    (r" QEVA:\s*$", 'a break allowed before a closing "QEVA:", which would stand alone'),
 ]
 RULES = {
     "de": COMMON + [
