@@ -1577,7 +1577,7 @@ Möchtest du die Datei ersetzen?</translation>
 Choose another name. Nothing was changed.</source>
         <translation>„%1“ ist keine gewöhnliche Datei (vielleicht eine Pipe, ein Gerät oder ein Socket), darum kann dort nichts gespeichert werden.
 
-Wähle einen anderen Namen. Nichts wurde geändert.</translation>
+Wähle einen anderen Namen. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -1838,7 +1838,7 @@ ERGEBNIS AUSWERTEN erscheint, sobald du alle 70&#xa0;Fragen beantwortet hast.</t
     </message>
     <message>
         <source>&amp;Go to #%1</source>
-        <translation>&amp;Zu #%1 gehen</translation>
+        <translation>&amp;Zu Frage&#xa0;%1 gehen</translation>
     </message>
     <message>
         <source>&amp;Stay here</source>

@@ -1414,7 +1414,7 @@ No se ha cargado nada.</translation>
     </message>
     <message>
         <source>Score each answer FILE without opening a window: print its type and the strength of each of the eight preferences that the result bars show.</source>
-        <translation>Puntúa cada ARCHIVO de respuestas sin abrir ninguna ventana: escribe su tipo y la fuerza de cada una de las ocho preferencias que muestran las barras del resultado.</translation>
+        <translation>Puntúa cada ARCHIVO de respuestas sin abrir ninguna ventana: escribe su tipo y la fuerza de cada una de las ocho preferencias que muestran las barras de los resultados.</translation>
     </message>
     <message>
         <source>With --score, print the scores as one JSON array.</source>
@@ -1838,7 +1838,7 @@ CALCULAR RESULTADOS aparece en cuanto hayas respondido las 70&#xa0;preguntas.</t
     </message>
     <message>
         <source>&amp;Go to #%1</source>
-        <translation>&amp;Ir a #%1</translation>
+        <translation>&amp;Ir a la pregunta&#xa0;%1</translation>
     </message>
     <message>
         <source>&amp;Stay here</source>
