@@ -13,6 +13,7 @@
 #include "ui/accessibility/Accessibility.h"
 #include "ui/accessibility/WindowLeave.h"
 #include "ui/desktop/KeyboardReturn.h"
+#include "ui/desktop/KeysInOrder.h"
 #include "ui/desktop/ModalReturn.h"
 #include "ui/kit/WindowStyle.h"
 #include "ui/language/Language.h"
@@ -35,6 +36,7 @@ void prepareApplication() {
     // Main runs one modal window after another; the gap between two is not the end.
     QApplication::setQuitOnLastWindowClosed(false);
     KeyboardReturn::install();
+    KeysInOrder::install();
     ModalReturn::install();
     WindowLeave::install();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
