@@ -24,6 +24,7 @@
 #include "questionnaire/ChoiceButton.h"
 #include "questionnaire/ImageButton.h"
 #include "results/Tabulate.h"
+#include "ui/accessibility/LabelAccessible.h"
 #include "ui/desktop/Decoration.h"
 #include "ui/files/FileChooser.h"
 #include "ui/kit/ClosingWindow.h"
@@ -121,6 +122,12 @@ void Question::buildClientArea() {
     m_optChoiceB->setPartner(m_optChoiceA);
     m_optChoiceA->setStem(m_lblQuestion);
     m_optChoiceB->setStem(m_lblQuestion);
+    // The question and its number go with the choices: a reader that reads them with the window
+    // as it becomes active may read them from before the item changed.
+    setLabelFor(m_lblQuestion, {m_optChoiceA, m_optChoiceB}, QAccessible::Labelled);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    setLabelFor(m_lblCurrent, {m_optChoiceA, m_optChoiceB}, QAccessible::Described);
+#endif
     connect(m_optChoiceA, &ChoiceButton::chosen, this, &Question::answerFirstChoice);
     connect(m_optChoiceB, &ChoiceButton::chosen, this, &Question::answerSecondChoice);
 
