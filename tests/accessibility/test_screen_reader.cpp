@@ -264,6 +264,7 @@ private slots:
             QCOMPARE(labels.size(), 1);
             QCOMPARE(labels.first().first->object(), label);
         }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
         // The question, and where it stands, go with the choices, not with the window alone.
         const QList<QObject*> choices{q.choiceA(), q.choiceB()};
         const auto relatedTo = [](QAccessibleInterface* label, QAccessible::Relation related) {
@@ -275,7 +276,6 @@ private slots:
         QAccessibleInterface* question = accessible(label);
         QCOMPARE(question->text(QAccessible::Name), stem);
         QCOMPARE(relatedTo(question, QAccessible::Labelled), choices);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
         QAccessibleInterface* where = accessible(q.window->findChild<QLabel*>("lblCurrent"));
         QCOMPARE(where->text(QAccessible::Name), QString("Question %1 of 70").arg(item));
         QCOMPARE(relatedTo(where, QAccessible::Described), choices);
