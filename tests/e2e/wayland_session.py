@@ -126,6 +126,11 @@ class WaylandSession(Session):
         self.back_to(disclaimer)
         self.maximise(disclaimer)
 
+    def looks_inactive(self, window):
+        """A window that has given the keyboard to another looks so to a person: its title
+        bar is drawn inactive, as a person would otherwise type into the wrong one."""
+        wait_for(f"{window.title()!r} to look as if it had lost the keyboard", lambda: not window.active())
+
     def press(self, x, y):
         """A person's click on a title-bar button: the pointer rests on it first."""
         self.desktop.point(x, y)
@@ -185,6 +190,7 @@ class WaylandSession(Session):
         disclaimer = self.window(DISCLAIMER)
         disclaimer.click_twips(*DISCLAIMER_ABOUT)
         about = self.window(ABOUT)
+        self.looks_inactive(disclaimer)
         self.desktop.key("Return")
         self.gone(about)
         self.through_opening_windows()
