@@ -18,7 +18,8 @@ maximised the same way (and under weston minimised first): each must come back a
 the flow go on in it, neither answered nor closed.
 hints: what the program asks of the compositor, read from the Wayland protocol log: every
 window carries the desktop entry's id as its app id, and the fixed windows a minimum size equal
-to their maximum, so that no compositor offers to resize them.
+to their maximum, so that no compositor offers to resize them; and the disclaimer, beneath the
+about box that has taken the keyboard, looks inactive.
 
 OUTDIR receives a screenshot of every window met on the way and the files the session saves."""
 
