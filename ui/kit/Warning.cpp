@@ -3,15 +3,16 @@
 #include <QMessageBox>
 
 #include "assets/Pictures.h"
+#include "ui/kit/ClosingWindow.h"
 
 namespace qeva {
 
 void showWarning(QWidget* parent, const char* objectName, const QString& title,
                  const QString& text) {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
-    box.setObjectName(QString::fromLatin1(objectName));
-    box.setWindowIcon(appIcon());
-    box.exec();
+    auto box = openWindow<QMessageBox>(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box->setObjectName(QString::fromLatin1(objectName));
+    box->setWindowIcon(appIcon());
+    box->exec();
 }
 
 } // namespace qeva
