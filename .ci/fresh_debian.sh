@@ -4,10 +4,11 @@
 # `./dev run` (first without a display, then on an Xvfb screen of this machine as the desktop),
 # `cmake --install` of what it built, and `./dev test`, and then follow the hint `./dev run` gives without a display. Needs root,
 # debootstrap, git, and Xvfb, xdotool and python3 here.
-#   .ci/fresh_debian.sh [--sanitize] [SUITE [EXCLUDE]]   bookworm (Debian 12, the default), trixie (Debian 13)
-# --sanitize runs `./dev test --sanitize` there, the suite under the sanitizers too. EXCLUDE, a
-# ctest name pattern, leaves out that release's known faults from `./dev test` (`--exclude`),
-# while their issue is open.
+#   .ci/fresh_debian.sh [--sanitize] [SUITE [EXCLUDE]]
+# SUITE is bookworm (Debian 12, the default) or trixie (Debian 13). --sanitize runs
+# `./dev test --sanitize` there, the suite under the sanitizers too. EXCLUDE, a ctest name
+# pattern, leaves out that release's known faults from `./dev test` (`--exclude`), while their
+# issue is open.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 checkout=$PWD
