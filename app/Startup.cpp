@@ -15,6 +15,7 @@
 #include "ui/desktop/KeyboardReturn.h"
 #include "ui/desktop/KeysInOrder.h"
 #include "ui/desktop/ModalReturn.h"
+#include "ui/desktop/TitleBarRefresh.h"
 #include "ui/kit/WindowStyle.h"
 #include "ui/language/Language.h"
 
@@ -38,6 +39,7 @@ void prepareApplication() {
     KeyboardReturn::install();
     KeysInOrder::install();
     ModalReturn::install();
+    TitleBarRefresh::install();
     WindowLeave::install();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Qt's text input on Wayland warns of every keyboard leave that names a surface already
