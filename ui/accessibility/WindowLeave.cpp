@@ -39,8 +39,8 @@ void passShownWindowsNotices(QAccessibleEvent* event) {
         return;
     // On its way, through Qt's bridge. The focus on a widget with a stand-in is the stand-in's:
     // a reader told of the widget itself reads it with what it kept of the widget's label and
-    // description (Orca 48 keeps them for up to a minute, whatever changed since), and the
-    // stand-in is the widget as it stands now.
+    // description (Orca 48 keeps them by the object, whatever changed since), and the stand-in
+    // is the widget as it stands now.
     QAccessible::installUpdateHandler(qtsOwnWay);
     QAccessibleInterface* standIn = nullptr;
     if (event->type() == QAccessible::Focus && event->object() && event->object()->isWidgetType())
