@@ -72,6 +72,14 @@ Instructions::Instructions(QWidget* parent)
     setWindowTitle(tr("QEVA: Instructions"));
     setWindowIcon(appIcon());
     style::setupWindow(this, 8430, 4950, 570, 1440);
+    // The callouts point at the questionnaire's parts; a screen reader's user needs its keys.
+    setAccessibleDescription(
+        tr("The keys of the questionnaire: Space answers with the choice that has the keyboard "
+           "and goes on to the next question; the arrow keys move between the two choices. "
+           "Ctrl+F goes forward one question, Ctrl+B back one, Ctrl+J jumps to a question by "
+           "its number. Tab reaches TABULATE RESULTS once all 70 questions are answered. "
+           "Ctrl+S saves the answers, Ctrl+O opens them again, Ctrl+X exits, Ctrl+I shows "
+           "these instructions again; F10 opens the menus."));
 
     const QColor red = bgr(0x000000FF);
     Placement place(this);

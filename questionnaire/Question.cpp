@@ -28,6 +28,7 @@
 #include "ui/files/FileChooser.h"
 #include "ui/kit/CommandButton.h"
 #include "ui/kit/Placement.h"
+#include "ui/kit/QuestionKeys.h"
 #include "ui/kit/WindowStyle.h"
 
 namespace qeva {
@@ -190,6 +191,23 @@ void Question::buildMenus() {
             connect(action, &QAction::triggered, this, i.command);
         }
     }
+    // F10 opens the first menu, as in the desktops' own programs; Qt has no such key.
+    auto* menuKey = new QAction(this);
+    menuKey->setObjectName(QStringLiteral("menuKey"));
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(menuKey, &QAction::triggered, this, &Question::openFirstMenu);
+    addAction(menuKey);
+}
+
+void Question::openFirstMenu() {
+    const QList<QAction*> menus = m_menuBar->actions();
+    if (menus.isEmpty())
+        return;
+    m_menuBar->setActiveAction(menus.constFirst());
+    // On its first entry, as Alt and the menu's letter open it: a reader hears the menu and
+    // that entry.
+    if (QMenu* menu = menus.constFirst()->menu(); menu && !menu->actions().isEmpty())
+        menu->setActiveAction(menu->actions().constFirst());
 }
 
 void Question::DrawQuestion() {
@@ -328,6 +346,8 @@ void Question::jumpTo() {
     // the window and the field's value.
     box.setAccessibleDescription(prompt);
     box.setTextValue(QString::number(m_record.CurrentQuestion));
+    box.setOkButtonText(standardButtonText(QMessageBox::Ok));
+    box.setCancelButtonText(standardButtonText(QMessageBox::Cancel));
     // Of fixed size, as the other windows: GNOME and KDE maximise a box of free width into a
     // strip across the screen.
     // Laid out first: its layout, made then, sets the limits as the box is shown.

@@ -49,6 +49,7 @@ protected:
 private:
     void buildClientArea();
     void buildMenus();
+    void openFirstMenu();
     void showFocusedChoice(bool tabulateAppears);
     void keepFocusOnChoice();
 

@@ -12,6 +12,7 @@
 #include "questionnaire/LeftAnswersOffer.h"
 #include "questionnaire/Recovery.h"
 #include "ui/files/FileChooser.h"
+#include "ui/kit/QuestionKeys.h"
 #include "ui/kit/Warning.h"
 #include "ui/language/ByteNames.h"
 
@@ -29,6 +30,7 @@ bool Question::mayDiscardAnswers() {
     box.setObjectName(QStringLiteral("msgUnsavedAnswers"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
+    giveAccessKeys(box, {box.button(QMessageBox::Discard)});
     switch (box.exec()) {
     case QMessageBox::Save:
         return saveChosenFile();

@@ -1,5 +1,6 @@
 #include "results/ResultExport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -15,6 +16,7 @@
 #include <QPdfWriter>
 #include <QPicture>
 #include <QPixmap>
+#include <QTimer>
 
 #include <functional>
 
@@ -101,6 +103,9 @@ void ResultExport::showMenu(QPoint position) {
     menu.setObjectName(QStringLiteral("mnuResults"));
     menu.setAccessibleName(tr("Results"));
     menu.addActions({m_copy, m_saveAs, m_print});
+    // With a screen reader, on its first entry: a menu with nothing active opens unheard.
+    if (QAccessible::isActive())
+        QTimer::singleShot(0, &menu, [&menu, this] { menu.setActiveAction(m_copy); });
     menu.exec(m_window->mapToGlobal(position));
 }
 
@@ -153,6 +158,23 @@ void ResultExport::copyToClipboard() {
     data->setImageData(picture());
     data->setText(m_window->summary());
     QApplication::clipboard()->setMimeData(data);
+    confirm(tr("The results were copied."));
+}
+
+void ResultExport::confirm(const QString& done) {
+    // Done without a window of its own: a screen reader hears it, the screen shows nothing.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(m_window, done);
+    QAccessible::updateAccessibility(&event);
+#else
+    // Qt 6.4 has no announcement; a reader says a new description of the focused control, and
+    // only a changed one.
+    QWidget* focused = m_window->focusWidget();
+    if (!focused)
+        return;
+    focused->setAccessibleDescription(QString());
+    focused->setAccessibleDescription(done);
+#endif
 }
 
 void ResultExport::saveAs() {
@@ -167,8 +189,10 @@ void ResultExport::saveAs() {
         format = Format::Pdf;
     else if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         format = Format::Png;
-    if (saveTo(path, format))
-        m_chooser->used(path);
+    if (!saveTo(path, format))
+        return;
+    m_chooser->used(path);
+    confirm(tr("The results were saved to \"%1\".").arg(QDir::toNativeSeparators(path)));
 }
 
 bool ResultExport::saveTo(const QString& path, Format format) {

@@ -48,6 +48,8 @@ private:
     static int drawingResolution();
     QRegion keptRegion() const;
     void showMenu(QPoint position);
+    // Tells a screen reader that a command is done.
+    void confirm(const QString& done);
     bool drawPages(QPdfWriter& pdf) const;
 
     EndScreen* m_window;

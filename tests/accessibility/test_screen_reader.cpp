@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -438,6 +439,34 @@ private slots:
             QCOMPARE(c->childCount(), 0); // the strip inside the sensing bar is not a part
         }
         QCOMPARE(bars, 8);
+    }
+
+    // Jump To is read as a person meets it: its prompt, the field it names, then the buttons.
+    void jumpToReadsPromptFieldButtons() {
+        Questionnaire q(12);
+        QStringList order;
+        test::whenModal([&](QWidget* box) {
+            QAccessibleInterface* window = accessible(box);
+            for (int i = 0; i < window->childCount(); ++i) {
+                QAccessibleInterface* c = window->child(i);
+                if (!c || c->state().invisible)
+                    continue;
+                const QAccessible::Role role = c->role();
+                if (role == QAccessible::StaticText || role == QAccessible::EditableText ||
+                    role == QAccessible::PushButton)
+                    order << c->text(QAccessible::Name);
+                for (int j = 0; role != QAccessible::PushButton && j < c->childCount(); ++j)
+                    if (QAccessibleInterface* b = c->child(j);
+                        b && b->role() == QAccessible::PushButton)
+                        order << b->text(QAccessible::Name);
+            }
+            box->close();
+        });
+        q.action("lblJump")->trigger();
+        qDebug() << order;
+        QCOMPARE(order.size(), 4);
+        QCOMPARE(order.value(0), QString("Please enter desired question number :"));
+        QCOMPARE(order.value(1), QString("Please enter desired question number :"));
     }
 
     // Lines, the strip, the centre line and the counter's square say nothing and are not

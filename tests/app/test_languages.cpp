@@ -139,23 +139,23 @@ void LanguagesTest::qtDialogs_data() {
     QTest::addColumn<QStringList>("openTexts"); // title, filter, accept button
     QTest::newRow("en") << ""
                         << "Some answers have not been saved. Save them before they are lost?"
-                        << QStringList{"Cancel", "Discard", "Save"}
+                        << QStringList{"&Cancel", "&Discard", "&Save"}
                         << QStringList{"Jump To",
-                                       "Please enter desired question number :", "Cancel", "OK"}
+                                       "Please enter desired question number :", "&Cancel", "&OK"}
                         << QStringList{"Choose an file to open", "QEVA Log Files (*.qev)", "&Open"};
     QTest::newRow("de") << "de"
                         << "Einige Antworten sind noch nicht gespeichert. Jetzt speichern, "
                            "bevor sie verloren gehen?"
-                        << QStringList{"Abbrechen", "Speichern", "Verwerfen"}
-                        << QStringList{"Zu Frage", "Nummer der gewünschten Frage:", "Abbrechen",
-                                       "OK"}
+                        << QStringList{"&Abbrechen", "&Speichern", "&Verwerfen"}
+                        << QStringList{"Zu Frage", "Nummer der gewünschten Frage:", "&Abbrechen",
+                                       "&OK"}
                         << QStringList{"Datei zum Öffnen wählen", "QEVA-Antwortdateien (*.qev)",
                                        "&Öffnen"};
     QTest::newRow("es") << "es"
                         << "Hay respuestas sin guardar. ¿Guardarlas antes de que se pierdan?"
-                        << QStringList{"Cancelar", "Descartar", "Guardar"}
-                        << QStringList{"Saltar a", "Número de la pregunta deseada:", "Aceptar",
-                                       "Cancelar"}
+                        << QStringList{"&Cancelar", "&Descartar", "&Guardar"}
+                        << QStringList{"Saltar a", "Número de la pregunta deseada:", "&Aceptar",
+                                       "&Cancelar"}
                         << QStringList{"Elegir archivo que abrir",
                                        "Archivos de respuestas de QEVA (*.qev)", "&Abrir"};
 }

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "assets/Pictures.h"
+#include "ui/kit/QuestionKeys.h"
 #include "ui/kit/Warning.h"
 
 namespace qeva {
@@ -161,6 +162,7 @@ private:
         box.setWindowIcon(appIcon());
         box.setDefaultButton(QMessageBox::No);
         box.setEscapeButton(QMessageBox::No);
+        giveAccessKeys(box, {box.button(QMessageBox::Yes)});
         return box.exec() == QMessageBox::Yes;
     }
 

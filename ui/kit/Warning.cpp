@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "assets/Pictures.h"
+#include "ui/kit/QuestionKeys.h"
 
 namespace qeva {
 
@@ -11,6 +12,7 @@ void showWarning(QWidget* parent, const char* objectName, const QString& title,
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
     box.setObjectName(QString::fromLatin1(objectName));
     box.setWindowIcon(appIcon());
+    giveAccessKeys(box);
     box.exec();
 }
 
