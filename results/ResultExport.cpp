@@ -1,6 +1,5 @@
 #include "results/ResultExport.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -103,8 +102,9 @@ void ResultExport::showMenu(QPoint position) {
     menu.setObjectName(QStringLiteral("mnuResults"));
     menu.setAccessibleName(tr("Results"));
     menu.addActions({m_copy, m_saveAs, m_print});
-    // With a screen reader, on its first entry: a menu with nothing active opens unheard.
-    if (QAccessible::isActive())
+    // Opened by a key, on its first entry, as a menu bar's menu: a menu with nothing active
+    // opens unheard by a screen reader.
+    if (QGuiApplication::mouseButtons() == Qt::NoButton)
         QTimer::singleShot(0, &menu, [&menu, this] { menu.setActiveAction(m_copy); });
     menu.exec(m_window->mapToGlobal(position));
 }
@@ -162,19 +162,14 @@ void ResultExport::copyToClipboard() {
 }
 
 void ResultExport::confirm(const QString& done) {
-    // Done without a window of its own: a screen reader hears it, the screen shows nothing.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent event(m_window, done);
-    QAccessible::updateAccessibility(&event);
-#else
-    // Qt 6.4 has no announcement; a reader says a new description of the focused control, and
-    // only a changed one.
+    // Said without a window of its own: a screen reader (Orca 43 and 48 alike) says a new
+    // description of the control that has the keyboard, and only one that changed. Qt 6.8's
+    // announcement would do it as well, but Orca 43 does not hear it.
     QWidget* focused = m_window->focusWidget();
     if (!focused)
         return;
     focused->setAccessibleDescription(QString());
     focused->setAccessibleDescription(done);
-#endif
 }
 
 void ResultExport::saveAs() {

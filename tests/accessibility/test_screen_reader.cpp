@@ -463,10 +463,30 @@ private slots:
             box->close();
         });
         q.action("lblJump")->trigger();
-        qDebug() << order;
-        QCOMPARE(order.size(), 4);
-        QCOMPARE(order.value(0), QString("Please enter desired question number :"));
-        QCOMPARE(order.value(1), QString("Please enter desired question number :"));
+        const QString prompt = "Please enter desired question number :";
+        QCOMPARE(order, (QStringList{prompt, prompt, "OK", "Cancel"}));
+    }
+
+    // The instructions tell a screen reader's user the questionnaire's keys, and every key
+    // they name is one the questionnaire answers to.
+    void instructionsNameTheKeys() {
+        Instructions instructions;
+        const QString keys = accessible(&instructions)->text(QAccessible::Description);
+        Questionnaire q;
+        QStringList shortcuts;
+        for (const QAction* a : q.window->findChildren<QAction*>())
+            if (!a->shortcut().isEmpty())
+                shortcuts << a->shortcut().toString();
+        const QRegularExpression named(QStringLiteral("\\b(Ctrl\\+[A-Z]|F\\d+)\\b"));
+        QStringList found;
+        for (const QRegularExpressionMatch& m : named.globalMatch(keys))
+            found << m.captured(1);
+        QVERIFY2(found.size() >= 7, qPrintable(keys));
+        for (const QString& key : std::as_const(found))
+            QVERIFY2(shortcuts.contains(key), qPrintable(key + " is no key of the questionnaire"));
+        for (const char* key :
+             {"Space", "arrow keys", "Tab", "TABULATE RESULTS", "Ctrl+F", "Ctrl+B", "Ctrl+J"})
+            QVERIFY2(keys.contains(key), key);
     }
 
     // Lines, the strip, the centre line and the counter's square say nothing and are not

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -23,6 +24,7 @@ private slots:
     void shortcutsReachTheirCommands();
     void otherCtrlLettersDoNothing();
     void escapeDoesNotClose();
+    void f10OpensTheMenuBar();
     void enterPressesFocusedTabulate();
     void tabOrder_data();
     void tabOrder();
@@ -84,6 +86,25 @@ void ShortcutsTest::escapeDoesNotClose() {
     QVERIFY(f.showActive());
     QTest::keyClick(f.window.get(), Qt::Key_Escape);
     QVERIFY(f.window->isVisible());
+    QCOMPARE(f.record.CurrentQuestion, 2);
+}
+
+// F10 opens the first menu on its first entry; Right goes on along the bar, Escape back.
+void ShortcutsTest::f10OpensTheMenuBar() {
+    Fixture f(2);
+    QVERIFY(f.showActive());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QString("mnuFile"));
+    QVERIFY(menu->activeAction());
+    QCOMPARE(menu->activeAction()->objectName(), QString("mnuFileNew"));
+    QTest::keyClick(menu, Qt::Key_Right);
+    QTRY_COMPARE(QApplication::activePopupWidget()->objectName(), QString("mnuNavigate"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTRY_COMPARE(QApplication::focusWidget(), f.choiceA());
     QCOMPARE(f.record.CurrentQuestion, 2);
 }
 
