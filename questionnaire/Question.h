@@ -50,6 +50,7 @@ private:
     void buildClientArea();
     void buildMenus();
     void openFirstMenu();
+    bool moveAlongMenuBar(int key);
     void showFocusedChoice(bool tabulateAppears);
     void keepFocusOnChoice();
 

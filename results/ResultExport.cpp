@@ -1,5 +1,6 @@
 #include "results/ResultExport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -21,6 +22,7 @@
 
 #include "results/EndScreen.h"
 #include "results/print/ResultPrint.h"
+#include "ui/accessibility/SpokenNotice.h"
 #include "ui/files/FileChooser.h"
 #include "ui/files/SafeWrite.h"
 #include "ui/kit/Warning.h"
@@ -93,20 +95,30 @@ ResultExport::ResultExport(EndScreen* window) : QObject(window), m_window(window
     m_chooser = new FileChooser(window, QStringLiteral("GetResultFile"), QStringLiteral("results"));
     m_chooser->setTypes({{filterOf(Format::Png), QStringLiteral("png")},
                          {filterOf(Format::Pdf), QStringLiteral("pdf")}});
+    m_notice = new SpokenNotice(window);
+    // One menu for the window's life: a reader still asks after the entry it was on once the
+    // menu has closed.
+    m_menu = new QMenu(window);
+    m_menu->setObjectName(QStringLiteral("mnuResults"));
+    m_menu->setAccessibleName(tr("Results"));
+    m_menu->addActions({m_copy, m_saveAs, m_print});
     window->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(window, &QWidget::customContextMenuRequested, this, &ResultExport::showMenu);
 }
 
 void ResultExport::showMenu(QPoint position) {
-    QMenu menu(m_window);
-    menu.setObjectName(QStringLiteral("mnuResults"));
-    menu.setAccessibleName(tr("Results"));
-    menu.addActions({m_copy, m_saveAs, m_print});
     // Opened by a key, on its first entry, as a menu bar's menu: a menu with nothing active
     // opens unheard by a screen reader.
     if (QGuiApplication::mouseButtons() == Qt::NoButton)
-        QTimer::singleShot(0, &menu, [&menu, this] { menu.setActiveAction(m_copy); });
-    menu.exec(m_window->mapToGlobal(position));
+        QTimer::singleShot(0, m_menu, [this] { m_menu->setActiveAction(m_copy); });
+    if (m_menu->exec(m_window->mapToGlobal(position)))
+        return;
+    // Closed unused: Qt gives the keyboard back without a word, and a reader would be left
+    // on the closed menu.
+    if (QWidget* focused = m_window->focusWidget(); focused && m_window->isActiveWindow()) {
+        QAccessibleEvent back(focused, QAccessible::Focus);
+        QAccessible::updateAccessibility(&back);
+    }
 }
 
 QRegion ResultExport::keptRegion() const {
@@ -162,14 +174,8 @@ void ResultExport::copyToClipboard() {
 }
 
 void ResultExport::confirm(const QString& done) {
-    // Said without a window of its own: a screen reader (Orca 43 and 48 alike) says a new
-    // description of the control that has the keyboard, and only one that changed. Qt 6.8's
-    // announcement would do it as well, but Orca 43 does not hear it.
-    QWidget* focused = m_window->focusWidget();
-    if (!focused)
-        return;
-    focused->setAccessibleDescription(QString());
-    focused->setAccessibleDescription(done);
+    // Said without a window of its own.
+    m_notice->say(done);
 }
 
 void ResultExport::saveAs() {

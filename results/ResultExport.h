@@ -7,6 +7,7 @@
 
 class QAction;
 class QImage;
+class QMenu;
 class QPdfWriter;
 class QPainter;
 class QPrinter;
@@ -16,6 +17,7 @@ namespace qeva {
 
 class EndScreen;
 class FileChooser;
+class SpokenNotice;
 
 // What the results window offers for keeping its result, by its context menu and the standard
 // shortcuts: Copy (the picture and a text summary), Save As (PNG or PDF) and Print. It adds no
@@ -57,6 +59,8 @@ private:
     QAction* m_saveAs = nullptr;
     QAction* m_print = nullptr;
     FileChooser* m_chooser = nullptr;
+    SpokenNotice* m_notice = nullptr;
+    QMenu* m_menu = nullptr;
 };
 
 } // namespace qeva

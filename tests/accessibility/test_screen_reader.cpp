@@ -384,7 +384,8 @@ private slots:
         QString caption;
         for (int i = 0; i < window->childCount(); ++i)
             if (QAccessibleInterface* c = window->child(i);
-                c && !c->object() && c->role() == QAccessible::StaticText) {
+                c && !c->object() && c->role() == QAccessible::StaticText &&
+                c->text(QAccessible::Name).startsWith("Picture")) {
                 caption = c->text(QAccessible::Name);
                 QCOMPARE(window->indexOfChild(c), i);
             }
@@ -471,7 +472,14 @@ private slots:
     // they name is one the questionnaire answers to.
     void instructionsNameTheKeys() {
         Instructions instructions;
-        const QString keys = accessible(&instructions)->text(QAccessible::Description);
+        instructions.show();
+        QAccessibleInterface* window = accessible(&instructions);
+        QString keys;
+        for (int i = 0; i < window->childCount(); ++i)
+            if (QAccessibleInterface* c = window->child(i);
+                c && !c->object() && c->role() == QAccessible::StaticText &&
+                c->text(QAccessible::Name).startsWith("The keys"))
+                keys = c->text(QAccessible::Name);
         Questionnaire q;
         QStringList shortcuts;
         for (const QAction* a : q.window->findChildren<QAction*>())

@@ -89,7 +89,8 @@ void ShortcutsTest::escapeDoesNotClose() {
     QCOMPARE(f.record.CurrentQuestion, 2);
 }
 
-// F10 opens the first menu on its first entry; Right goes on along the bar, Escape back.
+// F10 opens the first menu; Right and Left go along the bar, each menu opening with nothing
+// active (a reader then names it); Escape goes back to the choice.
 void ShortcutsTest::f10OpensTheMenuBar() {
     Fixture f(2);
     QVERIFY(f.showActive());
@@ -97,10 +98,17 @@ void ShortcutsTest::f10OpensTheMenuBar() {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
     QCOMPARE(menu->objectName(), QString("mnuFile"));
-    QVERIFY(menu->activeAction());
-    QCOMPARE(menu->activeAction()->objectName(), QString("mnuFileNew"));
+    QVERIFY(!menu->activeAction());
     QTest::keyClick(menu, Qt::Key_Right);
     QTRY_COMPARE(QApplication::activePopupWidget()->objectName(), QString("mnuNavigate"));
+    QVERIFY(!static_cast<QMenu*>(QApplication::activePopupWidget())->activeAction());
+    for (const char* name : {"mnuFile", "mnuHelp", "mnuStuff"}) {
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Left);
+        QTRY_COMPARE(QApplication::activePopupWidget()->objectName(), QString(name));
+    }
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
+    QCOMPARE(static_cast<QMenu*>(QApplication::activePopupWidget())->activeAction()->objectName(),
+             QString("mnuStuffBells"));
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());

@@ -568,10 +568,14 @@ void ResultExportTest::readerHearsWhatWasDone() {
     for (QString& h : heard)
         if (h.contains("%1"))
             h = h.arg(saved);
-    // A reader says the focused control's new description.
+    // A reader says a notification as it shows; it shows nothing on screen.
+    auto* notice = f.window->findChild<QWidget*>("spokenNotice");
+    QVERIFY(notice);
+    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(notice);
+    QCOMPARE(told->role(), QAccessible::Notification);
+    QCOMPARE(notice->isVisible(), !heard.isEmpty());
+    QCOMPARE(told->text(QAccessible::Name), heard.value(0));
+    QVERIFY(notice->width() <= 1 && notice->height() <= 1);
     QCOMPARE(f.window->focusWidget(), f.window->findChild<QWidget*>("cmdEXIT"));
-    const QString told = QAccessible::queryAccessibleInterface(f.window->focusWidget())
-                             ->text(QAccessible::Description);
-    QCOMPARE(told, heard.value(0));
     QVERIFY(f.window->isVisible());
 }
