@@ -1055,6 +1055,52 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Symbolischer Link</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsPrinterSupport</name>
+    <message>
+        <source>Authentication Needed</source>
+        <translation>Anmeldung nötig</translation>
+    </message>
+    <message>
+        <source>Authentication needed to use %1.</source>
+        <translation>Um %1 zu benutzen, musst du dich anmelden.</translation>
+    </message>
+    <message>
+        <source>Authentication needed to use %1 on %2.</source>
+        <translation>Um %1 auf %2 zu benutzen, musst du dich anmelden.</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>File &amp;name:</source>
@@ -1126,6 +1172,12 @@ Please verify the correct file name was given.</source>
 Die Datei wurde nicht gefunden.
 Prüfe, ob der Dateiname stimmt.</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>„%1“ gibt es schon.
+Möchtest du die Datei ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -1166,6 +1218,24 @@ Wähle einen anderen Dateinamen.</translation>
         <source>There are conflicts in duplex settings. Do you want to fix them?</source>
         <translation>Die Einstellungen für den beidseitigen Druck widersprechen sich. Möchtest du sie berichtigen?</translation>
     </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Ungültige Seitenangabe</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>„%1“ ist keine gültige Seitenangabe. Trenne Seiten und Bereiche mit „,“, verbinde Anfang und Ende eines Bereichs mit „-“ und achte darauf, dass sich die Bereiche nicht überschneiden.</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>„Seiten pro Blatt“ und „Nur drucken“ lassen sich nicht zusammen verwenden.
+Schalte eine der beiden Einstellungen aus.</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Widersprüchliche Einstellungen für den beidseitigen Druck</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesDialog</name>
@@ -1177,12 +1247,55 @@ Wähle einen anderen Dateinamen.</translation>
         <source>There are conflicts in page setup options. Do you want to fix them?</source>
         <translation>Die Seiteneinstellungen widersprechen sich. Möchtest du sie berichtigen?</translation>
     </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Widersprüchliche erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Widersprüchliche Seiteneinstellungen</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
     <message>
         <source>There are conflicts in some options. Please fix them.</source>
         <translation>Einige Einstellungen widersprechen sich. Berichtige sie bitte.</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Gib Seiten oder Bereiche an, durch Kommas getrennt. Ein Bereich sind zwei Zahlen mit einem Bindestrich dazwischen. Beispiel: 3,5-7,9 druckt die Seiten&#xa0;3, 5, 6, 7 und 9.</translation>
+    </message>
+    <message>
+        <source>Page Set:</source>
+        <translation>Nur drucken:</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Beidseitiger Druck</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Lange Seite</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Kurze Seite</translation>
     </message>
 </context>
 <context>
@@ -1481,7 +1594,7 @@ Möchtest du die Datei ersetzen?</translation>
 Choose another name. Nothing was changed.</source>
         <translation>„%1“ ist keine gewöhnliche Datei (vielleicht eine Pipe, ein Gerät oder ein Socket), darum kann dort nichts gespeichert werden.
 
-Wähle einen anderen Namen. Nichts wurde geändert.</translation>
+Wähle einen anderen Namen. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -1500,7 +1613,7 @@ Wähle einen anderen Namen. Nichts wurde geändert.</translation>
     </message>
     <message>
         <source>Tabulate</source>
-        <translation>Resultat</translation>
+        <translation>Auswerten</translation>
     </message>
     <message>
         <source>Jump to #1</source>
@@ -1682,7 +1795,7 @@ Wähle einen anderen Namen. Nichts wurde geändert.</translation>
     </message>
     <message>
         <source>Question %1 of 70</source>
-        <translation>Frage %1 von 70</translation>
+        <translation>Frage&#xa0;%1 von&#xa0;70</translation>
     </message>
     <message>
         <source>Jump To</source>
@@ -1746,7 +1859,7 @@ ERGEBNIS AUSWERTEN erscheint, sobald du alle 70&#xa0;Fragen beantwortet hast.</t
     </message>
     <message>
         <source>&amp;Go to #%1</source>
-        <translation>&amp;Zu #%1 gehen</translation>
+        <translation>&amp;Zu Frage&#xa0;%1 gehen</translation>
     </message>
     <message>
         <source>&amp;Stay here</source>
@@ -1816,27 +1929,27 @@ ERGEBNIS AUSWERTEN erscheint, sobald du alle 70&#xa0;Fragen beantwortet hast.</t
     </message>
     <message>
         <source>Line %1 does not end within the first %2 bytes, so this is not an answer file.</source>
-        <translation>Zeile %1 endet nicht innerhalb der ersten %2&#xa0;Bytes, also ist dies keine Antwortdatei.</translation>
+        <translation>Zeile&#xa0;%1 endet nicht innerhalb der ersten %2&#xa0;Bytes, also ist dies keine Antwortdatei.</translation>
     </message>
     <message>
         <source>Line 1 is missing: the file is empty.</source>
-        <translation>Zeile 1 fehlt: Die Datei ist leer.</translation>
+        <translation>Zeile&#xa0;1 fehlt: Die Datei ist leer.</translation>
     </message>
     <message>
         <source>Line %1 is missing: the file ends after line %2 of 71.</source>
-        <translation>Zeile %1 fehlt: Die Datei endet nach Zeile %2 von 71.</translation>
+        <translation>Zeile&#xa0;%1 fehlt: Die Datei endet nach Zeile&#xa0;%2 von&#xa0;71.</translation>
     </message>
     <message>
         <source>Line %1 holds the control character %2, so this is not a text file.</source>
-        <translation>Zeile %1 enthält das Steuerzeichen %2, also ist dies keine Textdatei.</translation>
+        <translation>Zeile&#xa0;%1 enthält das Steuerzeichen %2, also ist dies keine Textdatei.</translation>
     </message>
     <message>
         <source>Line 1 reads as %1, but it must hold the number of the question shown, 1 to 70.</source>
-        <translation>Zeile 1 wird als %1 gelesen, muss aber die Nummer der angezeigten Frage enthalten, 1 bis 70.</translation>
+        <translation>Zeile&#xa0;1 wird als %1 gelesen, muss aber die Nummer der angezeigten Frage enthalten, 1 bis 70.</translation>
     </message>
     <message>
         <source>Line %1 reads as %2, but an answer line holds only 0 (no answer), 1 or 2.</source>
-        <translation>Zeile %1 wird als %2 gelesen, eine Antwortzeile enthält aber nur 0 (keine Antwort), 1 oder 2.</translation>
+        <translation>Zeile&#xa0;%1 wird als %2 gelesen, eine Antwortzeile enthält aber nur 0 (keine Antwort), 1 oder 2.</translation>
     </message>
     <message>
         <source>could not be opened as an answer file: %1</source>
@@ -1844,11 +1957,11 @@ ERGEBNIS AUSWERTEN erscheint, sobald du alle 70&#xa0;Fragen beantwortet hast.</t
     </message>
     <message>
         <source>cannot be scored: 1 of the 70 questions has no answer (question %1).</source>
-        <translation>lässt sich nicht auswerten: 1&#xa0;der&#xa0;70&#xa0;Fragen hat keine Antwort (Frage %1).</translation>
+        <translation>lässt sich nicht auswerten: 1&#xa0;der&#xa0;70&#xa0;Fragen hat keine Antwort (Frage&#xa0;%1).</translation>
     </message>
     <message>
         <source>cannot be scored: %1 of the 70 questions have no answer (questions %2).</source>
-        <translation>lässt sich nicht auswerten: %1&#xa0;der&#xa0;70&#xa0;Fragen haben keine Antwort (Fragen %2).</translation>
+        <translation>lässt sich nicht auswerten: %1&#xa0;der&#xa0;70&#xa0;Fragen haben keine Antwort (Fragen&#xa0;%2).</translation>
     </message>
 </context>
 <context>

@@ -1055,6 +1055,52 @@
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Enlace simbólico</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsPrinterSupport</name>
+    <message>
+        <source>Authentication Needed</source>
+        <translation>Hace falta identificarse</translation>
+    </message>
+    <message>
+        <source>Authentication needed to use %1.</source>
+        <translation>Para usar %1 tienes que identificarte.</translation>
+    </message>
+    <message>
+        <source>Authentication needed to use %1 on %2.</source>
+        <translation>Para usar %1 en %2 tienes que identificarte.</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nombre de usuario:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>File &amp;name:</source>
@@ -1126,6 +1172,12 @@ Please verify the correct file name was given.</source>
 No se encontró el archivo.
 Comprueba que el nombre del archivo es correcto.</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>«%1» ya existe.
+¿Quieres reemplazarlo?</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -1166,6 +1218,24 @@ Elige otro nombre de archivo.</translation>
         <source>There are conflicts in duplex settings. Do you want to fix them?</source>
         <translation>Los ajustes de impresión a doble cara están en conflicto. ¿Quieres corregirlos?</translation>
     </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Páginas no válidas</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>«%1» no es una lista de páginas válida. Separa las páginas y los intervalos con «,», une el principio y el final de un intervalo con «-» y procura que los intervalos no se solapen.</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>«Páginas por hoja» e «Imprimir solo» no pueden usarse a la vez.
+Desactiva una de las dos opciones.</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Conflicto en la impresión a doble cara</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesDialog</name>
@@ -1177,12 +1247,55 @@ Elige otro nombre de archivo.</translation>
         <source>There are conflicts in page setup options. Do you want to fix them?</source>
         <translation>Los ajustes de página están en conflicto. ¿Quieres corregirlos?</translation>
     </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Conflicto en las opciones avanzadas</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Conflicto en la configuración de página</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
     <message>
         <source>There are conflicts in some options. Please fix them.</source>
         <translation>Algunas opciones están en conflicto. Corrígelas, por favor.</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Indica páginas o intervalos separados por comas. Un intervalo son dos números unidos por un guion. Por ejemplo, 3,5-7,9 imprime las páginas&#xa0;3, 5, 6, 7 y 9.</translation>
+    </message>
+    <message>
+        <source>Page Set:</source>
+        <translation>Imprimir solo:</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Impresión a doble cara</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivada</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Lado largo</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Lado corto</translation>
     </message>
 </context>
 <context>
@@ -1301,7 +1414,7 @@ No se ha cargado nada.</translation>
     </message>
     <message>
         <source>Score each answer FILE without opening a window: print its type and the strength of each of the eight preferences that the result bars show.</source>
-        <translation>Puntúa cada ARCHIVO de respuestas sin abrir ninguna ventana: escribe su tipo y la fuerza de cada una de las ocho preferencias que muestran las barras del resultado.</translation>
+        <translation>Puntúa cada ARCHIVO de respuestas sin abrir ninguna ventana: escribe su tipo y la fuerza de cada una de las ocho preferencias que muestran las barras de los resultados.</translation>
     </message>
     <message>
         <source>With --score, print the scores as one JSON array.</source>
@@ -1410,7 +1523,7 @@ No se ha cargado nada.</translation>
     </message>
     <message>
         <source>The following graph displays your tendency toward each end of the spectrum in each of the four QEVA categories :</source>
-        <translation>El gráfico muestra tu tendencia hacia cada extremo del espectro en cada una de las cuatro categorías QEVA:</translation>
+        <translation>El gráfico muestra tu tendencia hacia cada extremo del espectro en cada una de las cuatro categorías&#xa0;QEVA:</translation>
     </message>
     <message>
         <source>Your QEVA type is :</source>
@@ -1682,7 +1795,7 @@ Elige otro nombre. No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>Question %1 of 70</source>
-        <translation>Pregunta %1 de 70</translation>
+        <translation>Pregunta&#xa0;%1 de&#xa0;70</translation>
     </message>
     <message>
         <source>Jump To</source>
@@ -1746,7 +1859,7 @@ CALCULAR RESULTADOS aparece en cuanto hayas respondido las 70&#xa0;preguntas.</t
     </message>
     <message>
         <source>&amp;Go to #%1</source>
-        <translation>&amp;Ir a #%1</translation>
+        <translation>&amp;Ir a la pregunta&#xa0;%1</translation>
     </message>
     <message>
         <source>&amp;Stay here</source>
@@ -1816,27 +1929,27 @@ CALCULAR RESULTADOS aparece en cuanto hayas respondido las 70&#xa0;preguntas.</t
     </message>
     <message>
         <source>Line %1 does not end within the first %2 bytes, so this is not an answer file.</source>
-        <translation>La línea %1 no termina dentro de los primeros %2&#xa0;bytes, así que esto no es un archivo de respuestas.</translation>
+        <translation>La línea&#xa0;%1 no termina dentro de los primeros %2&#xa0;bytes, así que esto no es un archivo de respuestas.</translation>
     </message>
     <message>
         <source>Line 1 is missing: the file is empty.</source>
-        <translation>Falta la línea 1: el archivo está vacío.</translation>
+        <translation>Falta la línea&#xa0;1: el archivo está vacío.</translation>
     </message>
     <message>
         <source>Line %1 is missing: the file ends after line %2 of 71.</source>
-        <translation>Falta la línea %1: el archivo termina tras la línea %2 de 71.</translation>
+        <translation>Falta la línea&#xa0;%1: el archivo termina tras la línea&#xa0;%2 de&#xa0;71.</translation>
     </message>
     <message>
         <source>Line %1 holds the control character %2, so this is not a text file.</source>
-        <translation>La línea %1 contiene el carácter de control %2, así que esto no es un archivo de texto.</translation>
+        <translation>La línea&#xa0;%1 contiene el carácter de control %2, así que esto no es un archivo de texto.</translation>
     </message>
     <message>
         <source>Line 1 reads as %1, but it must hold the number of the question shown, 1 to 70.</source>
-        <translation>La línea 1 se lee como %1, pero debe contener el número de la pregunta mostrada, de 1 a 70.</translation>
+        <translation>La línea&#xa0;1 se lee como %1, pero debe contener el número de la pregunta mostrada, de 1 a 70.</translation>
     </message>
     <message>
         <source>Line %1 reads as %2, but an answer line holds only 0 (no answer), 1 or 2.</source>
-        <translation>La línea %1 se lee como %2, pero una línea de respuesta solo contiene 0 (sin respuesta), 1 o 2.</translation>
+        <translation>La línea&#xa0;%1 se lee como %2, pero una línea de respuesta solo contiene 0 (sin respuesta), 1 o 2.</translation>
     </message>
     <message>
         <source>could not be opened as an answer file: %1</source>
@@ -1844,11 +1957,11 @@ CALCULAR RESULTADOS aparece en cuanto hayas respondido las 70&#xa0;preguntas.</t
     </message>
     <message>
         <source>cannot be scored: 1 of the 70 questions has no answer (question %1).</source>
-        <translation>no se puede puntuar: 1&#xa0;de&#xa0;las&#xa0;70&#xa0;preguntas no tiene respuesta (pregunta %1).</translation>
+        <translation>no se puede puntuar: 1&#xa0;de&#xa0;las&#xa0;70&#xa0;preguntas no tiene respuesta (pregunta&#xa0;%1).</translation>
     </message>
     <message>
         <source>cannot be scored: %1 of the 70 questions have no answer (questions %2).</source>
-        <translation>no se puede puntuar: %1&#xa0;de&#xa0;las&#xa0;70&#xa0;preguntas no tienen respuesta (preguntas %2).</translation>
+        <translation>no se puede puntuar: %1&#xa0;de&#xa0;las&#xa0;70&#xa0;preguntas no tienen respuesta (preguntas&#xa0;%2).</translation>
     </message>
 </context>
 <context>

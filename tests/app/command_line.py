@@ -395,6 +395,13 @@ def case_manual(qeva, manpage, version, language="en"):
     for section in sections:
         expect(re.search(rf'\n\.SH "?{section}"?\n', text.replace("\\-", "-")),
                f"{manpage} has no {section} section")
+    # Below the NAME line, which whatis reads, a count keeps to its word and a line to its
+    # number on the terminal's lines: "71\\ lines", "line\\ 1".
+    below_name = "".join(body for _, body in man_sections(text)[1:])
+    loose = re.findall(r"\b\d+ (?:\w+ )?(?:questions|lines|Fragen|Zeilen|preguntas|líneas)\b|"
+                       r"\b(?:[Ll]ines?|Zeilen?|líneas?|questions|Fragen|preguntas) \d+\b",
+                       below_name)
+    expect(not loose, f"{manpage} lets a line break in {loose}")
 
 
 def man_sections(text):

@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -14,7 +16,9 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -24,6 +28,7 @@
 #include "results/EndScreen.h"
 #include "results/ResultExport.h"
 #include "results/print/ResultPrint.h"
+#include "tests/support/Languages.h"
 #include "tests/support/ModalHelper.h"
 #include "tests/support/TmpfsMount.h"
 #include "ui/kit/WindowStyle.h"
@@ -245,6 +250,8 @@ private slots:
     void printDialog_data();
     void printDialog();
     void printToUnwritableFolderWarns();
+    void printDialogInTheProgramsWords_data();
+    void printDialogInTheProgramsWords();
     void windowStillClosesByEscape();
     void readerHearsWhatWasDone_data();
     void readerHearsWhatWasDone();
@@ -517,6 +524,57 @@ void ResultExportTest::printToUnwritableFolderWarns() {
     QVERIFY2(text.contains(path), qPrintable(text));
     QVERIFY(!QFile::exists(path));
     QVERIFY(f.window->isVisible());
+}
+
+void ResultExportTest::printDialogInTheProgramsWords_data() {
+    // Qt's German says "Sie" in the page range's tooltip, its Spanish has none for it nor for
+    // the two-sided printing: the dialog speaks as the program does.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("formal");
+    QTest::addColumn<QString>("pagesTip");
+    QTest::addColumn<QString>("twoSided");
+    QTest::newRow("de") << "de"
+                        << R"(\b(?:Sie|Ihnen|Ihre?[mnrs]?|Verzeichnis\w*)\b)"
+                        << "Gib Seiten oder Bereiche an, durch Kommas getrennt."
+                        << "Beidseitiger Druck";
+    QTest::newRow("es") << "es"
+                        << R"(\b(?:[Uu]sted|[Ff]icheros?|[Dd]irectorios?|[Dd]esea|[Ee]lija|)"
+                           R"([Ii]ntroduzca|[Ss]eleccione|[Ii]ndique)\b)"
+                        << "Indica páginas o intervalos separados por comas."
+                        << "Impresión a doble cara";
+}
+
+void ResultExportTest::printDialogInTheProgramsWords() {
+    QFETCH(QString, language);
+    QFETCH(QString, formal);
+    QFETCH(QString, pagesTip);
+    QFETCH(QString, twoSided);
+    const test::InLanguage inLanguage(language);
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    QStringList texts{dialog.windowTitle()};
+    for (const QWidget* w : dialog.findChildren<QWidget*>()) {
+        texts << w->toolTip() << w->whatsThis();
+        if (const auto* label = qobject_cast<const QLabel*>(w))
+            texts << label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+            texts << button->text();
+        if (const auto* group = qobject_cast<const QGroupBox*>(w))
+            texts << group->title();
+        if (const auto* box = qobject_cast<const QComboBox*>(w))
+            for (int i = 0; i < box->count(); ++i)
+                texts << box->itemText(i);
+        if (const auto* tabs = qobject_cast<const QTabWidget*>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+    }
+    texts.removeAll(QString());
+    const QStringList slips = texts.filter(QRegularExpression(formal));
+    QVERIFY2(slips.isEmpty(), qPrintable(slips.join('\n')));
+    QVERIFY2(texts.contains(twoSided), qPrintable(texts.join('\n')));
+    const auto* pages = dialog.findChild<QLineEdit*>("pagesLineEdit");
+    QVERIFY(pages);
+    QVERIFY2(pages->toolTip().startsWith(pagesTip), qPrintable(pages->toolTip()));
 }
 
 void ResultExportTest::windowStillClosesByEscape() {

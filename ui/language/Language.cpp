@@ -52,8 +52,15 @@ constexpr ItemTable ItemTables[] = {{"de", itemTexts_de}, {"es", itemTexts_es}};
     QT_TRANSLATE_NOOP("QFileDialog",
                       "%1\nDirectory not found.\nPlease verify the correct directory name was "
                       "given."),
+    QT_TRANSLATE_NOOP("QFileDialog", "%1 already exists.\nDo you want to replace it?"),
     QT_TRANSLATE_NOOP("QFileDialog",
                       "%1\nFile not found.\nPlease verify the correct file name was given."),
+    // The types in the file dialog the print dialog opens, which is Qt's own.
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Folder"),
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "File"),
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Drive"),
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Shortcut"),
+    QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Unknown"),
     QT_TRANSLATE_NOOP("QFileSystemModel", "Invalid filename"),
     QT_TRANSLATE_NOOP("QFileSystemModel",
                       "<b>The name \"%1\" can not be used.</b><p>Try using another name, with "
@@ -72,6 +79,34 @@ constexpr ItemTable ItemTables[] = {{"de", itemTexts_de}, {"es", itemTexts_es}};
                       "There are conflicts in some advanced options. Do you want to fix them?"),
     QT_TRANSLATE_NOOP("QPrintPropertiesDialog",
                       "There are conflicts in page setup options. Do you want to fix them?"),
+    // The page range, its tooltip and its refusal.
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Pages"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput",
+                      "Specify pages or ranges separated by commas. Ranges are specified by two "
+                      "numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9."),
+    QT_TRANSLATE_NOOP("QPrintDialog", "Invalid Pages Definition"),
+    QT_TRANSLATE_NOOP("QPrintDialog",
+                      "%1 does not follow the correct syntax. Please use ',' to separate ranges "
+                      "and pages, '-' to define ranges and make sure ranges do not intersect with "
+                      "each other."),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Page Set:"),
+    QT_TRANSLATE_NOOP("QPrintDialog", "Options 'Pages Per Sheet' and 'Page Set' cannot be used "
+                                      "together.\nPlease turn one of those options off."),
+    // Double-sided printing, which Qt's Spanish knows under the texts of an older Qt only.
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Double Sided Printing"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Off"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Long side binding"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Short side binding"),
+    QT_TRANSLATE_NOOP("QPrintDialog", "Duplex Settings Conflicts"),
+    QT_TRANSLATE_NOOP("QPrintPropertiesDialog", "Advanced Option Conflicts"),
+    QT_TRANSLATE_NOOP("QPrintPropertiesDialog", "Page Setup Conflicts"),
+    QT_TRANSLATE_NOOP("QPrintPropertiesWidget", "Advanced"),
+    // A printer that asks who prints.
+    QT_TRANSLATE_NOOP("QCupsPrinterSupport", "Authentication Needed"),
+    QT_TRANSLATE_NOOP("QCupsPrinterSupport", "Authentication needed to use %1."),
+    QT_TRANSLATE_NOOP("QCupsPrinterSupport", "Authentication needed to use %1 on %2."),
+    QT_TRANSLATE_NOOP("QCupsPrinterSupport", "Username:"),
+    QT_TRANSLATE_NOOP("QCupsPrinterSupport", "Password:"),
 };
 
 // The translators installed now, the program's own and Qt's, and their language.
