@@ -79,6 +79,19 @@ QStringList childNames(QAccessibleInterface* node) {
     return names;
 }
 
+// The text a window has for a screen reader alone (no widget's own) that begins with `start`;
+// empty unless it is where the window lists it among its children.
+QString spokenCaption(QWidget* window, const QString& start) {
+    QAccessibleInterface* w = accessible(window);
+    for (int i = 0; i < w->childCount(); ++i)
+        if (QAccessibleInterface* c = w->child(i); c && !c->object() &&
+                                                   c->role() == QAccessible::StaticText &&
+                                                   c->text(QAccessible::Name).startsWith(start)) {
+            return w->indexOfChild(c) == i ? c->text(QAccessible::Name) : QString();
+        }
+    return {};
+}
+
 struct Questionnaire : test::QuestionnaireFixture {
     explicit Questionnaire(int current = 1) : QuestionnaireFixture(current) {
         window->show();
@@ -380,15 +393,7 @@ private slots:
 
         Instructions instructions;
         instructions.show();
-        QAccessibleInterface* window = accessible(&instructions);
-        QString caption;
-        for (int i = 0; i < window->childCount(); ++i)
-            if (QAccessibleInterface* c = window->child(i);
-                c && !c->object() && c->role() == QAccessible::StaticText &&
-                c->text(QAccessible::Name).startsWith("Picture")) {
-                caption = c->text(QAccessible::Name);
-                QCOMPARE(window->indexOfChild(c), i);
-            }
+        const QString caption = spokenCaption(&instructions, "Picture");
         QVERIFY2(caption.startsWith("Picture of the questionnaire window with its parts named: "),
                  qPrintable(caption));
         for (const QLabel* callout :
@@ -473,13 +478,7 @@ private slots:
     void instructionsNameTheKeys() {
         Instructions instructions;
         instructions.show();
-        QAccessibleInterface* window = accessible(&instructions);
-        QString keys;
-        for (int i = 0; i < window->childCount(); ++i)
-            if (QAccessibleInterface* c = window->child(i);
-                c && !c->object() && c->role() == QAccessible::StaticText &&
-                c->text(QAccessible::Name).startsWith("The keys"))
-                keys = c->text(QAccessible::Name);
+        const QString keys = spokenCaption(&instructions, "The keys");
         Questionnaire q;
         QStringList shortcuts;
         for (const QAction* a : q.window->findChildren<QAction*>())
