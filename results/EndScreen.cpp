@@ -10,6 +10,7 @@
 #include "core/Tally.h"
 #include "results/Gauge.h"
 #include "results/ResultExport.h"
+#include "ui/accessibility/WindowAccessible.h"
 #include "ui/desktop/Decoration.h"
 #include "ui/kit/ConnectorLine.h"
 #include "ui/kit/Placement.h"
@@ -177,7 +178,7 @@ void EndScreen::DispResults() {
                 tr("%1 %2 percent").arg(label->text()).arg(bar->markedShare()));
     }
     // What the figures and letters stand for, which the window shows only by where they are:
-    // said with the window as it opens, and with each bar and the type code.
+    // read with the window as it opens, and the descriptions of each bar and the type code.
     QStringList letters;
     for (std::size_t i = 0; i < ScaleKeys.size(); ++i) {
         const ScaleKey& key = ScaleKeys[i];
@@ -200,9 +201,11 @@ void EndScreen::DispResults() {
            "scale that leans to neither pole.")
             .arg(letters.join(QStringLiteral("; ")));
     m_lblQEVAType->setAccessibleDescription(lettersMeaning);
-    setAccessibleDescription(tr("Each figure is the strength of a preference, from 0 at the "
-                                "centre line to 100 at the end of its bar.") +
-                             QLatin1Char(' ') + lettersMeaning);
+    // Read with the window's words, after the type code. (As the window's description Orca 48
+    // reads it in their place.)
+    setSpokenCaption(m_lblQEVAType, tr("Each figure is the strength of a preference, from 0 at "
+                                       "the centre line to 100 at the end of its bar.") +
+                                        QLatin1Char(' ') + lettersMeaning);
 }
 
 QString EndScreen::typeCode() const {

@@ -2,6 +2,7 @@
 // the first question and Qt's own dialogs, in the person's language throughout.
 #include <QtTest>
 
+#include <QAccessible>
 #include <QLocale>
 
 #include <QAction>
@@ -343,7 +344,13 @@ void LanguagesTest::resultsSummary() {
     // What a screen reader finds of the figures' and letters' meaning, in the same language.
     QCOMPARE(window.findChild<QWidget*>("guaSguage")->accessibleDescription(), meanings.value(0));
     QCOMPARE(window.findChild<QWidget*>("lblQEVAType")->accessibleDescription(), meanings.value(1));
-    QVERIFY(window.accessibleDescription().endsWith(meanings.value(1)));
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&window);
+    QStringList captions; // the texts for a screen reader alone
+    for (int i = 0; i < spoken->childCount(); ++i)
+        if (QAccessibleInterface* c = spoken->child(i); c && !c->object())
+            captions << c->text(QAccessible::Name);
+    QCOMPARE(captions.size(), 1);
+    QVERIFY2(captions.constFirst().endsWith(meanings.value(1)), qPrintable(captions.join('|')));
 }
 
 QTEST_MAIN(LanguagesTest)

@@ -76,8 +76,9 @@ class Results(Session):
         if answer_for(70) == 1:
             self.hear("Tab", expect=[stem, second])
         self.hear("Tab", expect=["TABULATE RESULTS push button"])
-        self.hear("Return", expect=[[f"{RESULTS} dialog", *RESULT_WORDS],
-                                    ["Each figure is the strength of a preference, from 0 at "
+        self.hear("Return", expect=[[f"{RESULTS} dialog", *RESULT_WORDS,
+                                     "Your QEVA type is ISXP",
+                                     "Each figure is the strength of a preference, from 0 at "
                                      "the centre line to 100 at the end of its bar",
                                      "E extroversion or I introversion", "S sensing or N intuition",
                                      "T thinking or F feeling", "J judgement or P perception"],
