@@ -86,12 +86,13 @@ class Results(Session):
         log("the results say what their figures and letters mean")
         # Each Copy is said, and only the notice: not the window again.
         for _ in range(2):
-            self.hear("ctrl+c", expect=["notification The results were copied"],
+            # (Orca 48 says "notification" and the notice as two utterances.)
+            self.hear("ctrl+c", expect=["notification", "The results were copied"],
                       absent=[f"{RESULTS} dialog"])
         self.hear("ctrl+s", expect=[f"{SAVE_RESULTS} dialog"])
         self.hear(typed="mine", expect=[])
         self.hear("Return", expect=[f"{RESULTS} dialog",
-                                    ["notification The results were saved to", "/mine.png"]])
+                                    "notification", ["The results were saved to", "/mine.png"]])
         if not os.path.exists(os.path.join(self.desktop.home, "mine.png")):
             raise Failure("the results' Save wrote no mine.png in the home folder")
         log("Copy and Save are confirmed")
