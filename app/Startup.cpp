@@ -13,7 +13,9 @@
 #include "ui/accessibility/Accessibility.h"
 #include "ui/accessibility/WindowLeave.h"
 #include "ui/desktop/KeyboardReturn.h"
+#include "ui/desktop/KeysInOrder.h"
 #include "ui/desktop/ModalReturn.h"
+#include "ui/desktop/TitleBarRefresh.h"
 #include "ui/kit/WindowStyle.h"
 #include "ui/language/Language.h"
 
@@ -35,7 +37,9 @@ void prepareApplication() {
     // Main runs one modal window after another; the gap between two is not the end.
     QApplication::setQuitOnLastWindowClosed(false);
     KeyboardReturn::install();
+    KeysInOrder::install();
     ModalReturn::install();
+    TitleBarRefresh::install();
     WindowLeave::install();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Qt's text input on Wayland warns of every keyboard leave that names a surface already

@@ -6,6 +6,7 @@
 
 #include "assets/Pictures.h"
 #include "dialogs/About.h"
+#include "ui/kit/ClosingWindow.h"
 #include "ui/kit/CommandButton.h"
 #include "ui/kit/Placement.h"
 #include "ui/kit/WindowStyle.h"
@@ -89,8 +90,7 @@ void Disclaimer::refuseTerms() {
 }
 
 void Disclaimer::showAbout() {
-    About about(this);
-    about.exec();
+    openWindow<About>(this)->exec();
 }
 
 } // namespace qeva

@@ -27,6 +27,7 @@
 #include "ui/desktop/Decoration.h"
 #include "ui/files/FileChooser.h"
 #include "ui/kit/AccessKeys.h"
+#include "ui/kit/ClosingWindow.h"
 #include "ui/kit/CommandButton.h"
 #include "ui/kit/Placement.h"
 #include "ui/kit/QuestionKeys.h"
@@ -361,24 +362,24 @@ void Question::goToLast() {
 
 void Question::jumpTo() {
     m_record.InputReady = FlagFalse;
-    QInputDialog box(this);
-    box.setWindowTitle(tr("Jump To"));
+    auto box = openWindow<QInputDialog>(this);
+    box->setWindowTitle(tr("Jump To"));
     const QString prompt = tr("Please enter desired question number :");
-    box.setLabelText(prompt);
+    box->setLabelText(prompt);
     // Also the window's own words: Orca 48 takes the focus on to the field unread when a key
     // comes between the window's activation and its report of the focus, and then says only
     // the window and the field's value.
-    box.setAccessibleDescription(prompt);
-    box.setTextValue(QString::number(m_record.CurrentQuestion));
-    box.setOkButtonText(standardButtonText(QMessageBox::Ok));
-    box.setCancelButtonText(standardButtonText(QMessageBox::Cancel));
+    box->setAccessibleDescription(prompt);
+    box->setTextValue(QString::number(m_record.CurrentQuestion));
+    box->setOkButtonText(standardButtonText(QMessageBox::Ok));
+    box->setCancelButtonText(standardButtonText(QMessageBox::Cancel));
     // Of fixed size, as the other windows: GNOME and KDE maximise a box of free width into a
     // strip across the screen.
     // Laid out first: its layout, made then, sets the limits as the box is shown.
-    box.adjustSize();
-    if (box.layout())
-        box.layout()->setSizeConstraint(QLayout::SetFixedSize);
-    const QString entry = box.exec() == QDialog::Accepted ? box.textValue() : QString();
+    box->adjustSize();
+    if (box->layout())
+        box->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    const QString entry = box->exec() == QDialog::Accepted ? box->textValue() : QString();
     if (const auto target = JumpTarget(entry.toStdString()))
         m_record.CurrentQuestion = *target;
     DrawQuestion();
@@ -433,18 +434,19 @@ void Question::pointToOpenQuestions(int answered) {
     }
     const int first = runs.constFirst().first;
     m_record.InputReady = FlagFalse;
-    QMessageBox box(QMessageBox::Information, tr("QEVA"),
-                    tr("Not answered yet: %1.\n\nTABULATE RESULTS appears once all 70 questions "
-                       "are answered.")
-                        .arg(open.join(QStringLiteral(", "))),
-                    QMessageBox::NoButton, this);
-    box.setObjectName(QStringLiteral("msgOpenQuestions"));
-    QPushButton* go = box.addButton(tr("&Go to #%1").arg(first), QMessageBox::AcceptRole);
-    QPushButton* stay = box.addButton(tr("&Stay here"), QMessageBox::RejectRole);
-    box.setDefaultButton(go);
-    box.setEscapeButton(stay);
-    box.exec();
-    if (box.clickedButton() == go)
+    auto box = openWindow<QMessageBox>(
+        QMessageBox::Information, tr("QEVA"),
+        tr("Not answered yet: %1.\n\nTABULATE RESULTS appears once all 70 questions are "
+           "answered.")
+            .arg(open.join(QStringLiteral(", "))),
+        QMessageBox::NoButton, this);
+    box->setObjectName(QStringLiteral("msgOpenQuestions"));
+    QPushButton* go = box->addButton(tr("&Go to #%1").arg(first), QMessageBox::AcceptRole);
+    QPushButton* stay = box->addButton(tr("&Stay here"), QMessageBox::RejectRole);
+    box->setDefaultButton(go);
+    box->setEscapeButton(stay);
+    box->exec();
+    if (box->clickedButton() == go)
         m_record.CurrentQuestion = Int16(first);
     DrawQuestion();
 }
@@ -486,10 +488,7 @@ void Question::tabulate() {
 // Bells, Whistles, the instructions and the about box: shown over the window, which is then
 // redrawn, as after every command.
 template <typename Window> void Question::showWindow() {
-    {
-        Window window(this);
-        window.exec();
-    }
+    openWindow<Window>(this)->exec();
     DrawQuestion();
 }
 

@@ -12,6 +12,7 @@
 #include "questionnaire/LeftAnswersOffer.h"
 #include "questionnaire/Recovery.h"
 #include "ui/files/FileChooser.h"
+#include "ui/kit/ClosingWindow.h"
 #include "ui/kit/QuestionKeys.h"
 #include "ui/kit/Warning.h"
 #include "ui/language/ByteNames.h"
@@ -24,14 +25,15 @@ namespace qeva {
 bool Question::mayDiscardAnswers() {
     if (m_record.Answers == m_keptAnswers)
         return true;
-    QMessageBox box(QMessageBox::Question, tr("QEVA"),
-                    tr("Some answers have not been saved. Save them before they are lost?"),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setObjectName(QStringLiteral("msgUnsavedAnswers"));
-    box.setDefaultButton(QMessageBox::Save);
-    box.setEscapeButton(QMessageBox::Cancel);
-    giveAccessKeys(box, {box.button(QMessageBox::Discard)});
-    switch (box.exec()) {
+    auto box = openWindow<QMessageBox>(
+        QMessageBox::Question, tr("QEVA"),
+        tr("Some answers have not been saved. Save them before they are lost?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box->setObjectName(QStringLiteral("msgUnsavedAnswers"));
+    box->setDefaultButton(QMessageBox::Save);
+    box->setEscapeButton(QMessageBox::Cancel);
+    giveAccessKeys(*box, {box->button(QMessageBox::Discard)});
+    switch (box->exec()) {
     case QMessageBox::Save:
         return saveChosenFile();
     case QMessageBox::Discard:
@@ -144,8 +146,7 @@ bool Question::offerLeftAnswers(const QString& startFile) {
         m_recovery ? m_recovery->takeLeftAnswers() : std::nullopt;
     if (!left)
         return false;
-    LeftAnswersOffer offer(*left, startFile, this);
-    switch (offer.ask()) {
+    switch (openWindow<LeftAnswersOffer>(*left, startFile, this)->ask()) {
     case LeftAnswersOffer::Choice::Restore: {
         // Restored answers stay unsaved: they differ from the kept ones, so Exit asks.
         const AnswerSheet sheet = m_recovery->restoreLeft();

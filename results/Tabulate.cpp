@@ -2,15 +2,16 @@
 
 #include "core/Tally.h"
 #include "results/EndScreen.h"
+#include "ui/kit/ClosingWindow.h"
 
 namespace qeva {
 
 void Tabulate(SharedRecord& record, QWidget* parent) {
     record.InputReady = FlagFalse;
     Sweep(record);
-    EndScreen endScreen(record, parent);
-    endScreen.DispResults();
-    endScreen.exec();
+    auto endScreen = openWindow<EndScreen>(record, parent);
+    endScreen->DispResults();
+    endScreen->exec();
 }
 
 } // namespace qeva

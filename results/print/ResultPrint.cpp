@@ -5,6 +5,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "ui/kit/ClosingWindow.h"
+
 namespace qeva::printing {
 
 namespace {
@@ -24,19 +26,28 @@ bool printOn(QPrinter& printer, QSize size, const Drawing& draw, int resolution)
     return painter.end();
 }
 
+// The printer of one dialog. The dialog holds it until its own end, after the call, so it
+// is the dialog's child, and its last one: the last to go.
+class DialogPrinter : public QObject {
+public:
+    QPrinter printer{QPrinter::HighResolution};
+};
+
 Outcome printWithDialog(QWidget* parent, QSize size, const Drawing& draw, int resolution,
                         QString& target) {
-    QPrinter printer(QPrinter::HighResolution);
+    auto* own = new DialogPrinter;
+    QPrinter& printer = own->printer;
     printer.setDocName(QCoreApplication::translate("qeva::ResultExport", "QEVA Results"));
     printer.setCreator(QStringLiteral("QEVA"));
     // Margins that the dialog lets the person change; a PDF printer has none of its own.
     printer.setPageMargins(QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
                            QPageLayout::Millimeter);
-    QPrintDialog dialog(&printer, parent);
-    dialog.setObjectName(QStringLiteral("dlgPrint"));
-    dialog.setWindowTitle(QCoreApplication::translate("qeva::ResultExport", "Print the results"));
-    dialog.setOption(QAbstractPrintDialog::PrintToFile);
-    if (dialog.exec() != QDialog::Accepted)
+    auto dialog = openWindow<QPrintDialog>(&printer, parent);
+    own->setParent(dialog.get());
+    dialog->setObjectName(QStringLiteral("dlgPrint"));
+    dialog->setWindowTitle(QCoreApplication::translate("qeva::ResultExport", "Print the results"));
+    dialog->setOption(QAbstractPrintDialog::PrintToFile);
+    if (dialog->exec() != QDialog::Accepted)
         return Outcome::Cancelled;
     if (printOn(printer, size, draw, resolution))
         return Outcome::Printed;

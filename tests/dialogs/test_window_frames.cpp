@@ -173,7 +173,8 @@ void WindowFramesTest::aboutFromDisclaimer() {
     QCOMPARE(looks.size(), 3);
     QCOMPARE(looks.at(1), looks.at(0));
     QCOMPARE(looks.at(2), looks.at(0));
-    QVERIFY(w.dialog->findChildren<About*>().isEmpty()); // each one is gone when closed
+    for (const About* about : w.dialog->findChildren<About*>())
+        QVERIFY(!about->isVisible()); // each one is closed, and goes a moment later
     QVERIFY(!isTrue(w.record.Cancelled));
 }
 

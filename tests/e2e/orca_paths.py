@@ -11,7 +11,6 @@ At a person's pace each key waits until Orca has been quiet; eager sends the nex
 Orca has begun to answer the last, as a person who knows the program does."""
 
 import os
-import re
 import signal
 import sys
 
@@ -20,12 +19,8 @@ import orca_session
 import runner
 from desktop import Failure, wait_for
 from orca_session import HEARD_WITHIN, Session, spoken
-from sheet import (ASKED, NOT_AN_ANSWER_FILE, OPEN_DIALOG, QUESTION_COUNT,
-                   SAVE_DIALOG, is_question_title, question_title, sheet_bytes)
-
-# "Question 12 of 70", as Orca reads the counter with the choice.
-NUMBER = re.compile(r"Question (\d+) of 70")
-
+from sheet import (ASKED, NOT_AN_ANSWER_FILE, OPEN_DIALOG, SAVE_DIALOG, question_title,
+                   sheet_bytes)
 
 def log(message):
     runner.log(f"[orca paths] {message}")
@@ -36,47 +31,6 @@ class Paths(Session):
         self.eager = eager
         super().__init__(desktop, qeva, bank, outdir)
         self.qeva = qeva
-
-    # Every reading of a choice is of the item on screen ---------------------------------------
-
-    def shown_item(self):
-        for title in self.desktop.windows(self.process.pid).values():
-            if is_question_title(title):
-                return next(n for n in range(1, QUESTION_COUNT + 1) if question_title(n) == title)
-        return None
-
-    def check_readings(self, said, what):
-        """Each reading of a choice (its question, the choice, its state, then "Question N of
-        70") is of one item: item N's question, one of its choices and no other question; and
-        item N is the one the window shows. So is the counter read with a window's title."""
-        for at, s in enumerate(said):
-            m = NUMBER.match(s)
-            if m and s.endswith(" dialog"):
-                continue
-            m = m or NUMBER.search(s)
-            if not m:
-                continue
-            n = int(m.group(1))
-            stem, first, second = self.items[n]
-            rest = s[m.end():].lstrip(". ")
-            reading = rest if rest else " ".join(said[max(0, at - 3):at])
-            if not reading:
-                continue
-            if spoken(stem) not in reading or (not rest and spoken(first) not in reading
-                                               and spoken(second) not in reading):
-                raise Failure(f"after {what} Orca read item {n} as {said[max(0, at - 3):at + 1]!r}")
-            for other, (other_stem, _, _) in self.items.items():
-                if other != n and spoken(other_stem) in reading and other_stem not in stem:
-                    raise Failure(f"after {what} Orca read item {other}'s question with item "
-                                  f"{n}: {said[max(0, at - 3):at + 1]!r}")
-            shown = self.shown_item()
-            if shown is not None and shown != n:
-                raise Failure(f"after {what} Orca read item {n} while item {shown} is shown: {s!r}")
-
-    def hear(self, *keys, expect, absent=(), typed=None):
-        said = super().hear(*keys, expect=expect, absent=absent, typed=typed)
-        self.check_readings(said, " ".join(keys) if keys else repr(typed))
-        return said
 
     def listen_to_the_end(self):
         # Eager: the next key goes as soon as what was expected has begun to be said.

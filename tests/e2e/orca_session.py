@@ -28,7 +28,8 @@ from atspi_session import start_bus
 from desktop import Failure, wait_for
 from orca_desktop import start_orca
 from sheet import (ASKED, BELLS, DISCLAIMER, INSTRUCTIONS, JUMP, QUESTION_COUNT,
-                   RESULTS, SAVE_DIALOG, WHISTLES, answer_for, question_title)
+                   RESULTS, SAVE_DIALOG, WHISTLES, answer_for, is_question_title,
+                   question_title)
 
 # How long Orca may take to say what a step makes it say; it is usually well under a second.
 HEARD_WITHIN = 15.0
@@ -43,6 +44,9 @@ CALLOUTS = ["Choice Buttons", "Menus", "Current Question", "Jump to #70", "Forwa
             "Back One", "Jump to #1", "Tabulate"]
 # What Qt prints when a reader asks about an object that is gone or broken.
 BRIDGE_COMPLAINTS = ("Accessible invalid", "Could not find accessible", "qt.accessibility")
+# "Question 12 of 70", as Orca reads the counter with the choice.
+NUMBER = re.compile(r"Question (\d+) of 70")
+TABULATE_NEWS = re.compile(r"^TABULATE RESULTS has appeared\.?$")
 # What it prints of the reader, not of the program: Orca 48 asks for window:destroy events,
 # which Qt 6.8 has none of.
 BRIDGE_NOTICES = ('Subscription string not handled: "Window:Destroy:"',)
@@ -148,7 +152,46 @@ class Session:
         for bad in absent:
             if any(spoken(bad) in s for s in said):
                 raise Failure(f"after {what} Orca said {bad!r}: {said!r}")
+        self.check_readings(said, what)
         return said
+
+    # Every reading of a choice is of the item on screen ---------------------------------------
+
+    def shown_item(self):
+        for title in self.desktop.windows(self.process.pid).values():
+            if is_question_title(title):
+                return next(n for n in range(1, QUESTION_COUNT + 1) if question_title(n) == title)
+        return None
+
+    def check_readings(self, said, what):
+        """Each reading of a choice (its question, the choice, its state, then "Question N of
+        70") is of one item: item N's question, one of its choices and no other question; and
+        item N is the one the window shows. So is the counter read with a window's title."""
+        for at, s in enumerate(said):
+            m = NUMBER.match(s)
+            if m and s.endswith(" dialog"):
+                continue
+            m = m or NUMBER.search(s)
+            if not m:
+                continue
+            n = int(m.group(1))
+            stem, first, second = self.items[n]
+            rest = s[m.end():].lstrip(". ")
+            # The button that appears with the last answer is news, not part of the reading.
+            rest = TABULATE_NEWS.sub("", rest)
+            reading = rest if rest else " ".join(said[max(0, at - 3):at])
+            if not reading:
+                continue
+            if spoken(stem) not in reading or (not rest and spoken(first) not in reading
+                                               and spoken(second) not in reading):
+                raise Failure(f"after {what} Orca read item {n} as {said[max(0, at - 3):at + 1]!r}")
+            for other, (other_stem, _, _) in self.items.items():
+                if other != n and spoken(other_stem) in reading and other_stem not in stem:
+                    raise Failure(f"after {what} Orca read item {other}'s question with item "
+                                  f"{n}: {said[max(0, at - 3):at + 1]!r}")
+            shown = self.shown_item()
+            if shown is not None and shown != n:
+                raise Failure(f"after {what} Orca read item {n} while item {shown} is shown: {s!r}")
 
     def listen_to_the_end(self):
         heard, since = len(self.speech.since_mark()), time.monotonic()

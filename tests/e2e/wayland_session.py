@@ -18,7 +18,8 @@ maximised the same way (and under weston minimised first): each must come back a
 the flow go on in it, neither answered nor closed.
 hints: what the program asks of the compositor, read from the Wayland protocol log: every
 window carries the desktop entry's id as its app id, and the fixed windows a minimum size equal
-to their maximum, so that no compositor offers to resize them.
+to their maximum, so that no compositor offers to resize them; and the disclaimer, beneath the
+about box that has taken the keyboard, looks inactive.
 
 OUTDIR receives a screenshot of every window met on the way and the files the session saves."""
 
@@ -126,6 +127,11 @@ class WaylandSession(Session):
         self.back_to(disclaimer)
         self.maximise(disclaimer)
 
+    def looks_inactive(self, window):
+        """A window that has given the keyboard to another looks so to a person: its title
+        bar is drawn inactive, as a person would otherwise type into the wrong one."""
+        wait_for(f"{window.title()!r} to look as if it had lost the keyboard", lambda: not window.active())
+
     def press(self, x, y):
         """A person's click on a title-bar button: the pointer rests on it first."""
         self.desktop.point(x, y)
@@ -185,6 +191,7 @@ class WaylandSession(Session):
         disclaimer = self.window(DISCLAIMER)
         disclaimer.click_twips(*DISCLAIMER_ABOUT)
         about = self.window(ABOUT)
+        self.looks_inactive(disclaimer)
         self.desktop.key("Return")
         self.gone(about)
         self.through_opening_windows()

@@ -152,7 +152,7 @@ void AnswerFileIOTest::dialogSettings() {
             shown->reject();
         });
         f.child<QAction>(action.constData())->trigger();
-        QVERIFY(!shown); // destroyed once used
+        QVERIFY(!shown || !shown->isVisible()); // closed once used
     }
 }
 

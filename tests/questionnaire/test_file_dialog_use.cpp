@@ -220,14 +220,17 @@ void FileDialogUseTest::everyUseIsAFreshDialog() {
     });
     f.run("mniFileOpen", person);
     QCOMPARE(person.seen, QStringList{"GetFile"});
-    QVERIFY(!first);
-    QVERIFY(!popup);
+    QVERIFY(!first || !first->isVisible());
+    QVERIFY(!popup || !popup->isVisible());
     for (QWidget* w : QApplication::topLevelWidgets())
         QVERIFY2(!(w->isVisible() && w->windowType() == Qt::Popup),
                  qPrintable(w->metaObject()->className()));
 
     Person again(f.window.get());
-    again.then(cancel());
+    again.then([&](QWidget* w) {
+        QVERIFY(w != first.data());
+        cancel()(w);
+    });
     f.run("mniFileSave", again);
     QCOMPARE(again.offered, QStringList{""});
     QCOMPARE(f.record.InputReady, FlagTrue);

@@ -19,12 +19,34 @@ bool listedWindow(const QObject* watched) {
     return w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip &&
            w->windowType() != Qt::Desktop;
 }
+QAccessible::UpdateHandler qtsOwnWay = nullptr;
+
+// What goes on inside a window that is not on screen, being made or closed: Qt's file dialog
+// makes parts and deletes them again as it is set up, and a screen reader still reading the
+// notices would ask after each one gone. It reads the window as it shows.
+bool insideHiddenWindow(const QAccessibleEvent* event) {
+    const QObject* object = event->object();
+    if (!object || !object->isWidgetType() || event->type() == QAccessible::ObjectDestroyed)
+        return false;
+    const auto* widget = static_cast<const QWidget*>(object);
+    return !widget->isWindow() && !widget->window()->isVisible();
+}
+
+void passShownWindowsNotices(QAccessibleEvent* event) {
+    if (insideHiddenWindow(event))
+        return;
+    // On its way, through Qt's bridge.
+    QAccessible::installUpdateHandler(qtsOwnWay);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&passShownWindowsNotices);
+}
 } // namespace
 
 void WindowLeave::install() {
     if (qApp->findChild<WindowLeave*>(QString(), Qt::FindDirectChildrenOnly))
         return;
     qApp->installEventFilter(new WindowLeave(qApp));
+    qtsOwnWay = QAccessible::installUpdateHandler(&passShownWindowsNotices);
 }
 
 bool WindowLeave::eventFilter(QObject* watched, QEvent* event) {

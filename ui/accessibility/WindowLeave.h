@@ -8,7 +8,8 @@ namespace qeva {
 // from the application's children, and gives it back if the window shows again. Qt announces
 // no window's coming or going there, and its own notice of a deletion comes when the window can
 // no longer be named; a screen reader that lists the application's windows (Orca 48 does, on
-// every key) then keeps asking about each one that is gone.
+// every key) then keeps asking about each one that is gone. What happens inside a window that
+// is not on screen is not told at all.
 class WindowLeave : public QObject {
     Q_OBJECT
 public:

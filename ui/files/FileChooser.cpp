@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "assets/Pictures.h"
+#include "ui/kit/ClosingWindow.h"
 #include "ui/kit/QuestionKeys.h"
 #include "ui/kit/Warning.h"
 
@@ -154,16 +155,17 @@ private:
         const QFileInfo chosen(files.constFirst());
         if (!chosen.exists() || chosen.isDir() || isOwnFile(chosen))
             return true;
-        QMessageBox box(QMessageBox::Warning, windowTitle(),
-                        FileChooser::tr("\"%1\" already exists.\nDo you want to replace it?")
-                            .arg(QDir::toNativeSeparators(chosen.absoluteFilePath())),
-                        QMessageBox::Yes | QMessageBox::No, this);
-        box.setObjectName(QStringLiteral("msgReplaceFile"));
-        box.setWindowIcon(appIcon());
-        box.setDefaultButton(QMessageBox::No);
-        box.setEscapeButton(QMessageBox::No);
-        giveAccessKeys(box, {box.button(QMessageBox::Yes)});
-        return box.exec() == QMessageBox::Yes;
+        auto box = openWindow<QMessageBox>(
+            QMessageBox::Warning, windowTitle(),
+            FileChooser::tr("\"%1\" already exists.\nDo you want to replace it?")
+                .arg(QDir::toNativeSeparators(chosen.absoluteFilePath())),
+            QMessageBox::Yes | QMessageBox::No, this);
+        box->setObjectName(QStringLiteral("msgReplaceFile"));
+        box->setWindowIcon(appIcon());
+        box->setDefaultButton(QMessageBox::No);
+        box->setEscapeButton(QMessageBox::No);
+        giveAccessKeys(*box, {box->button(QMessageBox::Yes)});
+        return box->exec() == QMessageBox::Yes;
     }
 
     bool isOwnFile(const QFileInfo& chosen) const {
@@ -242,22 +244,23 @@ QString FileChooser::startFolder() const {
 
 QString FileChooser::choose(const QString& title, QFileDialog::AcceptMode mode,
                             const QString& offered, const QString& ownFile) {
-    // Not a child that outlives the call: destroying the dialog takes its completer's pop-up
-    // and the file system model's late answers with it. The provider outlives the dialog.
-    NameOnlyIconProvider icons;
-    auto dialog = std::make_unique<ChooserDialog>(m_owner, ownFile);
+    // Hidden once it is done, and deleted soon after (with its completer's pop-up and the file
+    // system model's late answers). The model asks the provider from a thread of its own until
+    // the model goes, so there is one provider for the program's whole run.
+    static auto* const icons = new NameOnlyIconProvider;
+    auto dialog = openWindow<ChooserDialog>(m_owner, ownFile);
     dialog->setObjectName(objectName());
     dialog->setWindowTitle(title);
     // Its own replace question stands in for Qt's.
     dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
-    dialog->setIconProvider(&icons);
+    dialog->setIconProvider(icons);
     QStringList filters;
     for (const FileType& type : std::as_const(m_types))
         filters << type.filter;
     dialog->setNameFilters(filters);
     if (!m_types.isEmpty())
         dialog->setDefaultSuffix(m_types.constFirst().suffix);
-    connect(dialog.get(), &QFileDialog::filterSelected, dialog.get(),
+    connect(dialog.get(), &QFileDialog::filterSelected, this,
             [this, d = dialog.get()](const QString& filter) {
                 for (const FileType& type : std::as_const(m_types))
                     if (type.filter == filter)
