@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 #include "results/EndScreen.h"
 #include "results/print/ResultPrint.h"
@@ -174,8 +175,23 @@ void ResultExport::copyToClipboard() {
 }
 
 void ResultExport::confirm(const QString& done) {
-    // Said without a window of its own.
-    m_notice->say(done);
+    // Said without a window of its own, once the window is back: a reader reads a window anew
+    // as it becomes active, which would cut a notice said while a file dialog was closing.
+    if (m_window->isActiveWindow()) {
+        m_notice->say(done);
+        return;
+    }
+    m_pending = done;
+    m_window->installEventFilter(this);
+}
+
+bool ResultExport::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window && event->type() == QEvent::WindowActivate && !m_pending.isEmpty()) {
+        m_window->removeEventFilter(this);
+        // After Qt has told the reader of the window and its focus.
+        QTimer::singleShot(0, this, [this] { m_notice->say(std::exchange(m_pending, {})); });
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ResultExport::saveAs() {

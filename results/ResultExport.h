@@ -46,6 +46,9 @@ public:
     // printing is not installed).
     bool printOn(QPrinter& printer) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     static int drawingResolution();
     QRegion keptRegion() const;
@@ -60,6 +63,7 @@ private:
     QAction* m_print = nullptr;
     FileChooser* m_chooser = nullptr;
     SpokenNotice* m_notice = nullptr;
+    QString m_pending; // a notice waiting for the window to be active again
     QMenu* m_menu = nullptr;
 };
 

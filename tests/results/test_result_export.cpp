@@ -631,7 +631,8 @@ void ResultExportTest::readerHearsWhatWasDone() {
     QVERIFY(notice);
     QAccessibleInterface* told = QAccessible::queryAccessibleInterface(notice);
     QCOMPARE(told->role(), QAccessible::Notification);
-    QCOMPARE(notice->isVisible(), !heard.isEmpty());
+    // (After a file dialog, once the window is active again.)
+    QTRY_COMPARE(notice->isVisible(), !heard.isEmpty());
     QCOMPARE(told->text(QAccessible::Name), heard.value(0));
     QVERIFY(notice->width() <= 1 && notice->height() <= 1);
     QCOMPARE(f.window->focusWidget(), f.window->findChild<QWidget*>("cmdEXIT"));
