@@ -4,14 +4,24 @@
 # `./dev run` (first without a display, then on an Xvfb screen of this machine as the desktop),
 # `cmake --install` of what it built, and `./dev test`, and then follow the hint `./dev run` gives without a display. Needs root,
 # debootstrap, git, and Xvfb, xdotool and python3 here.
-#   .ci/fresh_debian.sh [SUITE [EXCLUDE]]   bookworm (Debian 12, the default), trixie (Debian 13)
-# EXCLUDE, a ctest name pattern, leaves out that release's known faults from `./dev test`
-# (`--exclude`), while their issue is open.
+#   .ci/fresh_debian.sh [--sanitize] [SUITE [EXCLUDE]]
+# SUITE is bookworm (Debian 12, the default) or trixie (Debian 13). --sanitize runs
+# `./dev test --sanitize` there, the suite under the sanitizers too. EXCLUDE, a ctest name
+# pattern, leaves out that release's known faults from `./dev test` (`--exclude`), while their
+# issue is open.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 checkout=$PWD
+test_options=()
+builds=(build/test)
+if [ "${1:-}" = --sanitize ]; then
+    test_options+=(--sanitize)
+    builds+=(build/sanitize)
+    shift
+fi
 suite=${1:-bookworm}
 exclude=${2:-}
+[ -z "$exclude" ] || test_options+=(--exclude "$exclude")
 cache=/var/cache/qeva-ci
 bare=$cache/$suite-minbase.tar.gz
 archives=$cache/archives-$suite
@@ -160,14 +170,10 @@ python3 .ci/check_dev_run.py --root "$root" /src
 echo "fresh_debian: the README's install, right after ./dev run's build"
 in_root cmake --install /src/build/release --prefix /tmp/qeva-install >/dev/null
 [ -s "$root/tmp/qeva-install/share/man/man1/qeva.1.gz" ] && [ -x "$root/tmp/qeva-install/bin/qeva" ]
-if [ -n "$exclude" ]; then
-    echo "fresh_debian: ./dev test, leaving out the known faults of $release: $exclude"
-    in_root /bin/bash -c 'cd /src && ./dev test --exclude "$1"' bash "$exclude" 2>&1 | tee "$log"
-else
-    echo "fresh_debian: ./dev test"
-    in_root /bin/bash -c 'cd /src && ./dev test' 2>&1 | tee "$log"
-fi
-.ci/no_skips.sh "$log" "$root/src/build/test"
+echo "fresh_debian: ./dev test ${test_options[*]}"
+[ -z "$exclude" ] || echo "fresh_debian: leaving out the known faults of $release: $exclude"
+in_root /bin/bash -c 'cd /src && ./dev test "$@"' bash "${test_options[@]}" 2>&1 | tee "$log"
+.ci/no_skips.sh "$log" "${builds[@]/#/$root/src/}"
 echo "fresh_debian: following ./dev run's hint for a machine without a display"
 in_root /bin/bash /src/.ci/follow_hint.sh
 echo "fresh_debian: both commands passed on a fresh $release"

@@ -25,6 +25,17 @@ function(qeva_target target)
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
 endfunction()
 
+# A target's resources: the object libraries qt_add_resources() makes for them go into the
+# program's module with the target, but Qt 6.8 gives them neither the target's position
+# independence nor Qt's own (6.4 asked it of every user of Qt): a sanitized build's module then
+# fails to link.
+function(qeva_resources target name)
+    qt_add_resources(${target} ${name} ${ARGN} OUTPUT_TARGETS made)
+    if(made)
+        set_target_properties(${made} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    endif()
+endfunction()
+
 # Every text a person reads goes through tr(): no QString is made from a bare char array.
 function(qeva_program_target target)
     qeva_target(${target})
