@@ -9,6 +9,7 @@
 #include "ui/accessibility/ButtonAccessible.h"
 #include "ui/accessibility/MenuItemAccessible.h"
 #include "ui/accessibility/MessageAccessible.h"
+#include "ui/accessibility/SpokenNotice.h"
 #include "ui/accessibility/WindowAccessible.h"
 
 namespace qeva {
@@ -18,6 +19,8 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
         return nullptr;
     if (className == QLatin1String("QLabel") && isMessageWords(object))
         return new MessageWordsAccessible(static_cast<QLabel*>(object));
+    if (className == QLatin1String("qeva::SpokenNotice") && object->isWidgetType())
+        return new SpokenNoticeAccessible(static_cast<SpokenNotice*>(object));
     if (className == QLatin1String("QDialog") && object->isWidgetType())
         return new WindowAccessible(static_cast<QDialog*>(object));
     // Check boxes, radio and tool buttons are met under their own class names first, and keep

@@ -1,6 +1,7 @@
 #include "ui/accessibility/MessageAccessible.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextDocumentFragment>
@@ -72,10 +73,11 @@ void MessageWordsAccessible::selection(int, int* startOffset, int* endOffset) co
 }
 
 QString MessageWordsAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
-    // One run without attributes over the whole words.
+    // One run over the whole words, in the program's language: a reader that reads the text
+    // picks its voice by it.
     *startOffset = offset < 0 || offset > characterCount() ? -1 : 0;
     *endOffset = *startOffset < 0 ? -1 : characterCount();
-    return {};
+    return QStringLiteral("language:%1;").arg(QLocale().bcp47Name());
 }
 
 QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
