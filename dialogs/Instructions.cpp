@@ -72,7 +72,6 @@ Instructions::Instructions(QWidget* parent)
     setWindowTitle(tr("QEVA: Instructions"));
     setWindowIcon(appIcon());
     style::setupWindow(this, 8430, 4950, 570, 1440);
-
     const QColor red = bgr(0x000000FF);
     Placement place(this);
     auto* cmdOK = place.button("cmdOK", twips(7080, 4440, 1215, 375), tr("OK"));
@@ -92,9 +91,10 @@ Instructions::Instructions(QWidget* parent)
                       language.isEmpty() ? QStringLiteral("instructions.bmp")
                                          : QStringLiteral("instructions_%1.bmp").arg(language),
                       tr("Picture of the questionnaire window with its parts named"));
-    place.label("lblInstructions", twips(120, 840, 8175, 1575),
-                texts::translated(texts::InstructionsParagraph),
-                {std::nullopt, bgr(0x00008000), Qt::AlignLeft | Qt::AlignTop, true});
+    QLabel* paragraph =
+        place.label("lblInstructions", twips(120, 840, 8175, 1575),
+                    texts::translated(texts::InstructionsParagraph),
+                    {std::nullopt, bgr(0x00008000), Qt::AlignLeft | Qt::AlignTop, true});
     place.label(
         "lblTitle", twips(120, 0, 8175, 735), tr("INSTRUCTIONS"),
         {style::arial(36, true, true), bgr(0x00C00000), Qt::AlignHCenter | Qt::AlignTop, false});
@@ -109,6 +109,16 @@ Instructions::Instructions(QWidget* parent)
     // (Orca 43 and 48; not found reported; goes when Orca reads them: docs/workarounds.md).
     setSpokenCaption(image,
                      tr("%1: %2.").arg(image->accessibleName(), named.join(QStringLiteral(", "))));
+    // The paragraph and the callouts point at the questionnaire's parts; a screen reader's
+    // user needs its keys, read after the paragraph.
+    setSpokenCaption(
+        paragraph,
+        tr("The keys of the questionnaire: Space answers with the choice that has the keyboard "
+           "and goes on to the next question; the arrow keys move between the two choices. "
+           "Ctrl+F goes forward one question, Ctrl+B back one, Ctrl+J jumps to a question by "
+           "its number. Tab reaches TABULATE RESULTS once all 70 questions are answered. "
+           "Ctrl+S saves the answers, Ctrl+O opens them again, Ctrl+X exits, Ctrl+I shows "
+           "these instructions again; F10 opens the menus."));
     cmdOK->setFocus();
 
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -2,11 +2,11 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QPushButton>
 
 #include "assets/Pictures.h"
 #include "questionnaire/Recovery.h"
+#include "ui/kit/QuestionKeys.h"
 
 namespace qeva {
 
@@ -39,6 +39,7 @@ LeftAnswersOffer::LeftAnswersOffer(const AnswerSheet& left, const QString& start
     setDefaultButton(m_restore);
     // Escape and the window's close button: nothing is decided, nothing is lost.
     setEscapeButton(later);
+    giveAccessKeys(*this, {m_discard});
 }
 
 LeftAnswersOffer::Choice LeftAnswersOffer::ask() {
@@ -46,18 +47,6 @@ LeftAnswersOffer::Choice LeftAnswersOffer::ask() {
     if (clickedButton() == m_restore)
         return Choice::Restore;
     return clickedButton() == m_discard ? Choice::Discard : Choice::Later;
-}
-
-void LeftAnswersOffer::keyPressEvent(QKeyEvent* event) {
-    // A message box presses a button by its access key even without Alt; for Discard that
-    // would be one stray key.
-    const QKeySequence access = m_discard->shortcut();
-    if (!access.isEmpty() && event->key() == access[0].key() &&
-        !(event->modifiers() & Qt::AltModifier)) {
-        event->accept();
-        return;
-    }
-    QMessageBox::keyPressEvent(event);
 }
 
 } // namespace qeva

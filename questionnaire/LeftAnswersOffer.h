@@ -5,8 +5,6 @@
 
 #include "core/AnswerFile.h"
 
-class QKeyEvent;
-
 namespace qeva {
 
 // The question whether the answers an ended program left should come back: Restore (the
@@ -22,9 +20,6 @@ public:
     LeftAnswersOffer(const AnswerSheet& left, const QString& startFile, QWidget* parent);
 
     Choice ask();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPushButton* m_restore = nullptr;

@@ -27,9 +27,11 @@
 #include "ui/accessibility/LabelAccessible.h"
 #include "ui/desktop/Decoration.h"
 #include "ui/files/FileChooser.h"
+#include "ui/kit/AccessKeys.h"
 #include "ui/kit/ClosingWindow.h"
 #include "ui/kit/CommandButton.h"
 #include "ui/kit/Placement.h"
+#include "ui/kit/QuestionKeys.h"
 #include "ui/kit/WindowStyle.h"
 
 namespace qeva {
@@ -193,6 +195,8 @@ void Question::buildMenus() {
         menu->setObjectName(QString::fromLatin1(m.name));
         menu->setAttribute(Qt::WA_WindowPropagation); // the pop-up keeps the window's palette
         menu->menuAction()->setObjectName(QString::fromLatin1(m.name));
+        // A reader names the menu it comes into by the menu's own name, which Qt leaves empty.
+        menu->setAccessibleName(withoutAccessKeys(menu->title()));
         for (const Item& i : m.items) {
             QAction* action = menu->addAction(tr(i.caption));
             action->setObjectName(QString::fromLatin1(i.name));
@@ -200,6 +204,38 @@ void Question::buildMenus() {
             connect(action, &QAction::triggered, this, i.command);
         }
     }
+    // F10 opens the first menu, as in the desktops' own programs; Qt has no such key.
+    auto* menuKey = new QAction(this);
+    menuKey->setObjectName(QStringLiteral("menuKey"));
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(menuKey, &QAction::triggered, this, &Question::openFirstMenu);
+    addAction(menuKey);
+}
+
+void Question::openFirstMenu() {
+    const QList<QAction*> menus = m_menuBar->actions();
+    if (!menus.isEmpty())
+        m_menuBar->setActiveAction(menus.constFirst());
+}
+
+bool Question::moveAlongMenuBar(int key) {
+    // Opened with nothing active, so that a reader says the menu: Qt's own move puts the focus
+    // on the menu's first entry at once, and a reader drops the menu's name for it.
+    const QList<QAction*> menus = m_menuBar->actions();
+    const qsizetype at = menus.indexOf(m_menuBar->activeAction());
+    if (at < 0 || menus.size() < 2)
+        return false;
+    const qsizetype step = key == Qt::Key_Right ? 1 : menus.size() - 1;
+    const auto next = int((at + step) % menus.size());
+    m_menuBar->setActiveAction(menus.at(next));
+    // Qt gives the focus back to the window's control as it closes the menu left, and reports
+    // that after the bar's new entry: the reader is told of the entry again, last.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent focus(m_menuBar, QAccessible::Focus);
+        focus.setChild(next);
+        QAccessible::updateAccessibility(&focus);
+    }
+    return true;
 }
 
 void Question::DrawQuestion() {
@@ -272,6 +308,12 @@ bool Question::eventFilter(QObject* watched, QEvent* event) {
     // it when the menu bar was entered, and keeps it itself when that was the menu bar (a menu
     // opened by its shortcut, then closed with Escape) or a menu since closed.
     const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress && watched != m_menuBar) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Right || key->key() == Qt::Key_Left) &&
+            key->modifiers() == Qt::NoModifier && moveAlongMenuBar(key->key()))
+            return true;
+    }
     if (watched == m_menuBar ? type == QEvent::KeyPress || type == QEvent::FocusOut
                              : type == QEvent::Hide)
         QTimer::singleShot(0, this, &Question::keepFocusOnChoice);
@@ -338,6 +380,8 @@ void Question::jumpTo() {
     // the window and the field's value.
     box->setAccessibleDescription(prompt);
     box->setTextValue(QString::number(m_record.CurrentQuestion));
+    box->setOkButtonText(standardButtonText(QMessageBox::Ok));
+    box->setCancelButtonText(standardButtonText(QMessageBox::Cancel));
     // Of fixed size, as the other windows: GNOME and KDE maximise a box of free width into a
     // strip across the screen.
     // Laid out first: its layout, made then, sets the limits as the box is shown.

@@ -49,6 +49,8 @@ protected:
 private:
     void buildClientArea();
     void buildMenus();
+    void openFirstMenu();
+    bool moveAlongMenuBar(int key);
     void showFocusedChoice(bool tabulateAppears);
     void keepFocusOnChoice();
 

@@ -13,6 +13,7 @@
 #include "questionnaire/Recovery.h"
 #include "ui/files/FileChooser.h"
 #include "ui/kit/ClosingWindow.h"
+#include "ui/kit/QuestionKeys.h"
 #include "ui/kit/Warning.h"
 #include "ui/language/ByteNames.h"
 
@@ -31,6 +32,7 @@ bool Question::mayDiscardAnswers() {
     box->setObjectName(QStringLiteral("msgUnsavedAnswers"));
     box->setDefaultButton(QMessageBox::Save);
     box->setEscapeButton(QMessageBox::Cancel);
+    giveAccessKeys(*box, {box->button(QMessageBox::Discard)});
     switch (box->exec()) {
     case QMessageBox::Save:
         return saveChosenFile();

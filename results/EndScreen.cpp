@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 
 #include <optional>
 
@@ -9,6 +10,7 @@
 #include "core/Tally.h"
 #include "results/Gauge.h"
 #include "results/ResultExport.h"
+#include "ui/accessibility/WindowAccessible.h"
 #include "ui/desktop/Decoration.h"
 #include "ui/kit/ConnectorLine.h"
 #include "ui/kit/Placement.h"
@@ -175,9 +177,35 @@ void EndScreen::DispResults() {
             label->setAccessibleName(
                 tr("%1 %2 percent").arg(label->text()).arg(bar->markedShare()));
     }
+    // What the figures and letters stand for, which the window shows only by where they are:
+    // read with the window as it opens, and the descriptions of each bar and the type code.
+    QStringList letters;
+    for (std::size_t i = 0; i < ScaleKeys.size(); ++i) {
+        const ScaleKey& key = ScaleKeys[i];
+        const QString scale = tr("%1 or %2", "the two poles of a scale")
+                                  .arg(letteredPole(key.firstLetter, key.firstPole),
+                                       letteredPole(key.secondLetter, key.secondPole));
+        letters << scale;
+        for (Gauge* bar : {m_leftBars[i], m_rightBars[i]})
+            bar->setAccessibleDescription(
+                tr("%1 percent toward %2 on the scale %3 – %4, from 0 at the centre line to 100 "
+                   "at the end of the bar")
+                    .arg(bar->markedShare())
+                    .arg(bar->pole(), poleName(key.firstPole), poleName(key.secondPole)));
+    }
     const QString code = QString::fromStdString(m_record.TypeCode);
     m_lblQEVAType->setText(code);
     m_lblQEVAType->setAccessibleName(tr("Your QEVA type is %1").arg(code));
+    const QString lettersMeaning =
+        tr("The type code has one letter of each scale, in this order: %1. An X stands for a "
+           "scale that leans to neither pole.")
+            .arg(letters.join(QStringLiteral("; ")));
+    m_lblQEVAType->setAccessibleDescription(lettersMeaning);
+    // Read with the window's words, after the type code. (As the window's description Orca 48
+    // reads it in their place.)
+    setSpokenCaption(m_lblQEVAType, tr("Each figure is the strength of a preference, from 0 at "
+                                       "the centre line to 100 at the end of its bar.") +
+                                        QLatin1Char(' ') + lettersMeaning);
 }
 
 QString EndScreen::typeCode() const {

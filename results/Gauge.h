@@ -35,6 +35,7 @@ public:
 
     // The accessible name becomes "<pole> <n>", n being the marked part's share in percent.
     void setPole(const QString& pole, Marked marked);
+    const QString& pole() const { return m_pole; }
     int markedShare() const;
     void setMarkedShare(int share); // sets the value so that the marked part has this share
 

@@ -1,5 +1,6 @@
 #include "results/ResultExport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -15,11 +16,14 @@
 #include <QPdfWriter>
 #include <QPicture>
 #include <QPixmap>
+#include <QTimer>
 
 #include <functional>
+#include <utility>
 
 #include "results/EndScreen.h"
 #include "results/print/ResultPrint.h"
+#include "ui/accessibility/SpokenNotice.h"
 #include "ui/files/FileChooser.h"
 #include "ui/files/SafeWrite.h"
 #include "ui/kit/Warning.h"
@@ -92,16 +96,30 @@ ResultExport::ResultExport(EndScreen* window) : QObject(window), m_window(window
     m_chooser = new FileChooser(window, QStringLiteral("GetResultFile"), QStringLiteral("results"));
     m_chooser->setTypes({{filterOf(Format::Png), QStringLiteral("png")},
                          {filterOf(Format::Pdf), QStringLiteral("pdf")}});
+    m_notice = new SpokenNotice(window);
+    // One menu for the window's life: a reader still asks after the entry it was on once the
+    // menu has closed.
+    m_menu = new QMenu(window);
+    m_menu->setObjectName(QStringLiteral("mnuResults"));
+    m_menu->setAccessibleName(tr("Results"));
+    m_menu->addActions({m_copy, m_saveAs, m_print});
     window->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(window, &QWidget::customContextMenuRequested, this, &ResultExport::showMenu);
 }
 
 void ResultExport::showMenu(QPoint position) {
-    QMenu menu(m_window);
-    menu.setObjectName(QStringLiteral("mnuResults"));
-    menu.setAccessibleName(tr("Results"));
-    menu.addActions({m_copy, m_saveAs, m_print});
-    menu.exec(m_window->mapToGlobal(position));
+    // Opened by a key, on its first entry, as a menu bar's menu: a menu with nothing active
+    // opens unheard by a screen reader.
+    if (QGuiApplication::mouseButtons() == Qt::NoButton)
+        QTimer::singleShot(0, m_menu, [this] { m_menu->setActiveAction(m_copy); });
+    if (m_menu->exec(m_window->mapToGlobal(position)))
+        return;
+    // Closed unused: Qt gives the keyboard back without a word, and a reader would be left
+    // on the closed menu.
+    if (QWidget* focused = m_window->focusWidget(); focused && m_window->isActiveWindow()) {
+        QAccessibleEvent back(focused, QAccessible::Focus);
+        QAccessible::updateAccessibility(&back);
+    }
 }
 
 QRegion ResultExport::keptRegion() const {
@@ -153,6 +171,27 @@ void ResultExport::copyToClipboard() {
     data->setImageData(picture());
     data->setText(m_window->summary());
     QApplication::clipboard()->setMimeData(data);
+    confirm(tr("The results were copied."));
+}
+
+void ResultExport::confirm(const QString& done) {
+    // Said without a window of its own, once the window is back: a reader reads a window anew
+    // as it becomes active, which would cut a notice said while a file dialog was closing.
+    if (m_window->isActiveWindow()) {
+        m_notice->say(done);
+        return;
+    }
+    m_pending = done;
+    m_window->installEventFilter(this);
+}
+
+bool ResultExport::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window && event->type() == QEvent::WindowActivate && !m_pending.isEmpty()) {
+        m_window->removeEventFilter(this);
+        // After Qt has told the reader of the window and its focus.
+        QTimer::singleShot(0, this, [this] { m_notice->say(std::exchange(m_pending, {})); });
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ResultExport::saveAs() {
@@ -167,8 +206,10 @@ void ResultExport::saveAs() {
         format = Format::Pdf;
     else if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         format = Format::Png;
-    if (saveTo(path, format))
-        m_chooser->used(path);
+    if (!saveTo(path, format))
+        return;
+    m_chooser->used(path);
+    confirm(tr("The results were saved to \"%1\".").arg(QDir::toNativeSeparators(path)));
 }
 
 bool ResultExport::saveTo(const QString& path, Format format) {

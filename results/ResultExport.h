@@ -7,6 +7,7 @@
 
 class QAction;
 class QImage;
+class QMenu;
 class QPdfWriter;
 class QPainter;
 class QPrinter;
@@ -16,6 +17,7 @@ namespace qeva {
 
 class EndScreen;
 class FileChooser;
+class SpokenNotice;
 
 // What the results window offers for keeping its result, by its context menu and the standard
 // shortcuts: Copy (the picture and a text summary), Save As (PNG or PDF) and Print. It adds no
@@ -44,10 +46,15 @@ public:
     // printing is not installed).
     bool printOn(QPrinter& printer) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     static int drawingResolution();
     QRegion keptRegion() const;
     void showMenu(QPoint position);
+    // Tells a screen reader that a command is done.
+    void confirm(const QString& done);
     bool drawPages(QPdfWriter& pdf) const;
 
     EndScreen* m_window;
@@ -55,6 +62,9 @@ private:
     QAction* m_saveAs = nullptr;
     QAction* m_print = nullptr;
     FileChooser* m_chooser = nullptr;
+    SpokenNotice* m_notice = nullptr;
+    QString m_pending; // a notice waiting for the window to be active again
+    QMenu* m_menu = nullptr;
 };
 
 } // namespace qeva

@@ -1558,6 +1558,23 @@ Es wurde nichts geladen.</translation>
         <comment>a letter of the type code and the name of its pole</comment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the two poles of a scale</comment>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1 percent toward %2 on the scale %3 – %4, from 0 at the centre line to 100 at the end of the bar</source>
+        <translation>%1 Prozent in Richtung %2 auf der Skala %3 – %4, von 0 an der Mittellinie bis 100 am Ende des Balkens</translation>
+    </message>
+    <message>
+        <source>The type code has one letter of each scale, in this order: %1. An X stands for a scale that leans to neither pole.</source>
+        <translation>Der Typcode hat einen Buchstaben jeder Skala, in dieser Reihenfolge: %1. Ein X steht für eine Skala, die zu keinem Pol neigt.</translation>
+    </message>
+    <message>
+        <source>Each figure is the strength of a preference, from 0 at the centre line to 100 at the end of its bar.</source>
+        <translation>Jede Zahl ist die Stärke einer Präferenz, von 0 an der Mittellinie bis 100 am Ende ihres Balkens.</translation>
+    </message>
 </context>
 <context>
     <name>qeva::FileChooser</name>
@@ -1641,6 +1658,10 @@ Wähle einen anderen Namen. Es wurde nichts geändert.</translation>
     <message>
         <source>%1: %2.</source>
         <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>The keys of the questionnaire: Space answers with the choice that has the keyboard and goes on to the next question; the arrow keys move between the two choices. Ctrl+F goes forward one question, Ctrl+B back one, Ctrl+J jumps to a question by its number. Tab reaches TABULATE RESULTS once all 70 questions are answered. Ctrl+S saves the answers, Ctrl+O opens them again, Ctrl+X exits, Ctrl+I shows these instructions again; F10 opens the menus.</source>
+        <translation>Die Tasten des Fragebogens: Die Leertaste wählt die Antwort, auf der die Tastatur steht, und geht weiter zur nächsten Frage; die Pfeiltasten wechseln zwischen den beiden Antworten. Strg+F geht eine Frage vor, Strg+B eine zurück, Strg+J springt zu einer Frage nach ihrer Nummer. Tab erreicht ERGEBNIS AUSWERTEN, sobald alle 70&#xa0;Fragen beantwortet sind. Strg+S speichert die Antworten, Strg+O öffnet sie wieder, Strg+X beendet das Programm, Strg+I zeigt diese Anleitung wieder; F10 öffnet die Menüs.</translation>
     </message>
 </context>
 <context>
@@ -2017,12 +2038,47 @@ Es wurde keine Datei geändert.</translation>
         <translation>Drucken ist nicht verfügbar:
 %1</translation>
     </message>
+    <message>
+        <source>The results were copied.</source>
+        <translation>Das Ergebnis wurde kopiert.</translation>
+    </message>
+    <message>
+        <source>The results were saved to &quot;%1&quot;.</source>
+        <translation>Das Ergebnis wurde in „%1“ gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>qeva::SafeWrite</name>
     <message>
         <source>Unknown error.</source>
         <translation>Unbekannter Fehler.</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::StandardButtons</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>

@@ -1558,6 +1558,23 @@ No se ha cargado nada.</translation>
         <comment>a letter of the type code and the name of its pole</comment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the two poles of a scale</comment>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1 percent toward %2 on the scale %3 – %4, from 0 at the centre line to 100 at the end of the bar</source>
+        <translation>%1 por ciento hacia %2 en la escala %3 – %4, de 0 en la línea central a 100 al final de la barra</translation>
+    </message>
+    <message>
+        <source>The type code has one letter of each scale, in this order: %1. An X stands for a scale that leans to neither pole.</source>
+        <translation>El código de tipo tiene una letra de cada escala, en este orden: %1. Una X indica una escala que no se inclina hacia ningún polo.</translation>
+    </message>
+    <message>
+        <source>Each figure is the strength of a preference, from 0 at the centre line to 100 at the end of its bar.</source>
+        <translation>Cada cifra es la fuerza de una preferencia, de 0 en la línea central a 100 al final de su barra.</translation>
+    </message>
 </context>
 <context>
     <name>qeva::FileChooser</name>
@@ -1641,6 +1658,10 @@ Elige otro nombre. No se ha cambiado nada.</translation>
     <message>
         <source>%1: %2.</source>
         <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>The keys of the questionnaire: Space answers with the choice that has the keyboard and goes on to the next question; the arrow keys move between the two choices. Ctrl+F goes forward one question, Ctrl+B back one, Ctrl+J jumps to a question by its number. Tab reaches TABULATE RESULTS once all 70 questions are answered. Ctrl+S saves the answers, Ctrl+O opens them again, Ctrl+X exits, Ctrl+I shows these instructions again; F10 opens the menus.</source>
+        <translation>Las teclas del cuestionario: la barra espaciadora responde con la opción que tiene el teclado y pasa a la pregunta siguiente; las flechas pasan de una opción a la otra. Ctrl+F avanza una pregunta, Ctrl+B retrocede una, Ctrl+J salta a una pregunta por su número. Tab llega a CALCULAR RESULTADOS cuando las 70&#xa0;preguntas están respondidas. Ctrl+S guarda las respuestas, Ctrl+O las vuelve a abrir, Ctrl+X sale del programa, Ctrl+I muestra de nuevo estas instrucciones; F10 abre los menús.</translation>
     </message>
 </context>
 <context>
@@ -2017,12 +2038,47 @@ No se ha modificado ningún archivo.</translation>
         <translation>La impresión no está disponible:
 %1</translation>
     </message>
+    <message>
+        <source>The results were copied.</source>
+        <translation>Los resultados se han copiado.</translation>
+    </message>
+    <message>
+        <source>The results were saved to &quot;%1&quot;.</source>
+        <translation>Los resultados se han guardado en «%1».</translation>
+    </message>
 </context>
 <context>
     <name>qeva::SafeWrite</name>
     <message>
         <source>Unknown error.</source>
         <translation>Error desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>qeva::StandardButtons</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>

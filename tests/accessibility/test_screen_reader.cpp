@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -76,6 +77,19 @@ QStringList childNames(QAccessibleInterface* node) {
         if (QAccessibleInterface* c = node->child(i))
             names << (c->object() ? c->object()->objectName() : QString());
     return names;
+}
+
+// The text a window has for a screen reader alone (no widget's own) that begins with `start`;
+// empty unless it is where the window lists it among its children.
+QString spokenCaption(QWidget* window, const QString& start) {
+    QAccessibleInterface* w = accessible(window);
+    for (int i = 0; i < w->childCount(); ++i)
+        if (QAccessibleInterface* c = w->child(i); c && !c->object() &&
+                                                   c->role() == QAccessible::StaticText &&
+                                                   c->text(QAccessible::Name).startsWith(start)) {
+            return w->indexOfChild(c) == i ? c->text(QAccessible::Name) : QString();
+        }
+    return {};
 }
 
 struct Questionnaire : test::QuestionnaireFixture {
@@ -396,14 +410,7 @@ private slots:
 
         Instructions instructions;
         instructions.show();
-        QAccessibleInterface* window = accessible(&instructions);
-        QString caption;
-        for (int i = 0; i < window->childCount(); ++i)
-            if (QAccessibleInterface* c = window->child(i);
-                c && !c->object() && c->role() == QAccessible::StaticText) {
-                caption = c->text(QAccessible::Name);
-                QCOMPARE(window->indexOfChild(c), i);
-            }
+        const QString caption = spokenCaption(&instructions, "Picture");
         QVERIFY2(caption.startsWith("Picture of the questionnaire window with its parts named: "),
                  qPrintable(caption));
         for (const QLabel* callout :
@@ -455,6 +462,55 @@ private slots:
             QCOMPARE(c->childCount(), 0); // the strip inside the sensing bar is not a part
         }
         QCOMPARE(bars, 8);
+    }
+
+    // Jump To is read as a person meets it: its prompt, the field it names, then the buttons.
+    void jumpToReadsPromptFieldButtons() {
+        Questionnaire q(12);
+        QStringList order;
+        test::whenModal([&](QWidget* box) {
+            QAccessibleInterface* window = accessible(box);
+            for (int i = 0; i < window->childCount(); ++i) {
+                QAccessibleInterface* c = window->child(i);
+                if (!c || c->state().invisible)
+                    continue;
+                const QAccessible::Role role = c->role();
+                if (role == QAccessible::StaticText || role == QAccessible::EditableText ||
+                    role == QAccessible::PushButton)
+                    order << c->text(QAccessible::Name);
+                for (int j = 0; role != QAccessible::PushButton && j < c->childCount(); ++j)
+                    if (QAccessibleInterface* b = c->child(j);
+                        b && b->role() == QAccessible::PushButton)
+                        order << b->text(QAccessible::Name);
+            }
+            box->close();
+        });
+        q.action("lblJump")->trigger();
+        const QString prompt = "Please enter desired question number :";
+        QCOMPARE(order, (QStringList{prompt, prompt, "OK", "Cancel"}));
+    }
+
+    // The instructions tell a screen reader's user the questionnaire's keys, and every key
+    // they name is one the questionnaire answers to.
+    void instructionsNameTheKeys() {
+        Instructions instructions;
+        instructions.show();
+        const QString keys = spokenCaption(&instructions, "The keys");
+        Questionnaire q;
+        QStringList shortcuts;
+        for (const QAction* a : q.window->findChildren<QAction*>())
+            if (!a->shortcut().isEmpty())
+                shortcuts << a->shortcut().toString();
+        const QRegularExpression named(QStringLiteral("\\b(Ctrl\\+[A-Z]|F\\d+)\\b"));
+        QStringList found;
+        for (const QRegularExpressionMatch& m : named.globalMatch(keys))
+            found << m.captured(1);
+        QVERIFY2(found.size() >= 7, qPrintable(keys));
+        for (const QString& key : std::as_const(found))
+            QVERIFY2(shortcuts.contains(key), qPrintable(key + " is no key of the questionnaire"));
+        for (const char* key :
+             {"Space", "arrow keys", "Tab", "TABULATE RESULTS", "Ctrl+F", "Ctrl+B", "Ctrl+J"})
+            QVERIFY2(keys.contains(key), key);
     }
 
     // Lines, the strip, the centre line and the counter's square say nothing and are not

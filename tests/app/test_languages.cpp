@@ -2,6 +2,9 @@
 // the first question and Qt's own dialogs, in the person's language throughout.
 #include <QtTest>
 
+#include <QAccessible>
+#include <QLocale>
+
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -84,21 +87,25 @@ void LanguagesTest::startUp_data() {
     QTest::addColumn<QStringList>("titles"); // the disclaimer's, the instructions', the question's
     QTest::addColumn<QString>("stem");
     QTest::addColumn<QString>("choiceA");
+    QTest::addColumn<QString>("locale"); // as Qt names the program's language to a screen reader
     QTest::newRow("en") << ""
                         << QStringList{"QEVA Calculator Disclaimer", "QEVA: Instructions",
                                        "QEVA : Question #1 of 70"}
                         << "At a party do you :"
-                        << "interact with many, including strangers";
+                        << "interact with many, including strangers"
+                        << "en";
     QTest::newRow("de") << "de"
                         << QStringList{"QEVA-Rechner: Haftungsausschluss", "QEVA: Anleitung",
                                        "QEVA: Frage 1 von 70"}
                         << "Unterhältst du dich auf einer Party:"
-                        << "mit vielen, auch mit Fremden?";
+                        << "mit vielen, auch mit Fremden?"
+                        << "de";
     QTest::newRow("es") << "es"
                         << QStringList{"Calculadora QEVA: aviso legal", "QEVA: instrucciones",
                                        "QEVA: pregunta 1 de 70"}
                         << "En una fiesta, ¿te relacionas:"
-                        << "con muchos, incluso con desconocidos?";
+                        << "con muchos, incluso con desconocidos?"
+                        << "es";
 }
 
 void LanguagesTest::startUp() {
@@ -106,8 +113,10 @@ void LanguagesTest::startUp() {
     QFETCH(QStringList, titles);
     QFETCH(QString, stem);
     QFETCH(QString, choiceA);
+    QFETCH(QString, locale);
 
     const test::InLanguage inLanguage(language);
+    QCOMPARE(QLocale().name().section('_', 0, 0), locale);
     QStringList seen;
     QString shownStem, shownChoice;
     const test::ModalWatcher watcher([&](QWidget* w) {
@@ -139,23 +148,23 @@ void LanguagesTest::qtDialogs_data() {
     QTest::addColumn<QStringList>("openTexts"); // title, filter, accept button
     QTest::newRow("en") << ""
                         << "Some answers have not been saved. Save them before they are lost?"
-                        << QStringList{"Cancel", "Discard", "Save"}
+                        << QStringList{"&Cancel", "&Discard", "&Save"}
                         << QStringList{"Jump To",
-                                       "Please enter desired question number :", "Cancel", "OK"}
+                                       "Please enter desired question number :", "&Cancel", "&OK"}
                         << QStringList{"Choose an file to open", "QEVA Log Files (*.qev)", "&Open"};
     QTest::newRow("de") << "de"
                         << "Einige Antworten sind noch nicht gespeichert. Jetzt speichern, "
                            "bevor sie verloren gehen?"
-                        << QStringList{"Abbrechen", "Speichern", "Verwerfen"}
-                        << QStringList{"Zu Frage", "Nummer der gewünschten Frage:", "Abbrechen",
-                                       "OK"}
+                        << QStringList{"&Abbrechen", "&Speichern", "&Verwerfen"}
+                        << QStringList{"Zu Frage", "Nummer der gewünschten Frage:", "&Abbrechen",
+                                       "&OK"}
                         << QStringList{"Datei zum Öffnen wählen", "QEVA-Antwortdateien (*.qev)",
                                        "&Öffnen"};
     QTest::newRow("es") << "es"
                         << "Hay respuestas sin guardar. ¿Guardarlas antes de que se pierdan?"
-                        << QStringList{"Cancelar", "Descartar", "Guardar"}
-                        << QStringList{"Saltar a", "Número de la pregunta deseada:", "Aceptar",
-                                       "Cancelar"}
+                        << QStringList{"&Cancelar", "&Descartar", "&Guardar"}
+                        << QStringList{"Saltar a", "Número de la pregunta deseada:", "&Aceptar",
+                                       "&Cancelar"}
                         << QStringList{"Elegir archivo que abrir",
                                        "Archivos de respuestas de QEVA (*.qev)", "&Abrir"};
 }
@@ -273,28 +282,54 @@ void LanguagesTest::itemsAsTheTranslationGivesThem() {
 
 void LanguagesTest::resultsSummary_data() {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QStringList>("lines"); // the first three of the copied summary
+    QTest::addColumn<QStringList>("lines");    // the first three of the copied summary
+    QTest::addColumn<QStringList>("meanings"); // a reader's: the sensing bar's, the type code's
     QTest::newRow("en") << ""
                         << QStringList{"Your QEVA type is : ESTJ",
                                        "Strength of each preference, from 0 at the centre line "
                                        "to 100 at the end of a bar:",
-                                       "E extroversion 100 - I introversion 0"};
+                                       "E extroversion 100 - I introversion 0"}
+                        << QStringList{"100 percent toward sensing on the scale sensing – "
+                                       "intuition, from 0 at the centre line to 100 at the end "
+                                       "of the bar",
+                                       "The type code has one letter of each scale, in this "
+                                       "order: E extroversion or I introversion; S sensing or N "
+                                       "intuition; T thinking or F feeling; J judgement or P "
+                                       "perception. An X stands for a scale that leans to "
+                                       "neither pole."};
     QTest::newRow("de") << "de"
                         << QStringList{"Dein QEVA-Typ: ESTJ",
                                        "Stärke jeder Präferenz, von 0 an der Mittellinie bis 100 "
                                        "am Ende eines Balkens:",
-                                       "E Extraversion 100 – I Introversion 0"};
+                                       "E Extraversion 100 – I Introversion 0"}
+                        << QStringList{"100 Prozent in Richtung Empfinden auf der Skala "
+                                       "Empfinden – Intuition, von 0 an der Mittellinie bis 100 "
+                                       "am Ende des Balkens",
+                                       "Der Typcode hat einen Buchstaben jeder Skala, in dieser "
+                                       "Reihenfolge: E Extraversion oder I Introversion; S "
+                                       "Empfinden oder N Intuition; T Denken oder F Fühlen; J "
+                                       "Urteilen oder P Wahrnehmen. Ein X steht für eine Skala, "
+                                       "die zu keinem Pol neigt."};
     QTest::newRow("es") << "es"
                         << QStringList{"Tu tipo QEVA es: ESTJ",
                                        "Fuerza de cada preferencia, de 0 en la línea central a "
                                        "100 al final de una barra:",
-                                       "E extraversión 100 – I introversión 0"};
+                                       "E extraversión 100 – I introversión 0"}
+                        << QStringList{"100 por ciento hacia sensación en la escala sensación – "
+                                       "intuición, de 0 en la línea central a 100 al final de "
+                                       "la barra",
+                                       "El código de tipo tiene una letra de cada escala, en "
+                                       "este orden: E extraversión o I introversión; S sensación "
+                                       "o N intuición; T pensamiento o F sentimiento; J juicio o "
+                                       "P percepción. Una X indica una escala que no se inclina "
+                                       "hacia ningún polo."};
 }
 
 void LanguagesTest::resultsSummary() {
     // The summary the results window puts on the clipboard speaks the window's language.
     QFETCH(QString, language);
     QFETCH(QStringList, lines);
+    QFETCH(QStringList, meanings);
     const test::InLanguage inLanguage(language);
     SharedRecord record;
     LoadQuestions(record, itemInLanguage);
@@ -306,6 +341,16 @@ void LanguagesTest::resultsSummary() {
     const QStringList summary = window.summary().split('\n');
     QVERIFY(summary.size() > 3);
     QCOMPARE(summary.mid(0, 3), lines);
+    // What a screen reader finds of the figures' and letters' meaning, in the same language.
+    QCOMPARE(window.findChild<QWidget*>("guaSguage")->accessibleDescription(), meanings.value(0));
+    QCOMPARE(window.findChild<QWidget*>("lblQEVAType")->accessibleDescription(), meanings.value(1));
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&window);
+    QStringList captions; // the texts for a screen reader alone
+    for (int i = 0; i < spoken->childCount(); ++i)
+        if (QAccessibleInterface* c = spoken->child(i); c && !c->object())
+            captions << c->text(QAccessible::Name);
+    QCOMPARE(captions.size(), 1);
+    QVERIFY2(captions.constFirst().endsWith(meanings.value(1)), qPrintable(captions.join('|')));
 }
 
 QTEST_MAIN(LanguagesTest)

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -23,6 +24,7 @@ private slots:
     void shortcutsReachTheirCommands();
     void otherCtrlLettersDoNothing();
     void escapeDoesNotClose();
+    void f10OpensTheMenuBar();
     void enterPressesFocusedTabulate();
     void tabOrder_data();
     void tabOrder();
@@ -84,6 +86,33 @@ void ShortcutsTest::escapeDoesNotClose() {
     QVERIFY(f.showActive());
     QTest::keyClick(f.window.get(), Qt::Key_Escape);
     QVERIFY(f.window->isVisible());
+    QCOMPARE(f.record.CurrentQuestion, 2);
+}
+
+// F10 opens the first menu; Right and Left go along the bar, each menu opening with nothing
+// active (a reader then names it); Escape goes back to the choice.
+void ShortcutsTest::f10OpensTheMenuBar() {
+    Fixture f(2);
+    QVERIFY(f.showActive());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QString("mnuFile"));
+    QVERIFY(!menu->activeAction());
+    QTest::keyClick(menu, Qt::Key_Right);
+    QTRY_COMPARE(QApplication::activePopupWidget()->objectName(), QString("mnuNavigate"));
+    QVERIFY(!static_cast<QMenu*>(QApplication::activePopupWidget())->activeAction());
+    for (const char* name : {"mnuFile", "mnuHelp", "mnuStuff"}) {
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Left);
+        QTRY_COMPARE(QApplication::activePopupWidget()->objectName(), QString(name));
+    }
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
+    QCOMPARE(static_cast<QMenu*>(QApplication::activePopupWidget())->activeAction()->objectName(),
+             QString("mnuStuffBells"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTRY_COMPARE(QApplication::focusWidget(), f.choiceA());
     QCOMPARE(f.record.CurrentQuestion, 2);
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/Startup.h"
 #include "questionnaire/AnswerFileIO.h"
+#include "tests/support/Languages.h"
 #include "tests/support/ModalHelper.h"
 #include "tests/support/QuestionnaireFixture.h"
 
@@ -29,6 +30,8 @@ private slots:
     void nothingToLoseAsksNothing();
     void exitEndsTheWindow_data();
     void exitEndsTheWindow();
+    void questionAnswersItsAccessKeys_data();
+    void questionAnswersItsAccessKeys();
 };
 
 void UnsavedAnswersTest::newClearsEverything() {
@@ -188,3 +191,72 @@ void UnsavedAnswersTest::exitEndsTheWindow() {
 
 QTEST_MAIN(UnsavedAnswersTest)
 #include "test_unsaved_answers.moc"
+
+void UnsavedAnswersTest::questionAnswersItsAccessKeys_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("alt");
+    QTest::addColumn<QString>("outcome"); // "kept", "discarded", "asked on" (the box stayed)
+    for (const QString& language : test::everyLanguage()) {
+        const QByteArray row = test::rowName(language).toUtf8();
+        QTest::addRow("%s, Alt+Discard", row.data())
+            << language << int(QMessageBox::Discard) << true << "discarded";
+        // One stray key never throws the answers away.
+        QTest::addRow("%s, Discard's letter alone", row.data())
+            << language << int(QMessageBox::Discard) << false << "asked on";
+        QTest::addRow("%s, Alt+Cancel", row.data())
+            << language << int(QMessageBox::Cancel) << true << "kept";
+        QTest::addRow("%s, Cancel's letter alone", row.data())
+            << language << int(QMessageBox::Cancel) << false << "kept";
+        QTest::addRow("%s, Alt+Save", row.data())
+            << language << int(QMessageBox::Save) << true << "saving";
+    }
+}
+
+void UnsavedAnswersTest::questionAnswersItsAccessKeys() {
+    QFETCH(QString, language);
+    QFETCH(int, button);
+    QFETCH(bool, alt);
+    QFETCH(QString, outcome);
+    const test::InLanguage inLanguage(language);
+    Fixture f(8);
+    QVERIFY(f.showActive());
+    QTest::mouseClick(f.choiceB(), Qt::LeftButton); // item 8 answered, never saved
+
+    QString found = "kept";
+    QStringList keys;
+    const test::ModalWatcher watcher(
+        [&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box) {
+                found = "saving"; // the save dialog came
+                w->close();
+                return;
+            }
+            for (QAbstractButton* b : box->buttons())
+                keys << b->shortcut().toString();
+            const QKeySequence access =
+                box->button(QMessageBox::StandardButton(button))->shortcut();
+            QVERIFY(!access.isEmpty());
+            QTest::keyClick(box->focusWidget(), access[0].key(),
+                            alt ? Qt::AltModifier : Qt::NoModifier);
+            // A key presses its button as a click does, which shows the press for a moment.
+            if (outcome == "asked on")
+                QTest::qWait(400);
+            else
+                QTRY_VERIFY(!box->isVisible());
+            if (box->isVisible()) {
+                found = "asked on";
+                box->button(QMessageBox::Cancel)->click();
+            }
+        },
+        [&](const QWidget* w) { return w != f.window.get(); });
+    f.action("mnuFileNew")->trigger();
+    if (found == "kept" && f.record.Answers[8] == Unanswered)
+        found = "discarded";
+    QCOMPARE(found, outcome);
+    // Every button has a key of its own.
+    QCOMPARE(keys.size(), 3);
+    QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 3);
+    QVERIFY2(!keys.contains(QString()), qPrintable(keys.join(',')));
+}

@@ -253,6 +253,8 @@ private slots:
     void printDialogInTheProgramsWords_data();
     void printDialogInTheProgramsWords();
     void windowStillClosesByEscape();
+    void readerHearsWhatWasDone_data();
+    void readerHearsWhatWasDone();
 };
 
 void ResultExportTest::contextMenuOffersThreeItems_data() {
@@ -584,3 +586,55 @@ void ResultExportTest::windowStillClosesByEscape() {
 
 QTEST_MAIN(ResultExportTest)
 #include "test_result_export.moc"
+
+void ResultExportTest::readerHearsWhatWasDone_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("heard");
+    QTest::newRow("copy") << "copy" << QStringList{"The results were copied."};
+    QTest::newRow("save") << "save" << QStringList{"The results were saved to \"%1\"."};
+    QTest::newRow("cancelled save") << "cancel" << QStringList{};
+    // Opened by a key, the menu is on its first entry, which a reader then says.
+    QTest::newRow("context menu by key") << "menu" << QStringList{};
+}
+
+void ResultExportTest::readerHearsWhatWasDone() {
+    QFETCH(QString, command);
+    QFETCH(QStringList, heard);
+    QTemporaryDir dir;
+    const QString saved = QDir::toNativeSeparators(dir.filePath("result.png"));
+    Fixture f;
+    QVERIFY(f.active());
+    QString active;
+    if (command == "copy") {
+        QTest::keyClick(f.window.get(), Qt::Key_C, Qt::ControlModifier);
+    } else if (command == "save" || command == "cancel") {
+        chooseInFileDialog(command == "save" ? dir.filePath("result.png") : QString());
+        QTest::keyClick(f.window.get(), Qt::Key_S, Qt::ControlModifier);
+    } else {
+        QTimer::singleShot(0, f.window.get(), [&] {
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QTRY_VERIFY(menu && menu->activeAction());
+            active = menu->activeAction()->objectName();
+            menu->close();
+        });
+        const QPoint place = f.window->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, place, f.window->mapToGlobal(place));
+        QApplication::sendEvent(f.window.get(), &event);
+        QTRY_COMPARE(active, QString("mniResultsCopy"));
+    }
+    for (QString& h : heard)
+        if (h.contains("%1"))
+            h = h.arg(saved);
+    // A reader says a notification as it shows; it shows nothing on screen.
+    auto* notice = f.window->findChild<QWidget*>("spokenNotice");
+    QVERIFY(notice);
+    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(notice);
+    QCOMPARE(told->role(), QAccessible::Notification);
+    // (After a file dialog, once the window is active again.)
+    QTRY_COMPARE(notice->isVisible(), !heard.isEmpty());
+    QCOMPARE(told->text(QAccessible::Name), heard.value(0));
+    QVERIFY(notice->width() <= 1 && notice->height() <= 1);
+    QCOMPARE(f.window->focusWidget(), f.window->findChild<QWidget*>("cmdEXIT"));
+    QVERIFY(f.window->isVisible());
+}

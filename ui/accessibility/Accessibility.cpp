@@ -10,6 +10,7 @@
 #include "ui/accessibility/LabelAccessible.h"
 #include "ui/accessibility/MenuItemAccessible.h"
 #include "ui/accessibility/MessageAccessible.h"
+#include "ui/accessibility/SpokenNotice.h"
 #include "ui/accessibility/WindowAccessible.h"
 
 namespace qeva {
@@ -21,6 +22,8 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
         return new MessageWordsAccessible(static_cast<QLabel*>(object));
     if (className == QLatin1String("QLabel") && LabelAccessible::goesWithWidgets(object))
         return new LabelAccessible(static_cast<QLabel*>(object));
+    if (className == QLatin1String("qeva::SpokenNotice") && object->isWidgetType())
+        return new SpokenNoticeAccessible(static_cast<SpokenNotice*>(object));
     if (className == QLatin1String("QDialog") && object->isWidgetType())
         return new WindowAccessible(static_cast<QDialog*>(object));
     // Check boxes, radio and tool buttons are met under their own class names first, and keep

@@ -1,6 +1,7 @@
 #include "ui/accessibility/LabelAccessible.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QTextDocumentFragment>
 
@@ -96,10 +97,11 @@ void LabelAccessible::selection(int, int* startOffset, int* endOffset) const {
 }
 
 QString LabelAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
-    // One run without attributes over the whole words.
+    // One run over the whole words, in the program's language: a reader that reads the text
+    // picks its voice by it.
     *startOffset = offset < 0 || offset > characterCount() ? -1 : 0;
     *endOffset = *startOffset < 0 ? -1 : characterCount();
-    return {};
+    return QStringLiteral("language:%1;").arg(QLocale().bcp47Name());
 }
 
 } // namespace qeva

@@ -21,6 +21,7 @@
 
 #include "assets/Pictures.h"
 #include "ui/kit/ClosingWindow.h"
+#include "ui/kit/QuestionKeys.h"
 #include "ui/kit/Warning.h"
 
 namespace qeva {
@@ -163,6 +164,7 @@ private:
         box->setWindowIcon(appIcon());
         box->setDefaultButton(QMessageBox::No);
         box->setEscapeButton(QMessageBox::No);
+        giveAccessKeys(*box, {box->button(QMessageBox::Yes)});
         return box->exec() == QMessageBox::Yes;
     }
 

@@ -4,6 +4,7 @@
 
 #include "assets/Pictures.h"
 #include "ui/kit/ClosingWindow.h"
+#include "ui/kit/QuestionKeys.h"
 
 namespace qeva {
 
@@ -12,6 +13,7 @@ void showWarning(QWidget* parent, const char* objectName, const QString& title,
     auto box = openWindow<QMessageBox>(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
     box->setObjectName(QString::fromLatin1(objectName));
     box->setWindowIcon(appIcon());
+    giveAccessKeys(*box);
     box->exec();
 }
 

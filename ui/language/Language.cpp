@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include <charconv>
@@ -156,6 +157,16 @@ const char* fromTable(const TranslatedItemText* table, const char* english, cons
     return nullptr;
 }
 
+// The program's language is its locale too: Qt names it to a screen reader (the application's
+// locale on the accessibility bus) and writes dates and numbers of its dialogs in it. The
+// desktop's own locale stays where it speaks that language, for its country's ways.
+void useLocaleOf(const QString& language) {
+    const QLocale::Language wanted =
+        language.isEmpty() ? QLocale::English : QLocale(language).language();
+    const QLocale desktop = QLocale::system();
+    QLocale::setDefault(desktop.language() == wanted ? desktop : QLocale(wanted));
+}
+
 } // namespace
 
 QStringList translatedLanguages() {
@@ -178,11 +189,13 @@ QString desktopLanguage() {
 
 bool useLanguageLeavingQtForLater(const QString& language) {
     removeTranslators();
+    useLocaleOf({});
     if (language.isEmpty())
         return true;
     auto own = std::make_unique<QTranslator>();
     if (!translatedLanguages().contains(language) || !own->load(ownFile(language)))
         return false;
+    useLocaleOf(language);
     // Without the application object (--score) its texts are read through programText().
     if (QCoreApplication::instance())
         QCoreApplication::installTranslator(own.get());
