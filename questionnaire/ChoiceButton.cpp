@@ -68,9 +68,12 @@ void ChoiceButton::announce(const QString& where, const QString& news) {
 }
 
 void ChoiceButton::focusInEvent(QFocusEvent* event) {
+    // Qt tells a reader of the focus once this returns, and tells it of the announced object
+    // as the button's stand-in: a reader told of the button itself would read it with what it
+    // kept of the item before. Where Qt tells nothing, the reader is told afterwards.
+    if (!m_announcement)
+        makeAnnouncement({}, {});
     QRadioButton::focusInEvent(event);
-    // Qt tells a reader of the focus on the button itself once this returns; the reader is
-    // then told it is on the announced object, so that the next item's fresh object is news.
     QMetaObject::invokeMethod(this, &ChoiceButton::reportFocus, Qt::QueuedConnection);
 }
 

@@ -24,6 +24,7 @@
 #include "questionnaire/ChoiceButton.h"
 #include "questionnaire/ImageButton.h"
 #include "results/Tabulate.h"
+#include "ui/accessibility/LabelAccessible.h"
 #include "ui/desktop/Decoration.h"
 #include "ui/files/FileChooser.h"
 #include "ui/kit/AccessKeys.h"
@@ -123,6 +124,14 @@ void Question::buildClientArea() {
     m_optChoiceB->setPartner(m_optChoiceA);
     m_optChoiceA->setStem(m_lblQuestion);
     m_optChoiceB->setStem(m_lblQuestion);
+    // The question and its number go with the choices: a reader that reads them with the window
+    // as it becomes active may read them from before the item changed. Qt 6.4 cannot tell that
+    // a label describes a widget; there both are read with the window, the number with its
+    // question.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    setLabelFor(m_lblQuestion, {m_optChoiceA, m_optChoiceB}, QAccessible::Labelled);
+    setLabelFor(m_lblCurrent, {m_optChoiceA, m_optChoiceB}, QAccessible::Described);
+#endif
     connect(m_optChoiceA, &ChoiceButton::chosen, this, &Question::answerFirstChoice);
     connect(m_optChoiceB, &ChoiceButton::chosen, this, &Question::answerSecondChoice);
 

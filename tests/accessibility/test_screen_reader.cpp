@@ -258,7 +258,8 @@ private slots:
                 QApplication::activeModalWidget() == q.window.get());
     }
 
-    // Each choice is labelled by the stem and described by it, on every item.
+    // Each choice is labelled by the stem and described by it, on every item; the stem and the
+    // number say they go with the choices.
     void choicesCarryTheirQuestion_data() {
         QTest::addColumn<int>("item");
         QTest::newRow("1") << 1;
@@ -277,6 +278,22 @@ private slots:
             QCOMPARE(labels.size(), 1);
             QCOMPARE(labels.first().first->object(), label);
         }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        // The question, and where it stands, go with the choices, not with the window alone.
+        const QList<QObject*> choices{q.choiceA(), q.choiceB()};
+        const auto relatedTo = [](QAccessibleInterface* label, QAccessible::Relation related) {
+            QList<QObject*> found;
+            for (const auto& r : label->relations(related))
+                found.append(r.first->object());
+            return found;
+        };
+        QAccessibleInterface* question = accessible(label);
+        QCOMPARE(question->text(QAccessible::Name), stem);
+        QCOMPARE(relatedTo(question, QAccessible::Labelled), choices);
+        QAccessibleInterface* where = accessible(q.window->findChild<QLabel*>("lblCurrent"));
+        QCOMPARE(where->text(QAccessible::Name), QString("Question %1 of 70").arg(item));
+        QCOMPARE(relatedTo(where, QAccessible::Described), choices);
+#endif
     }
 
     // A menu entry's key binding is the bus's "access key;keys from the window;shortcut",

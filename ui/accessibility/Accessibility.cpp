@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "ui/accessibility/ButtonAccessible.h"
+#include "ui/accessibility/LabelAccessible.h"
 #include "ui/accessibility/MenuItemAccessible.h"
 #include "ui/accessibility/MessageAccessible.h"
 #include "ui/accessibility/SpokenNotice.h"
@@ -19,6 +20,8 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
         return nullptr;
     if (className == QLatin1String("QLabel") && isMessageWords(object))
         return new MessageWordsAccessible(static_cast<QLabel*>(object));
+    if (className == QLatin1String("QLabel") && LabelAccessible::goesWithWidgets(object))
+        return new LabelAccessible(static_cast<QLabel*>(object));
     if (className == QLatin1String("qeva::SpokenNotice") && object->isWidgetType())
         return new SpokenNoticeAccessible(static_cast<SpokenNotice*>(object));
     if (className == QLatin1String("QDialog") && object->isWidgetType())

@@ -73,11 +73,12 @@ QAccessibleInterface* captionOf(QWidget* widget) {
     return QAccessible::accessibleInterface(id);
 }
 
-QAccessibleInterface* standInOf(const QWidget* widget) {
+} // namespace
+
+QAccessibleInterface* accessibleStandIn(const QWidget* widget) {
     const auto id = widget->property(StandInProperty).value<QAccessible::Id>();
     return id ? QAccessible::accessibleInterface(id) : nullptr;
 }
-} // namespace
 
 void setAccessibleStandIn(QWidget* widget, QAccessibleInterface* standIn) {
     widget->setProperty(StandInProperty,
@@ -128,7 +129,7 @@ int WindowAccessible::indexOfChild(const QAccessibleInterface* child) const {
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const Child& c = shown.at(i);
         if (c.caption ? captionOf(c.widget) == child
-                      : c.widget == child->object() || standInOf(c.widget) == child)
+                      : c.widget == child->object() || accessibleStandIn(c.widget) == child)
             return int(i);
     }
     return -1;

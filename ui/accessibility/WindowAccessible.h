@@ -10,6 +10,7 @@ namespace qeva {
 // stands at the widget's place among its window's children (nullptr: none). The window lists
 // the widget itself there: the stand-in only speaks for it.
 void setAccessibleStandIn(QWidget* widget, QAccessibleInterface* standIn);
+QAccessibleInterface* accessibleStandIn(const QWidget* widget);
 
 // A screen reader hears `caption` with the widget when it reads the window: for a picture whose
 // parts the picture's own texts name. It follows the widget among the window's children.

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include "ui/accessibility/WindowAccessible.h"
+
 namespace qeva {
 
 namespace {
@@ -35,9 +37,20 @@ bool insideHiddenWindow(const QAccessibleEvent* event) {
 void passShownWindowsNotices(QAccessibleEvent* event) {
     if (insideHiddenWindow(event))
         return;
-    // On its way, through Qt's bridge.
+    // On its way, through Qt's bridge. The focus on a widget with a stand-in is the stand-in's:
+    // a reader told of the widget itself reads it with what it kept of the widget's label and
+    // description (Orca 48 keeps them by the object, whatever changed since), and the stand-in
+    // is the widget as it stands now.
     QAccessible::installUpdateHandler(qtsOwnWay);
-    QAccessible::updateAccessibility(event);
+    QAccessibleInterface* standIn = nullptr;
+    if (event->type() == QAccessible::Focus && event->object() && event->object()->isWidgetType())
+        standIn = accessibleStandIn(static_cast<QWidget*>(event->object()));
+    if (standIn) {
+        QAccessibleEvent focus(standIn, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    } else {
+        QAccessible::updateAccessibility(event);
+    }
     QAccessible::installUpdateHandler(&passShownWindowsNotices);
 }
 } // namespace
