@@ -1191,6 +1191,25 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>QIODevice</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>No existe el archivo o la carpeta</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>No queda espacio en el dispositivo</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+</context>
+<context>
     <name>QPrintDialog</name>
     <message>
         <source>Print To File ...</source>
@@ -1303,6 +1322,13 @@ Desactiva una de las dos opciones.</translation>
     <message>
         <source>Output &amp;file:</source>
         <translation>&amp;Archivo de salida:</translation>
+    </message>
+</context>
+<context>
+    <name>QSaveFile</name>
+    <message>
+        <source>Filename refers to a directory</source>
+        <translation>El nombre de archivo se refiere a una carpeta</translation>
     </message>
 </context>
 <context>
