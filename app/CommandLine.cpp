@@ -7,13 +7,13 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "app/Scoring.h"
 #include "core/ScoreReport.h"
 #include "ui/language/ByteNames.h"
 #include "ui/language/Language.h"
 #include "ui/language/RefusalText.h"
+#include "ui/language/SystemError.h"
 
 namespace qeva {
 
@@ -32,7 +32,7 @@ void printTo(std::FILE* stream, const QString& text) {
 bool stdoutWritten(const QString& message) {
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return true;
-    const QString why = QString::fromLocal8Bit(std::strerror(errno));
+    const QString why = systemErrorText(errno);
     printTo(stderr, message.arg(why) + QLatin1Char('\n'));
     return false;
 }
@@ -187,12 +187,12 @@ int CommandLine::runWithoutDisplay() const {
 int CommandLine::score() const {
     const auto texts = ScoringTexts{
         [](const SheetScore& score) { return refusalText(score).toLocal8Bit().toStdString(); },
-        [](const std::string& why) {
+        [](int error) {
             // Scoring may have no application object; tr() would answer in English.
             return programText("qeva::CommandLine",
                                QT_TRANSLATE_NOOP("qeva::CommandLine",
                                                  "qeva: the scores could not be written: %1."))
-                .arg(QString::fromLocal8Bit(why))
+                .arg(systemErrorText(error))
                 .toLocal8Bit()
                 .toStdString();
         }};

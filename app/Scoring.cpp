@@ -30,8 +30,9 @@ std::optional<Scoring> PlainScoring(int argc, const char* const* argv) {
 
 ScoringTexts EnglishScoringTexts() {
     return {[](const SheetScore& score) { return score.refusal; },
-            [](const std::string& why) {
-                return "qeva: the scores could not be written: " + why + ".";
+            [](int error) {
+                return "qeva: the scores could not be written: " +
+                       std::string(std::strerror(error)) + ".";
             }};
 }
 
@@ -57,7 +58,7 @@ int ScoreFiles(const std::vector<std::string>& files, bool json, const ScoringTe
         std::fputs(ScoreJson(scores).c_str(), stdout);
     // Scores that never reached their reader (a full disk, a closed pipe) are no success.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fputs((texts.notWritten(std::strerror(errno)) + '\n').c_str(), stderr);
+        std::fputs((texts.notWritten(errno) + '\n').c_str(), stderr);
         return 1;
     }
     return refused ? 1 : 0;

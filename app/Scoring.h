@@ -23,7 +23,7 @@ struct ScoringTexts {
     // Why a file was refused, after its name.
     std::function<std::string(const SheetScore&)> refusal;
     // That the scores could not be written, with the system's reason: the whole line.
-    std::function<std::string(const std::string& why)> notWritten;
+    std::function<std::string(int error)> notWritten;
 };
 ScoringTexts EnglishScoringTexts();
 

@@ -25,9 +25,14 @@ BoundedRead failure(ReadFault fault) {
     return {false, {}, reason, fault, 0};
 }
 
-// The system's words for an error in English, whatever locale the program runs in: the
-// reason is machine output too (--score).
-std::string englishError(int error) {
+// In English, as the reason is machine output too (--score).
+BoundedRead systemError(int error) {
+    return {false, {}, SystemErrorInEnglish(error) + ".", ReadFault::System, error};
+}
+
+} // namespace
+
+std::string SystemErrorInEnglish(int error) {
 #ifdef QEVA_POSIX_READ
     static const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t(0));
     if (c)
@@ -35,12 +40,6 @@ std::string englishError(int error) {
 #endif
     return std::strerror(error);
 }
-
-BoundedRead systemError(int error) {
-    return {false, {}, englishError(error) + ".", ReadFault::System, error};
-}
-
-} // namespace
 
 #ifdef QEVA_POSIX_READ
 

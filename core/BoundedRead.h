@@ -21,4 +21,7 @@ struct BoundedRead {
 // nor hand it endless bytes.
 BoundedRead ReadRegularFile(const std::string& path, std::size_t limit);
 
+// The system's words for an errno value in English, whatever locale the program runs in.
+std::string SystemErrorInEnglish(int error);
+
 } // namespace qeva

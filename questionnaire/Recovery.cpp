@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include <unistd.h>
 
 #include "core/BoundedRead.h"
+#include "ui/language/SystemError.h"
 
 namespace qeva {
 
@@ -48,10 +48,6 @@ int slotOf(const char* name, const char* suffix) {
     const int slot = digits.toInt(&ok);
     // Only the one spelling slotName() gives: "recovery-01.qev" is nobody's.
     return ok && slot > 0 && slot <= LastSlot && QByteArray::number(slot) == digits ? slot : 0;
-}
-
-QString systemError(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 // On by default; QT_LOGGING_RULES="qeva.recovery.warning=false" silences it.
@@ -144,7 +140,7 @@ QString Recovery::takeSlot() {
     m_dirFd = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_dirFd < 0) {
         const int error = errno;
-        return tr("the folder %1 cannot be opened (%2)").arg(m_folder, systemError(error));
+        return tr("the folder %1 cannot be opened (%2)").arg(m_folder, systemErrorText(error));
     }
     // No fixed number of slots: however many files ended programs left, there is always one
     // more. Each slot passed over has a file of its own, so the search ends.
@@ -164,7 +160,7 @@ QString Recovery::takeSlot() {
         case Outcome::Busy:
             continue;
         case Outcome::Failed:
-            return tr("the folder %1 cannot be written (%2)").arg(m_folder, systemError(error));
+            return tr("the folder %1 cannot be written (%2)").arg(m_folder, systemErrorText(error));
         }
     }
     return tr("every recovery slot in %1 is taken").arg(m_folder);
@@ -312,10 +308,10 @@ void Recovery::written(const std::string& bytes, unsigned long state, int error)
     } else if (bytes.empty()) {
         // Nothing is lost by it: the next start offers answers that are saved already.
         note(m_writeFailing, tr("the old recovery file %1 could not be removed (%2)")
-                                 .arg(filePath(), systemError(error)));
+                                 .arg(filePath(), systemErrorText(error)));
     } else {
         const QString reason =
-            tr("the file %1 cannot be written (%2)").arg(filePath(), systemError(error));
+            tr("the file %1 cannot be written (%2)").arg(filePath(), systemErrorText(error));
         note(m_writeFailing, reason);
         tell(reason);
     }
@@ -365,7 +361,7 @@ void Recovery::synced(unsigned long state, int error) {
     m_syncing = false;
     if (error != 0) {
         const QString reason =
-            tr("the disk did not take the file %1 (%2)").arg(filePath(), systemError(error));
+            tr("the disk did not take the file %1 (%2)").arg(filePath(), systemErrorText(error));
         note(m_syncFailing, reason);
         tell(reason);
     } else {
@@ -450,7 +446,7 @@ std::optional<AnswerSheet> Recovery::takeLeftAnswers() {
             if (const int error = removeEntry(m_dirFd, name.constData()))
                 report(tr("the damaged recovery file %1 could not be removed (%2)")
                            .arg(QDir(m_folder).filePath(QString::fromLatin1(name)),
-                                systemError(error)));
+                                systemErrorText(error)));
             removeEntry(m_dirFd, slotName(slot, "new").constData());
             releaseLock(slot, lockFd);
             continue;
@@ -496,9 +492,9 @@ void Recovery::forgetLeft(bool remove) {
     if (remove) {
         const QByteArray name = slotName(m_left->slot, "qev");
         if (const int error = removeEntry(m_dirFd, name.constData()))
-            report(
-                tr("the recovery file %1 could not be removed (%2)")
-                    .arg(QDir(m_folder).filePath(QString::fromLatin1(name)), systemError(error)));
+            report(tr("the recovery file %1 could not be removed (%2)")
+                       .arg(QDir(m_folder).filePath(QString::fromLatin1(name)),
+                            systemErrorText(error)));
         removeEntry(m_dirFd, slotName(m_left->slot, "new").constData());
     }
     releaseLock(m_left->slot, m_left->lockFd);

@@ -555,6 +555,21 @@ def case_languages(qeva, manpage, version):
                     name = e.split(": ", 2)[:2]
                     expect(t.split(": ", 2)[:2] == name and t != e,
                            f"{env}: the refusal {t!r} is not a translation of {e!r}")
+        # The system's reasons name files and folders as the program does, not as the C
+        # library's translations do ("fichero", "Verzeichnis").
+        reasons = {"de": ("Datei oder Ordner nicht gefunden", "Auf dem Gerät ist kein Platz mehr frei"),
+                   "es": ("No existe el archivo o la carpeta", "No queda espacio en el dispositivo")}
+        for env, language in ((GERMAN, "de"), (SPANISH, "es")):
+            missing, full = reasons[language]
+            _, _, err = run(qeva, "--score", "missing.qev", env=language_environment(**env), cwd=folder)
+            expect(err.endswith(f": {missing}.\n"), f"{env}: a missing file reads {err!r}")
+            for args in (["--help"], ["--score", names[0]]):
+                with open("/dev/full", "wb") as disk:
+                    r = subprocess.run([qeva, *args], env=language_environment(**env), cwd=folder,
+                                       stdout=disk, stderr=subprocess.PIPE, timeout=30)
+                err = r.stderr.decode(errors="replace")
+                expect(r.returncode == 1 and err.endswith(f": {full}.\n"),
+                       f"{env}: qeva {args[0]} into a full disk reads {err!r}")
     finally:
         shutil.rmtree(folder)
 

@@ -123,6 +123,8 @@ private slots:
     void saveFaultsOnFileSystem();
     void saveFaultsOnPath_data();
     void saveFaultsOnPath();
+    void systemReasonsInTheProgramsWords_data();
+    void systemReasonsInTheProgramsWords();
 };
 
 void AnswerFileIOTest::dialogSettings_data() {
@@ -598,6 +600,78 @@ void AnswerFileIOTest::saveFaultsOnPath() {
     QCOMPARE(QFileInfo(path).isDir(), kind == "folder");
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              kind == "folder" ? QStringList{"taken.qev"} : QStringList{});
+}
+
+void AnswerFileIOTest::systemReasonsInTheProgramsWords_data() {
+    // The C library's and Qt's own translations of these reasons say "fichero", "directorio"
+    // and "Verzeichnis"; the program says "archivo", "carpeta" and "Ordner".
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("reason");
+    const struct {
+        const char* fault;
+        bool save;
+        const char* english;
+        const char* german;
+        const char* spanish;
+    } faults[] = {
+        {"missing", false, "No such file or directory", "Datei oder Ordner nicht gefunden",
+         "No existe el archivo o la carpeta"},
+        {"below a file", false, "Not a directory", "Ist kein Ordner", "No es una carpeta"},
+        {"name too long", false, "File name too long", "Der Dateiname ist zu lang",
+         "Nombre de archivo demasiado largo"},
+        {"missing", true, "No such file or directory", "Datei oder Ordner nicht gefunden",
+         "No existe el archivo o la carpeta"},
+        {"below a file", true, "Not a directory", "Ist kein Ordner", "No es una carpeta"},
+        {"name too long", true, "File name too long", "Der Dateiname ist zu lang",
+         "Nombre de archivo demasiado largo"},
+        {"read-only", true, "Read-only file system", "Das Dateisystem ist nur lesbar",
+         "Sistema de archivos de solo lectura"},
+        {"full", true, "No space left on device", "Auf dem Gerät ist kein Platz mehr frei",
+         "No queda espacio en el dispositivo"},
+    };
+    for (const QString& language : test::everyLanguage())
+        for (const auto& fault : faults)
+            QTest::newRow(qPrintable(test::rowName(language) + (fault.save ? " save " : " open ") +
+                                     fault.fault))
+                << language << QString::fromLatin1(fault.fault) << fault.save
+                << QString::fromUtf8(language == "de"   ? fault.german
+                                     : language == "es" ? fault.spanish
+                                                        : fault.english);
+}
+
+void AnswerFileIOTest::systemReasonsInTheProgramsWords() {
+    QFETCH(QString, language);
+    QFETCH(QString, fault);
+    QFETCH(bool, save);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    std::unique_ptr<TmpfsMount> mount;
+    QString path = dir.filePath("no such folder/sheet.qev");
+    if (fault == "below a file") {
+        QVERIFY(writeFile(dir.filePath("file"), "1\r\n"));
+        path = dir.filePath("file/sheet.qev");
+    } else if (fault == "name too long") {
+        path = dir.filePath(QString(300, QLatin1Char('n')) + ".qev");
+    } else if (fault == "read-only" || fault == "full") {
+        mount = std::make_unique<TmpfsMount>();
+        if (!mount->mounted())
+            QSKIP("needs root and a tmpfs mount");
+        QVERIFY(fault == "full" ? mount->fill() : mount->remountReadOnly());
+        path = mount->path("new.qev");
+    }
+    const test::InLanguage inLanguage(language);
+    SharedRecord record;
+    QWidget parent;
+    const Messages messages;
+    QVERIFY(save ? !saveAnswerFile(record, path, &parent) : !openAnswerFile(record, path, &parent));
+    QCOMPARE(messages.names(), QStringList{save ? "msgSaveFailed" : "msgOpenRefused"});
+    const QString text = messages.texts().constFirst();
+    QVERIFY2(text.contains(reason), qPrintable(text));
+    static const QRegularExpression otherNames("fichero|directorio|Verzeichnis",
+                                               QRegularExpression::CaseInsensitiveOption);
+    QVERIFY2(!text.contains(otherNames), qPrintable(text));
 }
 
 QTEST_MAIN(AnswerFileIOTest)

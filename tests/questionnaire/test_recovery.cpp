@@ -25,6 +25,7 @@
 #include "core/AnswerFile.h"
 #include "questionnaire/Recovery.h"
 #include "tests/support/Files.h"
+#include "tests/support/Languages.h"
 #include "tests/support/TmpfsMount.h"
 
 using namespace qeva;
@@ -367,15 +368,27 @@ void RecoveryKeeping::strayThingsInAFilesPlace() {
 }
 
 void RecoveryKeeping::aFileThatStaysSaysWhy_data() {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("damaged"); // else answers that were offered and discarded
-    QTest::newRow("damaged") << true;
-    QTest::newRow("discarded") << false;
+    QTest::addColumn<QString>("why");  // in the program's names, not the C library's
+    const QString whyIn[] = {QString::fromLocal8Bit(std::strerror(ENOTEMPTY)),
+                             QStringLiteral("Der Ordner ist nicht leer"),
+                             QStringLiteral("La carpeta no está vacía")};
+    const QStringList languages{QString(), QStringLiteral("de"), QStringLiteral("es")};
+    for (int i = 0; i < languages.size(); ++i) {
+        const QString name = test::rowName(languages[i]);
+        QTest::newRow(qPrintable(name + " damaged")) << languages[i] << true << whyIn[i];
+        QTest::newRow(qPrintable(name + " discarded")) << languages[i] << false << whyIn[i];
+    }
 }
 
 // A left file that cannot be removed is named with the reason its removal failed, not that of
 // whatever ran after it: a folder with something in it stands where the file was.
 void RecoveryKeeping::aFileThatStaysSaysWhy() {
+    QFETCH(QString, language);
     QFETCH(bool, damaged);
+    QFETCH(QString, why);
+    const test::InLanguage inLanguage(language);
     QTemporaryDir dir;
     const QString path = dir.filePath("recovery-2.qev");
     const auto plantFolder = [&] {
@@ -385,10 +398,16 @@ void RecoveryKeeping::aFileThatStaysSaysWhy() {
         QVERIFY(plantFolder());
     else
         QVERIFY(writeFile(path, fileOf(someSheet(9, 10))) && age(path, 60));
-    const QString why = QString::fromLocal8Bit(std::strerror(ENOTEMPTY));
-    const QString text = damaged ? "the damaged recovery file %1 could not be removed (%2)"
-                                 : "the recovery file %1 could not be removed (%2)";
-    QTest::ignoreMessage(QtWarningMsg, qPrintable(text.arg(path, why)));
+    if (language.isEmpty()) {
+        const QString text = damaged ? "the damaged recovery file %1 could not be removed (%2)"
+                                     : "the recovery file %1 could not be removed (%2)";
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(text.arg(path, why)));
+    } else {
+        // The file and the reason, wherever the language puts them in its sentence.
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QRegularExpression::escape(path) + ".* \\(" +
+                                                QRegularExpression::escape(why) + "\\)$"));
+    }
     Recovery recovery(dir.path());
     const std::optional<AnswerSheet> left = recovery.takeLeftAnswers();
     QCOMPARE(left.has_value(), !damaged);

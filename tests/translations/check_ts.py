@@ -148,10 +148,11 @@ def style(ts):
 
 # The contexts of the dialogs a person reaches from the program: the file dialogs, and the print
 # dialog with its properties, page setup, job options, its own file dialog and the printer's
-# password question.
+# password question; and Qt's reasons for a file that could not be written, which the program's
+# messages show.
 DIALOG_CONTEXTS = r"QFileDialog|QFileSystemModel|QAbstractFileIconProvider|QPrintDialog|" \
     r"QPrintWidget|QPrintSettingsOutput|QPrintPropertiesDialog|QPrintPropertiesWidget|" \
-    r"QPageSetupWidget|QCupsJobWidget|QCupsPrinterSupport"
+    r"QPageSetupWidget|QCupsJobWidget|QCupsPrinterSupport|QIODevice|QSaveFile"
 # What a dialog's text must not say, in the rules above: the register and the names.
 REGISTER = ("formal", '"su"', "Verzeichnis", "fichero", "directorio")
 

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "ui/language/SystemError.h"
+
 namespace qeva {
 
 bool writeFileSafely(const QString& path, const char* data, qint64 size, QString& reason) {
@@ -31,7 +33,7 @@ bool writeFileSafely(const QString& path, const std::function<bool(QIODevice&)>&
     if (file.open(QIODevice::WriteOnly) && write(file) && file.error() == QFileDevice::NoError &&
         file.flush() && file.commit())
         return true;
-    reason = file.errorString();
+    reason = systemErrorText(file.errorString());
     if (reason.isEmpty())
         reason = QCoreApplication::translate("qeva::SafeWrite", "Unknown error.");
     file.cancelWriting();

@@ -107,6 +107,12 @@ constexpr ItemTable ItemTables[] = {{"de", itemTexts_de}, {"es", itemTexts_es}};
     QT_TRANSLATE_NOOP("QCupsPrinterSupport", "Authentication needed to use %1 on %2."),
     QT_TRANSLATE_NOOP("QCupsPrinterSupport", "Username:"),
     QT_TRANSLATE_NOOP("QCupsPrinterSupport", "Password:"),
+    // Qt's reasons for a file that could not be written, in the words of qeva::SystemError.
+    QT_TRANSLATE_NOOP("QIODevice", "No such file or directory"),
+    QT_TRANSLATE_NOOP("QIODevice", "Permission denied"),
+    QT_TRANSLATE_NOOP("QIODevice", "No space left on device"),
+    QT_TRANSLATE_NOOP("QIODevice", "Too many open files"),
+    QT_TRANSLATE_NOOP("QSaveFile", "Filename refers to a directory"),
 };
 
 // The translators installed now, the program's own and Qt's, and their language.

@@ -2,12 +2,11 @@
 
 #include <QCoreApplication>
 
-#include <cstring>
-
 #include "core/AnswerFile.h"
 #include "core/BoundedRead.h"
 #include "core/ScoreReport.h"
 #include "ui/language/Language.h"
+#include "ui/language/SystemError.h"
 
 namespace qeva {
 
@@ -30,10 +29,7 @@ QString refusalText(const BoundedRead& read) {
     case ReadFault::Unreadable:
         return said(QT_TRANSLATE_NOOP("qeva::RefusalText", "The file could not be read."));
     case ReadFault::System:
-        // The system's own words, in its language when the program speaks one besides English.
-        if (!languageInUse().isEmpty())
-            return QString::fromLocal8Bit(std::strerror(read.error)) + QLatin1Char('.');
-        break;
+        return systemErrorText(read.error) + QLatin1Char('.');
     case ReadFault::None:
         break;
     }
