@@ -10,7 +10,8 @@ namespace qeva {
 // no longer be named; a screen reader that lists the application's windows (Orca 48 does, on
 // every key) then keeps asking about each one that is gone. What happens inside a window that
 // is not on screen is not told at all, and the focus on a widget that has a stand-in
-// (setAccessibleStandIn) is told as the stand-in's.
+// (setAccessibleStandIn) is told as the stand-in's, the first focus of a window as a fresh
+// object's.
 class WindowLeave : public QObject {
     Q_OBJECT
 public:
