@@ -128,6 +128,11 @@ class Paths(Session):
         answer is read with its words, and Restore reads the item it was on."""
         self.answer(self.current)
         wait_for("the recovery file", self.recovery_folder)
+        # The program dies once Orca has said the answer to its end, at either pace: Orca 48
+        # keeps an object's description and text for up to two seconds by its address, and
+        # reads them with an object of the next start that comes to that address (a person
+        # who hears the program gone and starts it again is slower than that).
+        Session.listen_to_the_end(self)
         os.killpg(self.process.pid, signal.SIGKILL)
         self.process.wait()
         self.speech.set_mark()
