@@ -20,7 +20,7 @@
 #include <memory>
 
 #include "assets/Pictures.h"
-#include "ui/kit/AccessKeys.h"
+#include "ui/accessibility/LabelAccessible.h"
 #include "ui/kit/ClosingWindow.h"
 #include "ui/kit/QuestionKeys.h"
 #include "ui/kit/Warning.h"

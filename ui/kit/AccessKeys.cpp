@@ -1,7 +1,5 @@
 #include "ui/kit/AccessKeys.h"
 
-#include <QLabel>
-
 namespace qeva {
 
 QString withoutAccessKeys(const QString& caption) {
@@ -16,25 +14,6 @@ QString withoutAccessKeys(const QString& caption) {
         }
     }
     return spoken;
-}
-
-void nameFieldsByTheirLabels(QWidget* window) {
-    static const QLatin1String handOverName("qevaFocusHandOver");
-    const QList<QLabel*> labels = window->findChildren<QLabel*>();
-    for (QLabel* label : labels) {
-        QWidget* field = label->buddy();
-        if (!field || field->objectName() == handOverName)
-            continue;
-        if (field->accessibleName().isEmpty())
-            field->setAccessibleName(withoutAccessKeys(label->text()));
-        auto* handOver = new QWidget(label->parentWidget());
-        handOver->setObjectName(handOverName);
-        handOver->hide();
-        // A label passes its access key only to a buddy that takes the focus.
-        handOver->setFocusPolicy(Qt::StrongFocus);
-        handOver->setFocusProxy(field);
-        label->setBuddy(handOver);
-    }
 }
 
 } // namespace qeva

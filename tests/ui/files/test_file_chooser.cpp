@@ -27,6 +27,7 @@
 
 #include "tests/support/Languages.h"
 #include "tests/support/ModalHelper.h"
+#include "ui/accessibility/Accessibility.h"
 #include "ui/files/FileChooser.h"
 #include "ui/kit/AccessKeys.h"
 
@@ -112,6 +113,8 @@ void FileChooserTest::initTestCase() {
     static QTemporaryDir config;
     QVERIFY(config.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    // The program's accessible interfaces before Qt's, as at start-up.
+    QAccessible::installFactory(&accessibleFactory);
 }
 
 // The chooser mends Qt's dialog through parts that Qt names but does not promise: a Qt that
@@ -259,6 +262,11 @@ void FileChooserTest::fieldsNamedNotLabelled() {
             QVERIFY(told);
             QCOMPARE(told->text(QAccessible::Name), withoutAccessKeys(label->text()));
             QVERIFY2(told->relations(QAccessible::Label).isEmpty(), qPrintable(label->text()));
+            // The label goes with the field itself, not with the hidden widget.
+            const auto goesWith =
+                QAccessible::queryAccessibleInterface(label)->relations(QAccessible::Labelled);
+            QCOMPARE(goesWith.size(), 1);
+            QCOMPARE(goesWith.first().first, told);
             named << field->objectName();
             const QKeySequence key = QKeySequence::mnemonic(label->text());
             if (key.isEmpty() || !field->isVisible())
