@@ -12,7 +12,7 @@ set(rules
     "ui/desktop: core ui/desktop"
     "ui/kit: core assets ui/language ui/desktop ui/kit"
     "ui/accessibility: core ui/desktop ui/kit ui/accessibility"
-    "ui/files: core assets ui/language ui/desktop ui/kit ui/files"
+    "ui/files: core assets ui/language ui/desktop ui/kit ui/accessibility ui/files"
     "dialogs: core assets ui dialogs"
     "results: core assets ui results"
     "questionnaire: core assets ui dialogs results questionnaire"

@@ -13,9 +13,10 @@ class ChoiceButton;
 // the object they already sit on as nothing new, and an object of the same role, name and
 // place as that same object: each item's choice is therefore a fresh object, and the one of
 // the item before answers from then on as what it was, out of the window and off the screen.
-// While current it is the button: text, state, actions and relations are the button's own,
-// but that it is labelled by a fresh object too, the item's question: a reader that keeps what
-// it last read of the question's own label would read the question before with it.
+// While current it is the button: state, actions and relations are the button's own. Its name
+// is the item's question and the choice, and it has no label: Orca 48 keeps an object's label
+// for as long as it runs, by the address the object had in its memory, and reads it with any
+// later object at that address, in this run or the next.
 // Retired objects stay registered while the button lives: a reader asks after what it once
 // heard of, and must hear that it is gone, not find nothing there.
 // Orca 43 and 48; not found reported; goes when Orca speaks a focus event whose object's text
@@ -25,10 +26,7 @@ public:
     // `where`, if any, is its description instead of the question's: where the item stands;
     // `news` follows it, what else changed with the item, until it has been heard.
     ChoiceAnnouncement(ChoiceButton* button, const QString& where, const QString& news);
-    ~ChoiceAnnouncement() override;
     Q_DISABLE_COPY_MOVE(ChoiceAnnouncement)
-
-    bool isRetired() const { return m_retired; }
 
     // The focus has left it: the news has been heard.
     void forgetNews() { m_news.clear(); }
@@ -61,8 +59,7 @@ private:
     QString m_where;
     QString m_news;
     bool m_retired = false;
-    QString m_name;                             // the choice's text on its item
-    QAccessibleInterface* m_question = nullptr; // the question it answers, as its label
+    QString m_name; // the question and the choice's text on its item
 };
 
 } // namespace qeva

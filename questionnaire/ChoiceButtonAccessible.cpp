@@ -1,7 +1,5 @@
 #include "questionnaire/ChoiceButtonAccessible.h"
 
-#include <QLabel>
-
 #include "questionnaire/ChoiceButton.h"
 #include "ui/accessibility/AssistivePress.h"
 
@@ -19,16 +17,6 @@ QAccessible::State ChoiceButtonAccessible::state() const {
     s.checkable = true;
     s.checked = choice()->isChecked();
     return s;
-}
-
-QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
-ChoiceButtonAccessible::relations(QAccessible::Relation match) const {
-    auto found = QAccessibleWidget::relations(match);
-    if (match & QAccessible::Label)
-        if (QLabel* stem = choice()->stem())
-            if (QAccessibleInterface* label = QAccessible::queryAccessibleInterface(stem))
-                found.append({label, QAccessible::Label});
-    return found;
 }
 
 QStringList ChoiceButtonAccessible::actionNames() const {

@@ -40,6 +40,11 @@ LeftAnswersOffer::LeftAnswersOffer(const AnswerSheet& left, const QString& start
     // Escape and the window's close button: nothing is decided, nothing is lost.
     setEscapeButton(later);
     giveAccessKeys(*this, {m_discard});
+    // Qt tells of the click before it hides the box.
+    connect(this, &QMessageBox::buttonClicked, this, [this](QAbstractButton* button) {
+        if (button == m_restore)
+            emit restoreChosen();
+    });
 }
 
 LeftAnswersOffer::Choice LeftAnswersOffer::ask() {

@@ -21,6 +21,10 @@ public:
 
     Choice ask();
 
+signals:
+    // Restore was chosen; the offer is still up, and leaves the keyboard to its window next.
+    void restoreChosen();
+
 private:
     QPushButton* m_restore = nullptr;
     QPushButton* m_discard = nullptr;

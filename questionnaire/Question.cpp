@@ -124,10 +124,11 @@ void Question::buildClientArea() {
     m_optChoiceB->setPartner(m_optChoiceA);
     m_optChoiceA->setStem(m_lblQuestion);
     m_optChoiceB->setStem(m_lblQuestion);
-    // The question and its number go with the choices: a reader that reads them with the window
-    // as it becomes active may read them from before the item changed. Qt 6.4 cannot tell that
-    // a label describes a widget; there both are read with the window, the number with its
-    // question.
+    // The question and its number say they go with the choices: a reader that reads them with
+    // the window as it becomes active may read them from before the item changed. The choices
+    // carry the question in their own texts and name no label back (ChoiceButtonAccessible.h).
+    // Qt 6.4 cannot tell that a label describes a widget; there both are read with the window,
+    // the number with its question.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     setLabelFor(m_lblQuestion, {m_optChoiceA, m_optChoiceB}, QAccessible::Labelled);
     setLabelFor(m_lblCurrent, {m_optChoiceA, m_optChoiceB}, QAccessible::Described);

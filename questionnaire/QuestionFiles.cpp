@@ -146,14 +146,19 @@ bool Question::offerLeftAnswers(const QString& startFile) {
         m_recovery ? m_recovery->takeLeftAnswers() : std::nullopt;
     if (!left)
         return false;
-    switch (openWindow<LeftAnswersOffer>(*left, startFile, this)->ask()) {
-    case LeftAnswersOffer::Choice::Restore: {
+    auto offer = openWindow<LeftAnswersOffer>(*left, startFile, this);
+    // Restored while the offer is still up: as it goes, the window gets the keyboard back
+    // showing the restored item, and a screen reader hears that one, not the item before.
+    connect(offer.get(), &LeftAnswersOffer::restoreChosen, this, [this] {
         // Restored answers stay unsaved: they differ from the kept ones, so Exit asks.
         const AnswerSheet sheet = m_recovery->restoreLeft();
         m_record.CurrentQuestion = sheet.current;
         m_record.Answers = sheet.answers;
+        DrawQuestion();
+    });
+    switch (offer->ask()) {
+    case LeftAnswersOffer::Choice::Restore:
         return true;
-    }
     case LeftAnswersOffer::Choice::Discard:
         m_recovery->discardLeft();
         return false;

@@ -258,8 +258,9 @@ private slots:
                 QApplication::activeModalWidget() == q.window.get());
     }
 
-    // Each choice is labelled by the stem and described by it, on every item; the stem and the
-    // number say they go with the choices.
+    // Each choice is described by the stem on every item, and has no label: a reader that keeps
+    // a label by where an object was in its memory reads it with the next object there. The stem
+    // and the number say they go with the choices.
     void choicesCarryTheirQuestion_data() {
         QTest::addColumn<int>("item");
         QTest::newRow("1") << 1;
@@ -270,13 +271,10 @@ private slots:
         QFETCH(int, item);
         Questionnaire q(item);
         const QString stem = QString::fromStdString(q.record.QuestionText[item]);
-        QLabel* label = q.window->findChild<QLabel*>("lblQuestion");
-        for (const char* name : {"optChoiceA", "optChoiceB"}) {
-            QAccessibleInterface* choice = accessible(q.window->findChild<QWidget*>(name));
+        for (QRadioButton* button : {q.choiceA(), q.choiceB()}) {
+            QAccessibleInterface* choice = accessible(button);
             QCOMPARE(choice->text(QAccessible::Description), stem);
-            const auto labels = choice->relations(QAccessible::Label);
-            QCOMPARE(labels.size(), 1);
-            QCOMPARE(labels.first().first->object(), label);
+            QVERIFY(choice->relations(QAccessible::Label).isEmpty());
         }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
         // The question, and where it stands, go with the choices, not with the window alone.
@@ -287,7 +285,7 @@ private slots:
                 found.append(r.first->object());
             return found;
         };
-        QAccessibleInterface* question = accessible(label);
+        QAccessibleInterface* question = accessible(q.window->findChild<QLabel*>("lblQuestion"));
         QCOMPARE(question->text(QAccessible::Name), stem);
         QCOMPARE(relatedTo(question, QAccessible::Labelled), choices);
         QAccessibleInterface* where = accessible(q.window->findChild<QLabel*>("lblCurrent"));
@@ -354,10 +352,13 @@ private slots:
         QCOMPARE(q.window->focusWidget(), q.choiceB());
         QAccessibleInterface* fresh = b->announcement();
         QVERIFY2(fresh && !fresh->object(), "no fresh object for the focused choice");
-        const QString secondChoice = QString::fromStdString(q.record.ChoiceBText[6]);
+        // Named by the question and the choice, with no label (see choicesCarryTheirQuestion).
+        const QString secondChoice =
+            QString::fromStdString(q.record.QuestionText[6] + ' ' + q.record.ChoiceBText[6]);
         QCOMPARE(fresh->role(), QAccessible::RadioButton);
         QCOMPARE(fresh->text(QAccessible::Name), secondChoice);
         QCOMPARE(fresh->text(QAccessible::Description), QString("Question 6 of 70"));
+        QVERIFY(fresh->relations(QAccessible::Label).isEmpty());
         QVERIFY(fresh->state().checked && fresh->state().focused);
         QAccessibleInterface* window = accessible(q.window.get());
         QCOMPARE(fresh->parent(), window);
@@ -371,7 +372,8 @@ private slots:
         QCOMPARE(q.window->focusWidget(), q.choiceA());
         QAccessibleInterface* next = a->announcement();
         QVERIFY(next && next != fresh && !b->announcement());
-        QCOMPARE(next->text(QAccessible::Name), QString::fromStdString(q.record.ChoiceAText[7]));
+        QCOMPARE(next->text(QAccessible::Name),
+                 QString::fromStdString(q.record.QuestionText[7] + ' ' + q.record.ChoiceAText[7]));
         QCOMPARE(next->text(QAccessible::Description), QString("Question 7 of 70"));
         QVERIFY(!next->state().checked);
         QCOMPARE(fresh->text(QAccessible::Name), secondChoice);

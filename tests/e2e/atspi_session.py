@@ -349,11 +349,13 @@ class Session:
             if choice.description != stem.name:
                 raise Failure(f"the choice {choice.name!r} is described as {choice.description!r}, "
                               f"not by its question {stem.name!r}")
+            # No label: Orca 48 reads a label it once found with any later object at that
+            # object's place in its memory; the question is in the choice's own texts.
             labelled_by = [r for r in choice.getRelationSet()
                            if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
-            targets = [r.getTarget(i) for r in labelled_by for i in range(r.getNTargets())]
-            if not any(t.name == stem.name and role_of(t) == "label" for t in targets):
-                raise Failure(f"the choice {choice.name!r} is not labelled by the question: "
+            if labelled_by:
+                targets = [r.getTarget(i) for r in labelled_by for i in range(r.getNTargets())]
+                raise Failure(f"the choice {choice.name!r} is labelled by "
                               f"{[describe(t) for t in targets]}")
         bar = self.find(question, "menu bar")
         menus = [m.name for m in children(bar)]

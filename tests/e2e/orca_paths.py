@@ -17,7 +17,7 @@ import sys
 sys.dont_write_bytecode = True  # nothing is written into the source tree
 import orca_session
 import runner
-from desktop import Failure, wait_for
+from desktop import wait_for
 from orca_session import HEARD_WITHIN, Session, spoken
 from sheet import (ASKED, NOT_AN_ANSWER_FILE, OPEN_DIALOG, SAVE_DIALOG, question_title,
                    sheet_bytes)
@@ -93,15 +93,7 @@ class Paths(Session):
         self.hear("ctrl+o", expect=[f"{OPEN_DIALOG} dialog"])
         self.hear(typed="first.qev", expect=[])
         wait_for("the completion list", lambda: self.desktop.popups(self.process.pid))
-        try:
-            self.back_on_item("Return")
-        except Failure:
-            d = self.desktop
-            log(f"DEBUG focus={d.focused()} windows={d.windows(self.process.pid)} popups={d.popups(self.process.pid)} ids={d.window_ids(self.process.pid)}")
-            for i in d.window_ids(self.process.pid):
-                log(f"DEBUG {i}: " + d.run("xprop", "-id", str(i), "WM_NAME", "_NET_WM_STATE", "WM_STATE", check=False).replace(chr(10), " | "))
-            log("DEBUG active " + d.run("xprop", "-root", "_NET_ACTIVE_WINDOW", check=False))
-            raise
+        self.back_on_item("Return")
         self.keys_work()
         self.answer(self.current)
         log("Open with Enter over the completion list leaves the keyboard on the item")
@@ -136,6 +128,11 @@ class Paths(Session):
         answer is read with its words, and Restore reads the item it was on."""
         self.answer(self.current)
         wait_for("the recovery file", self.recovery_folder)
+        # The program dies once Orca has said the answer to its end, at either pace: Orca 48
+        # keeps an object's description and text for up to two seconds by its address, and
+        # reads them with an object of the next start that comes to that address (a person
+        # who hears the program gone and starts it again is slower than that).
+        Session.listen_to_the_end(self)
         os.killpg(self.process.pid, signal.SIGKILL)
         self.process.wait()
         self.speech.set_mark()

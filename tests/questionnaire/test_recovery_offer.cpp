@@ -81,6 +81,25 @@ void answerOffer(QWidget* modal, const QString& how) {
         box->close();
 }
 
+// The title a window had as a modal window over it went.
+class TitleAtHide : public QObject {
+public:
+    TitleAtHide(QWidget* modal, const QWidget* window) : QObject(modal), m_window(window) {
+        modal->installEventFilter(this);
+    }
+    QString title;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide && title.isEmpty())
+            title = m_window->windowTitle();
+        return false;
+    }
+
+private:
+    const QWidget* m_window;
+};
+
 // A questionnaire that keeps its answers in a folder of its own.
 struct Fixture : test::QuestionnaireFixture {
     explicit Fixture(const QString& folder, bool offerLeft = true) {
@@ -229,6 +248,7 @@ void RecoveryOfferTest::offersWhatAnEndedProgramLeft() {
     Fixture f(dir.path());
     QString defaultButton;
     QString escapeButton;
+    QPointer<TitleAtHide> shownAsItWent;
     QList<test::ModalWindow> came;
     {
         ModalWatcher watcher([&](QWidget* modal) {
@@ -236,6 +256,7 @@ void RecoveryOfferTest::offersWhatAnEndedProgramLeft() {
                 defaultButton = box->defaultButton() ? box->defaultButton()->objectName() : "";
                 escapeButton = box->escapeButton() ? box->escapeButton()->objectName() : "";
             }
+            shownAsItWent = new TitleAtHide(modal, f.window.get());
             answerOffer(modal, how);
         });
         f.showAndSettle();
@@ -257,6 +278,9 @@ void RecoveryOfferTest::offersWhatAnEndedProgramLeft() {
         QCOMPARE(f.record.CurrentQuestion, left.current);
         QVERIFY(f.record.Answers == left.answers);
         QCOMPARE(f.window->windowTitle(), QString("QEVA : Question #24 of 70"));
+        // Already as the offer went: the keyboard comes back to the restored item.
+        QVERIFY(shownAsItWent);
+        QCOMPARE(shownAsItWent->title, QString("QEVA : Question #24 of 70"));
         // Kept by this program now: the left file has gone, once its copy was safe.
         QCOMPARE(f.ownFile(), fileOf(left));
         QCOMPARE(recoveryFiles(dir.path()), QStringList{QFileInfo(f.own()).fileName()});

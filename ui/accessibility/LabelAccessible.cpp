@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTextDocumentFragment>
 
+#include "ui/kit/AccessKeys.h"
+
 namespace qeva {
 
 namespace {
@@ -33,12 +35,33 @@ Belonging* belongingOf(const QObject* label) {
 void setLabelFor(QLabel* label, const QList<QWidget*>& widgets, QAccessible::Relation related) {
     delete belongingOf(label);
     new Belonging(label, widgets, related);
-    // Qt keeps the interface it first made for the label (with accessibility on, already when
-    // the label got its first text): the next one asked for is this program's.
-    if (QAccessible::isActive())
-        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label))
-            if (!dynamic_cast<LabelAccessible*>(made))
-                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    // Qt keeps the interface it first made for the label (already when the label got its first
+    // text, with accessibility on or not): the next one asked for is this program's.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label))
+        if (!dynamic_cast<LabelAccessible*>(made))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void nameFieldsByTheirLabels(QWidget* window) {
+    static const QLatin1String handOverName("qevaFocusHandOver");
+    const QList<QLabel*> labels = window->findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+        QWidget* field = label->buddy();
+        if (!field || field->objectName() == handOverName)
+            continue;
+        // Not told of the hidden widget, which goes with the window while a reader may still
+        // hold what it was told of it.
+        setLabelFor(label, {field}, QAccessible::Labelled);
+        if (field->accessibleName().isEmpty())
+            field->setAccessibleName(withoutAccessKeys(label->text()));
+        auto* handOver = new QWidget(label->parentWidget());
+        handOver->setObjectName(handOverName);
+        handOver->hide();
+        // A label passes its access key only to a buddy that takes the focus.
+        handOver->setFocusPolicy(Qt::StrongFocus);
+        handOver->setFocusProxy(field);
+        label->setBuddy(handOver);
+    }
 }
 
 bool LabelAccessible::goesWithWidgets(const QObject* label) {

@@ -14,6 +14,15 @@ namespace qeva {
 // goes with a widget is read with that widget.
 void setLabelFor(QLabel* label, const QList<QWidget*>& widgets, QAccessible::Relation related);
 
+// In a dialog of Qt's own, a label whose access key moves to a field (its buddy) makes Qt tell a
+// screen reader that the field is labelled by it. Orca 48 keeps such a label by the address the
+// field had in its memory for as long as it runs, and reads it with any object that comes to
+// that address later (a message box read as "File name: QEVA" after a file dialog has gone).
+// Here each such field is named by its label instead, the label only says it goes with the
+// field, and its access key reaches the field through a hidden widget that hands the focus on.
+// Called once the window's texts are set.
+void nameFieldsByTheirLabels(QWidget* window);
+
 // A label as a reader hears it: its words as its name (but for a name of its own) and as a
 // read-only text, as Qt's own
 // label offers them (Qt 6.8's bridge refuses the text events of a label's text control from an

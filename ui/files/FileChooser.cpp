@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "assets/Pictures.h"
+#include "ui/accessibility/LabelAccessible.h"
 #include "ui/kit/ClosingWindow.h"
 #include "ui/kit/QuestionKeys.h"
 #include "ui/kit/Warning.h"
@@ -279,6 +280,7 @@ QString FileChooser::choose(const QString& title, QFileDialog::AcceptMode mode,
     if (!offered.isEmpty())
         dialog->selectFile(file.fileName());
 
+    nameFieldsByTheirLabels(dialog.get());
     QString chosen;
     if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
         chosen = dialog->selectedFiles().constFirst();

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCompleter>
 #include <QFileDialog>
@@ -26,7 +27,9 @@
 
 #include "tests/support/Languages.h"
 #include "tests/support/ModalHelper.h"
+#include "ui/accessibility/Accessibility.h"
 #include "ui/files/FileChooser.h"
+#include "ui/kit/AccessKeys.h"
 
 using namespace qeva;
 
@@ -89,6 +92,7 @@ private slots:
     void replacingAsks_data();
     void replacingAsks();
     void typedNameBeatsTheOfferedSelection();
+    void fieldsNamedNotLabelled();
     void enteringAFolderLeavesNoCompletionList();
     void typedNameIsInTheShownFolder_data();
     void typedNameIsInTheShownFolder();
@@ -109,6 +113,8 @@ void FileChooserTest::initTestCase() {
     static QTemporaryDir config;
     QVERIFY(config.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    // The program's accessible interfaces before Qt's, as at start-up.
+    QAccessible::installFactory(&accessibleFactory);
 }
 
 // The chooser mends Qt's dialog through parts that Qt names but does not promise: a Qt that
@@ -237,6 +243,43 @@ void FileChooserTest::typedNameBeatsTheOfferedSelection() {
                          f.path("offered.qev"), f.path("offered.qev"));
     QCOMPARE(listed, QString("offered.qev"));
     QCOMPARE(result, f.path("typed.qev"));
+}
+
+// The dialog's fields are named by their labels, and no label tells a screen reader it labels
+// one (a reader may keep such a label for the next object in the field's place in its
+// memory); a label's access key still moves to its field.
+void FileChooserTest::fieldsNamedNotLabelled() {
+    Fixture f;
+    QStringList named;
+    test::whenModal([&](QWidget* w) {
+        CloseOnFailure guard{w};
+        for (QLabel* label : w->findChildren<QLabel*>()) {
+            if (!label->buddy())
+                continue;
+            QWidget* field = label->buddy()->focusProxy();
+            QVERIFY2(field, qPrintable(label->text()));
+            QAccessibleInterface* told = QAccessible::queryAccessibleInterface(field);
+            QVERIFY(told);
+            QCOMPARE(told->text(QAccessible::Name), withoutAccessKeys(label->text()));
+            QVERIFY2(told->relations(QAccessible::Label).isEmpty(), qPrintable(label->text()));
+            // The label goes with the field itself, not with the hidden widget.
+            const auto goesWith =
+                QAccessible::queryAccessibleInterface(label)->relations(QAccessible::Labelled);
+            QCOMPARE(goesWith.size(), 1);
+            QCOMPARE(goesWith.first().first, told);
+            named << field->objectName();
+            const QKeySequence key = QKeySequence::mnemonic(label->text());
+            if (key.isEmpty() || !field->isVisible())
+                continue;
+            w->findChild<QListView*>(QStringLiteral("listView"))->setFocus();
+            QTest::keySequence(w, key);
+            QTRY_COMPARE(QApplication::focusWidget(), field);
+        }
+        w->close();
+    });
+    f.chooser.choose(QStringLiteral("Choose a file"), QFileDialog::AcceptOpen,
+                     f.path("answers.qev"), QString());
+    QCOMPARE(named, QStringList{"fileNameEdit"});
 }
 
 void FileChooserTest::enteringAFolderLeavesNoCompletionList() {
