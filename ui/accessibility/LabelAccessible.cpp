@@ -13,7 +13,7 @@ namespace {
 constexpr char Name[] = "qevaLabelFor";
 
 // The widgets a label goes with, kept on the label.
-class Belonging : public QObject {
+class Belonging : public QObject { // clazy:exclude=missing-qobject-macro
 public:
     Belonging(QLabel* label, const QList<QWidget*>& widgets, QAccessible::Relation related)
         : QObject(label), m_related(related) {
