@@ -136,8 +136,16 @@ bool insideHiddenWindow(const QAccessibleEvent* event) {
     return !widget->isWindow() && !widget->window()->isVisible();
 }
 
+constexpr char Untold[] = "qevaUntoldChanges";
+
+bool untold(const QAccessibleEvent* event) {
+    const QObject* object = event->object();
+    return object && event->type() != QAccessible::ObjectDestroyed &&
+           object->property(Untold).toBool();
+}
+
 void passShownWindowsNotices(QAccessibleEvent* event) {
-    if (insideHiddenWindow(event))
+    if (insideHiddenWindow(event) || untold(event))
         return;
     // On its way, through Qt's bridge. The focus on a widget with a stand-in is the stand-in's:
     // a reader told of the widget itself reads it with what it kept of the widget's label and
@@ -156,6 +164,18 @@ void passShownWindowsNotices(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(&passShownWindowsNotices);
 }
 } // namespace
+
+UntoldChanges::UntoldChanges(QWidget* widget) : m_widget(widget) {
+    if (m_widget && !m_widget->property(Untold).toBool())
+        m_widget->setProperty(Untold, true);
+    else
+        m_widget = nullptr; // an outer one keeps it untold
+}
+
+UntoldChanges::~UntoldChanges() {
+    if (m_widget)
+        m_widget->setProperty(Untold, QVariant());
+}
 
 void WindowLeave::install() {
     if (qApp->findChild<WindowLeave*>(QString(), Qt::FindDirectChildrenOnly))
