@@ -153,14 +153,30 @@ void passShownWindowsNotices(QAccessibleEvent* event) {
     // is the widget as it stands now. The first focus of a window is told as a fresh object's.
     QAccessible::installUpdateHandler(qtsOwnWay);
     QAccessibleInterface* standIn = nullptr;
+    QWidget* focused = nullptr;
     if (event->type() == QAccessible::Focus && event->object() && event->object()->isWidgetType())
-        standIn = focusTeller(static_cast<QWidget*>(event->object()));
+        focused = static_cast<QWidget*>(event->object());
+    if (focused)
+        standIn = focusTeller(focused);
     if (standIn) {
         QAccessibleEvent focus(standIn, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     } else {
         QAccessible::updateAccessibility(event);
     }
+    // The bridge tells that the focus left the object it last told of, which may have been a
+    // stand-in: the widget before is told to have lost it too. A reader that still took it for
+    // focused would follow a late notice of its caret (from typing not yet read) back into it,
+    // in a window that has gone (Orca 48 does).
+    static QPointer<QWidget> toldBefore;
+    if (focused && toldBefore && toldBefore != focused && !toldBefore->hasFocus()) {
+        QAccessible::State lost;
+        lost.focused = true;
+        QAccessibleStateChangeEvent left(toldBefore.data(), lost);
+        QAccessible::updateAccessibility(&left);
+    }
+    if (focused)
+        toldBefore = focused;
     QAccessible::installUpdateHandler(&passShownWindowsNotices);
 }
 } // namespace
