@@ -136,16 +136,8 @@ bool insideHiddenWindow(const QAccessibleEvent* event) {
     return !widget->isWindow() && !widget->window()->isVisible();
 }
 
-constexpr char Untold[] = "qevaUntoldChanges";
-
-bool untold(const QAccessibleEvent* event) {
-    const QObject* object = event->object();
-    return object && event->type() != QAccessible::ObjectDestroyed &&
-           object->property(Untold).toBool();
-}
-
 void passShownWindowsNotices(QAccessibleEvent* event) {
-    if (insideHiddenWindow(event) || untold(event))
+    if (insideHiddenWindow(event))
         return;
     // On its way, through Qt's bridge. The focus on a widget with a stand-in is the stand-in's:
     // a reader told of the widget itself reads it with what it kept of the widget's label and
@@ -153,45 +145,17 @@ void passShownWindowsNotices(QAccessibleEvent* event) {
     // is the widget as it stands now. The first focus of a window is told as a fresh object's.
     QAccessible::installUpdateHandler(qtsOwnWay);
     QAccessibleInterface* standIn = nullptr;
-    QWidget* focused = nullptr;
     if (event->type() == QAccessible::Focus && event->object() && event->object()->isWidgetType())
-        focused = static_cast<QWidget*>(event->object());
-    if (focused)
-        standIn = focusTeller(focused);
+        standIn = focusTeller(static_cast<QWidget*>(event->object()));
     if (standIn) {
         QAccessibleEvent focus(standIn, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     } else {
         QAccessible::updateAccessibility(event);
     }
-    // The bridge tells that the focus left the object it last told of, which may have been a
-    // stand-in: the widget before is told to have lost it too. A reader that still took it for
-    // focused would follow a late notice of its caret (from typing not yet read) back into it,
-    // in a window that has gone (Orca 48 does).
-    static QPointer<QWidget> toldBefore;
-    if (focused && toldBefore && toldBefore != focused && !toldBefore->hasFocus()) {
-        QAccessible::State lost;
-        lost.focused = true;
-        QAccessibleStateChangeEvent left(toldBefore.data(), lost);
-        QAccessible::updateAccessibility(&left);
-    }
-    if (focused)
-        toldBefore = focused;
     QAccessible::installUpdateHandler(&passShownWindowsNotices);
 }
 } // namespace
-
-UntoldChanges::UntoldChanges(QWidget* widget) : m_widget(widget) {
-    if (m_widget && !m_widget->property(Untold).toBool())
-        m_widget->setProperty(Untold, true);
-    else
-        m_widget = nullptr; // an outer one keeps it untold
-}
-
-UntoldChanges::~UntoldChanges() {
-    if (m_widget)
-        m_widget->setProperty(Untold, QVariant());
-}
 
 void WindowLeave::install() {
     if (qApp->findChild<WindowLeave*>(QString(), Qt::FindDirectChildrenOnly))

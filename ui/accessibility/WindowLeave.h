@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
-#include <QWidget>
 
 namespace qeva {
 
@@ -25,20 +23,6 @@ protected:
 
 private:
     using QObject::QObject;
-};
-
-// While it lives, nothing that happens to `widget` is told to a screen reader: for a change the
-// program makes to a field just before its window goes. A reader that hears of the field's
-// caret only once the next window has come takes the focus back into the field (Orca 48 does),
-// and reads, flat review and "where am I" alike, the window that has gone.
-class UntoldChanges {
-public:
-    explicit UntoldChanges(QWidget* widget);
-    ~UntoldChanges();
-    Q_DISABLE_COPY_MOVE(UntoldChanges)
-
-private:
-    QPointer<QWidget> m_widget;
 };
 
 } // namespace qeva

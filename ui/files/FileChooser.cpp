@@ -21,7 +21,6 @@
 
 #include "assets/Pictures.h"
 #include "ui/accessibility/LabelAccessible.h"
-#include "ui/accessibility/WindowLeave.h"
 #include "ui/kit/ClosingWindow.h"
 #include "ui/kit/QuestionKeys.h"
 #include "ui/kit/Warning.h"
@@ -125,14 +124,12 @@ private:
         return typed;
     }
 
-    // Without the signals, which would bring up a completion list for the new text, and
-    // untold to a screen reader: the person did not type it, and the dialog is about to go.
+    // Without the signals, which would bring up a completion list for the new text.
     void setName(const QString& text) {
         auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         if (!name || name->text() == text)
             return;
         const QSignalBlocker quiet(name);
-        const UntoldChanges untold(name);
         name->setText(text);
     }
 
